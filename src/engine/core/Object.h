@@ -1,0 +1,102 @@
+#pragma once
+// Reference-counted objects, the deferred-release pool and the one `create()` template.
+//
+// Every engine object starts with one reference. `create()` hands that reference to the
+// deferred-release pool, which drops it at the end of the frame; whoever wants to keep the
+// object holds a `Ref<T>`. Screens never call retain or release themselves.
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Object {
+public:
+    Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    void retain() { ++refs_; }
+    void release();
+    /// Hands one reference to the deferred-release pool.
+    Object* autorelease();
+    int referenceCount() const { return refs_; }
+
+    /// The creation step; derived classes add their own overloads with arguments.
+    bool init() { return true; }
+
+    /// A token that expires when this object dies; callback registries keep it so that an
+    /// owner's end cancels its callbacks without any bookkeeping by the owner.
+    std::weak_ptr<void> lifeline();
+
+private:
+    int refs_ = 1;
+    std::shared_ptr<void> lifeline_;
+};
+
+/// Gives `Self` a static `create(args...)`: construct, run `init(args...)`, hand to the pool;
+/// a failed `init` deletes the object and yields null.
+///     class Sprite : public Make<Sprite, Node> { ... bool init(const std::string& file); };
+template <class Self, class Base = Object>
+class Make : public Base {
+public:
+    using Base::Base;
+    template <class... Args>
+    static Self* create(Args&&... args) {
+        auto* self = new Self();
+        if (!self->init(std::forward<Args>(args)...)) {
+            delete self;
+            return nullptr;
+        }
+        self->autorelease();
+        return self;
+    }
+};
+
+/// A counted reference: keeps its object alive while it points to it.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) : p_(p) { if (p_) p_->retain(); }
+    Ref(const Ref& o) : Ref(o.p_) {}
+    Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& o) : Ref(o.get()) {}
+    ~Ref() { if (p_) p_->release(); }
+
+    Ref& operator=(Ref o) noexcept { std::swap(p_, o.p_); return *this; }
+    Ref& operator=(T* p) { return *this = Ref(p); }
+
+    T* get() const { return p_; }
+    T* operator->() const { return p_; }
+    T& operator*() const { return *p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    operator T*() const { return p_; }
+    void reset() { *this = Ref(); }
+
+private:
+    T* p_ = nullptr;
+};
+
+/// The pool of references to drop at the end of the current frame.
+class ReleasePool {
+public:
+    static ReleasePool& shared();
+    void add(Object* o) { pending_.push_back(o); }
+    /// Drops every pending reference (objects released during the drain are drained too).
+    void drain();
+    std::size_t pendingCount() const { return pending_.size(); }
+
+private:
+    std::vector<Object*> pending_;
+};
+
+/// Number of live engine objects, for leak checks in tests and benches.
+std::int64_t liveObjectCount();
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#pragma once
+// Value boxes and the containers of decoded messages.
+//
+// A reply from a game server is a `Dictionary` of boxes; a list inside it is a `Dictionary`
+// keyed "0", "1", ... in element order. Screens read fields only through the typed readers
+// below, which accept any integer or text box, give 0 or an empty text for a missing field
+// and never fail on a wrong type.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+/// A box holding one value: integers, texts, flags and numbers all read the same way.
+class ValueBox : public Object {
+public:
+    virtual std::optional<std::int64_t> asInteger() const { return std::nullopt; }
+    virtual std::optional<double> asReal() const;
+    virtual std::optional<std::string> asText() const;
+};
+
+/// Reads a decimal integer from a text, leading blanks and a sign allowed; none if it has none.
+std::optional<std::int64_t> parseInteger(std::string_view text);
+
+class Dictionary;
+class Array;
+
+/// The general value box; instantiated for the wire types (char, unsigned char, short, int,
+/// unsigned long long, std::string), for bool and double, and for a held `Dictionary*`.
+template <class T>
+class CocoData : public ValueBox {
+public:
+    T value{};
+
+    static CocoData* create(T v) {
+        auto* box = new CocoData();
+        box->value = std::move(v);
+        box->autorelease();
+        return box;
+    }
+
+    std::optional<std::int64_t> asInteger() const override {
+        if constexpr (std::is_integral_v<T>) {
+            return static_cast<std::int64_t>(value);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return static_cast<std::int64_t>(value);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return parseInteger(value);
+        } else {
+            return std::nullopt;
+        }
+    }
+    std::optional<double> asReal() const override {
+        if constexpr (std::is_floating_point_v<T>) return value;
+        else return ValueBox::asReal();
+    }
+    std::optional<std::string> asText() const override {
+        if constexpr (std::is_same_v<T, std::string>) return value;
+        else if constexpr (std::is_floating_point_v<T>) return std::to_string(value);
+        else return ValueBox::asText();
+    }
+};
+
+/// A box that holds a dictionary (request lists and records); it keeps one reference to it.
+template <>
+class CocoData<Dictionary*> : public ValueBox {
+public:
+    Dictionary* value = nullptr;
+    static CocoData* create(Dictionary* d);
+    ~CocoData() override;
+};
+
+/// An unsigned 32-bit box: the payload of ingot, power and coin notifications.
+class CCUInt : public ValueBox {
+public:
+    std::uint32_t value = 0;
+    static CCUInt* create(std::uint32_t v);
+    std::optional<std::int64_t> asInteger() const override { return value; }
+};
+
+/// An unsigned 8-bit box.
+class CCUChar : public ValueBox {
+public:
+    std::uint8_t value = 0;
+    static CCUChar* create(std::uint8_t v);
+    std::optional<std::int64_t> asInteger() const override { return value; }
+};
+
+/// Shorthand factories for the boxes used most.
+inline CocoData<std::string>* box(std::string s) { return CocoData<std::string>::create(std::move(s)); }
+inline CocoData<int>* boxInt(int v) { return CocoData<int>::create(v); }
+
+/// Text keys to objects, with typed readers. Keys iterate in sorted order.
+class Dictionary : public Make<Dictionary> {
+public:
+    using Map = std::map<std::string, Ref<Object>, std::less<>>;
+
+    void set(std::string key, Object* value);
+    void remove(std::string_view key);
+    void clear() { items_.clear(); }
+    Object* get(std::string_view key) const;
+    bool has(std::string_view key) const { return get(key) != nullptr; }
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    const Map& items() const { return items_; }
+
+    // Typed readers: any integer or text box reads as a number or a text; a missing field
+    // or a box of another kind reads as 0 or empty. Narrow readers keep the low bits, as
+    // the field's wire width would.
+    std::int64_t number(std::string_view key) const;
+    std::optional<std::int64_t> maybeNumber(std::string_view key) const;
+    std::uint8_t u8(std::string_view key) const { return static_cast<std::uint8_t>(number(key)); }
+    std::uint16_t u16(std::string_view key) const { return static_cast<std::uint16_t>(number(key)); }
+    std::uint32_t u32(std::string_view key) const { return static_cast<std::uint32_t>(number(key)); }
+    std::uint64_t u64(std::string_view key) const { return static_cast<std::uint64_t>(number(key)); }
+    std::int16_t i16(std::string_view key) const { return static_cast<std::int16_t>(number(key)); }
+    std::int32_t i32(std::string_view key) const { return static_cast<std::int32_t>(number(key)); }
+    double real(std::string_view key) const;
+    std::string text(std::string_view key) const;
+    /// A nested dictionary (a record or a list), or null; a box holding a dictionary counts.
+    Dictionary* dict(std::string_view key) const;
+    /// The elements of a list field in element order ("0", "1", ... until the first gap).
+    std::vector<Dictionary*> list(std::string_view key) const;
+
+    /// Deep copy: nested dictionaries are copied, boxes are shared (they are values).
+    Dictionary* copy() const;
+
+private:
+    Map items_;
+};
+
+/// An ordered list of objects.
+class Array : public Make<Array> {
+public:
+    void add(Object* o) { items_.emplace_back(o); }
+    void insert(std::size_t at, Object* o);
+    void removeAt(std::size_t at);
+    void clear() { items_.clear(); }
+    Object* at(std::size_t i) const { return i < items_.size() ? items_[i].get() : nullptr; }
+    template <class T>
+    T* atAs(std::size_t i) const { return dynamic_cast<T*>(at(i)); }
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::vector<Ref<Object>> items_;
+};
+
+/// Reads any object as a number or text the way the dictionary readers do.
+std::optional<std::int64_t> integerOf(const Object* o);
+std::string textOf(const Object* o);
+
+}  // namespace engine
