@@ -57,6 +57,14 @@ struct LogCapture {
     }
 };
 
+// Objects made by create() wait in the release pool; the frame loop drains it, here the end
+// of the run does.
+class DrainPool : public testing::Environment {
+public:
+    void TearDown() override { engine::ReleasePool::shared().drain(); }
+};
+const auto* const kDrainPool = testing::AddGlobalTestEnvironment(new DrainPool);
+
 }  // namespace
 
 TEST(TextTables, BothEditionsInsertTheSameKeysInTheSameOrder) {
@@ -177,6 +185,9 @@ TEST(LanguageManage, AnUnknownKeyGivesFifteenDotsAndOneLogLine) {
     EXPECT_EQ(std::string(lookup->getString("no_such_key_2")).size(), 15u);
     ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_EQ(log.lines[0], "LanguageManage::getString -- key: no_such_key  不存在 ");
+    EXPECT_EQ(log.lines[1], "LanguageManage::getString -- key: no_such_key_2  不存在 ");
+    EXPECT_STREQ(lookup->getString(static_cast<const char*>(nullptr)), "...............");
+    EXPECT_STREQ(lookup->getString(std::string("button_queding")), "确定");
     // A key is only ever a "%s" argument of the line.
     EXPECT_STREQ(lookup->getString("%s%n%d"), "...............");
     EXPECT_EQ(log.lines.back(), "LanguageManage::getString -- key: %s%n%d  不存在 ");
