@@ -9,7 +9,10 @@
 #include "engine/graphics/Director.h"
 #include "engine/platform/UserDefaults.h"
 #include "link/PINetwork.h"
-#include "model/Records.h"
+#include "model/JsonData.h"
+#include "model/JsonRead.h"
+#include "model/RequestData.h"
+#include "model/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Module_St_mobile.h"
@@ -156,8 +159,8 @@ void QAVModelScene::hideMessageTitel() {
 // --- templates --------------------------------------------------------------------------
 
 TemplateData* QAVModelScene::getTemplateDataByName(const std::string& name) {
-    const std::string version = userModel_->templateVersionText() + userModel_->versionExtText();
-    Dictionary* row = dataBase_->getDataTemplatesTable()->getTmplate(name, version, userModel_->serveText());
+    Dictionary* row =
+        dataBase_->getTemplatesTable()->getTmplate(name, userModel_->templateVersionKey(), userModel_->serveText());
     if (!row) return nullptr;
     TemplateData* tmpl = TemplateData::create();
     tmpl->setData(row);
@@ -175,7 +178,7 @@ void QAVModelScene::upTemplate(TemplateData* tmpl) { getTemplateSuccess(tmpl); }
 // --- the game links ---------------------------------------------------------------------
 
 void QAVModelScene::didConnectToHost(SOCKETTYPE type) {
-    if (type == SOCKETTYPE::CrossServer) {
+    if (type == SOCKET_XIANJIE) {
         auto* info = dynamic_cast<Dictionary*>(SceneControl::getInstance()->get("st_login_info"));
         Dictionary* player = userModel_->getGameUserInfo();
         Module_St_mobile::getInstance()->sendSt_login(
@@ -188,17 +191,13 @@ void QAVModelScene::didConnectToHost(SOCKETTYPE type) {
     }
     Dictionary* account = userModel_->getAccountinfo();
     Json::Value server;
-    Json::CharReaderBuilder reader;
-    std::string errors;
-    const std::string text = account ? account->text("nowServer") : std::string();
-    std::istringstream in(text);
-    if (text.empty() || !Json::parseFromStream(reader, in, &server, &errors) || !server.isObject()) {
+    if (!account || !json::parse(account->text("nowServer"), server) || !server.isObject()) {
         engine::logLine("stored server record does not parse; no game login sent");
         return;
     }
-    const std::string time = std::to_string(jsonInteger(server["time"]));
-    Module_Mobile::getInstance()->sendAssistant_login(engine::box(jsonText(server["player_name"])),
-                                                      engine::box(jsonText(server["hash_code"])),
+    const std::string time = std::to_string(json::number(server, "time"));
+    Module_Mobile::getInstance()->sendAssistant_login(engine::box(json::text(server, "player_name")),
+                                                      engine::box(json::text(server, "hash_code")),
                                                       engine::box(time));
 }
 
@@ -246,32 +245,27 @@ void QAVModelScene::getHashCode(Object*) {
 int QAVModelScene::getNowService(const std::string& playerName, const Json::Value& servers) {
     if (!servers.isArray()) return -1;
     for (Json::ArrayIndex i = 0; i < servers.size(); ++i)
-        if (servers[i].isObject() && jsonText(servers[i]["player_name"]) == playerName) return static_cast<int>(i);
+        if (servers[i].isObject() && json::text(servers[i], "player_name") == playerName) return static_cast<int>(i);
     return -1;
 }
 
 void QAVModelScene::getHasCodeSucess(RequestData* answer) {
-    const Json::Value* reply = answer ? answer->jsonValue : nullptr;
+    static const Json::Value kNoAnswer;
     Dictionary* account = userModel_->getAccountinfo();
-    if (!reply || !account || !(*reply)["servers"].isArray() || (*reply)["servers"].empty()) {
+    const Json::Value& servers = json::member(answer ? answer->answer() : kNoAnswer, "servers");
+    if (!account || !servers.isArray() || servers.empty()) {
         // No servers to log back into: the player leaves the hub as after a login elsewhere.
         getHasCodeFailed();
         return;
     }
-    const Json::Value& servers = (*reply)["servers"];
-    auto* json = JsonData::create();
-    json->jsonText = servers.toStyledString();
-    account->set("json", json);
+    account->set("json", JsonData::create(json::styled(servers)));
 
     Json::Value stored;
-    Json::CharReaderBuilder reader;
-    std::string errors;
-    std::istringstream in(account->text("nowServer"));
-    const bool parsed = Json::parseFromStream(reader, in, &stored, &errors) && stored.isObject();
-    const int index = parsed ? getNowService(jsonText(stored["player_name"]), servers) : -1;
+    const bool parsed = json::parse(account->text("nowServer"), stored) && stored.isObject();
+    const int index = parsed ? getNowService(json::text(stored, "player_name"), servers) : -1;
     if (index < 0) {
         // Keep the stored choice as it is; without a matching server the link-down road follows.
-        didDisonnectToHost(SOCKETTYPE::Main);
+        didDisonnectToHost(SOCKET_MAIN);
         return;
     }
     userModel_->upNowService(servers[static_cast<Json::ArrayIndex>(index)]);
@@ -286,7 +280,7 @@ void QAVModelScene::getHasCodeFailed(Object*) {
 // --- function gates ---------------------------------------------------------------------
 
 bool QAVModelScene::getFunctionState(int id) {
-    const std::string appVersion = engine::UserDefaults::shared().getString("versions", "0.0.0");
+    const std::string appVersion = engine::UserDefaults::shared().string("versions", "0.0.0");
     return functionStateIn(userModel_->getFunction_list(), id, appVersion);
 }
 
@@ -299,8 +293,8 @@ bool QAVModelScene::canUseFunctionByFunctionId(int id) {
     const Json::Value& list = functions->getJson();
     if (!list.isArray()) return true;
     for (const Json::Value& entry : list) {
-        if (jsonInteger(entry["id"]) != id) continue;
-        return userModel_->getPlayer_function_lock() > jsonInteger(entry["lock"]);
+        if (json::number(entry, "id") != id) continue;
+        return userModel_->getPlayer_function_lock() > json::number(entry, "lock");
     }
     return true;
 }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "link/LinkListener.h"
+#include "link/LinkScene.h"
 #include "scene/model/MessageLayer.h"
 #include "scene/stack/BasicScene.h"
 
@@ -30,7 +30,7 @@ struct AccountPages {
     static AccountPages& shared();
 };
 
-class QAVModelScene : public engine::Make<QAVModelScene, BasicScene>, public LinkListener {
+class QAVModelScene : public engine::Make<QAVModelScene, BasicScene>, public LinkScene {
 public:
     /// How long a message stays.
     static constexpr float kMessageSeconds = 1.5f;

@@ -53,7 +53,9 @@ public:
     BasicScene* getParentScene() const { return parent_.get(); }
     BasicScene* getChildScene() const { return child_; }
     bool isEntered() const { return entered_; }
+    /// Set once the back key (or a top-bar button) has started this scene's leaving.
     bool isBackHandled() const { return backHandled_; }
+    void markBackHandled() { backHandled_ = true; }
 
     void setController(engine::Object* controller) { controller_ = controller; }
     /// Ends the director; kept for a debug menu.
