@@ -3,6 +3,7 @@
 #include "app/AppWiring.h"
 #include "app/GameFactory.h"
 #include "app/SearchPaths.h"
+#include "app/native/HostBridge.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -23,6 +24,7 @@ AppDelegate::~AppDelegate() { g_factory.reset(); }
 bool AppDelegate::didFinishLaunching() {
     (void)registered;
     // The text lookup asks the host for its language and builds the edition's table.
+    LanguageManage::setHostLanguageSource([] { return HostBridge::current().getLanguage(); });
     LanguageManage* language = LanguageManage::getInstance();
     Local::getInstance()->initWithLanguage();
 

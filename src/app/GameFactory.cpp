@@ -58,7 +58,7 @@ void GameFactory::arriveWatingTime() {
 
 void GameFactory::setStateWating(int state) {
     engine::logf("busy indicator state %d", state);
-    HostBridge::current().setBusyIndicator(state);
+    HostBridge::current().setSateWating(state);
 }
 
 void GameFactory::tryCloseApp() { HostBridge::current().closeApp(); }
