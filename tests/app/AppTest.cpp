@@ -12,7 +12,7 @@
 #include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
-#include "engine/runtime/Runtime.h"
+#include "../scene/Stage.h"
 #include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 
@@ -35,7 +35,7 @@ protected:
             return dir;
         }();
         DataBaseManager::configure(StoreOptions{.directory = folder, .useKeyring = false});
-        runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{});
+        stage = std::make_unique<Stage>();
         HostBridge::install(&host);
         factory = GameFactory::create();
         ASSERT_TRUE(factory);
@@ -48,17 +48,15 @@ protected:
     void TearDown() override {
         factory.reset();
         HostBridge::install(nullptr);
-        engine::Director::shared().reset();
-        engine::ReleasePool::shared().drain();
-        runtime.reset();
+        stage.reset();
     }
     /// Advances the fixed clock by whole seconds, a frame a second.
     void seconds(int n) {
-        for (int i = 0; i < n; ++i) runtime->frame(1.0);
+        for (int i = 0; i < n; ++i) stage->frame(1.0);
     }
 
     RecordingHost host;
-    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<Stage> stage;
     engine::Ref<GameFactory> factory;
     engine::Ref<engine::Dictionary> listener = engine::Dictionary::create();
     int messages = 0;

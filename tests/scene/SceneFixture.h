@@ -11,9 +11,9 @@
 
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
-#include "engine/runtime/Runtime.h"
 #include "scene/stack/SceneControl.h"
 #include "store/DataBaseManager.h"
+#include "Stage.h"
 
 class SceneFixture : public ::testing::Test {
 protected:
@@ -26,18 +26,16 @@ protected:
         DataBaseManager::configure(StoreOptions{.directory = folder, .useKeyring = false});
     }
     void SetUp() override {
-        runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{});
+        stage = std::make_unique<Stage>();
         SceneControl::getInstance()->setCurrentScene(nullptr);
     }
     void TearDown() override {
-        engine::Director::shared().reset();
-        engine::ReleasePool::shared().drain();
-        runtime.reset();
+        stage.reset();
     }
     /// Runs frames for `seconds` of the fixed clock.
     void wait(double seconds) {
         const double step = 1.0 / 60;
-        for (double t = 0; t < seconds - 1e-9; t += step) runtime->frame(step);
+        for (double t = 0; t < seconds - 1e-9; t += step) stage->frame(step);
     }
     /// Frames until every slide is over.
     void settle() { wait(0.7); }
@@ -53,5 +51,5 @@ protected:
         std::size_t count() const { return payloads.size(); }
     };
 
-    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<Stage> stage;
 };

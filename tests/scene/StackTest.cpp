@@ -11,9 +11,9 @@
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Transition.h"
-#include "engine/runtime/Runtime.h"
 #include "scene/stack/BasicScene.h"
 #include "scene/stack/SceneControl.h"
+#include "Stage.h"
 
 namespace {
 
@@ -40,7 +40,6 @@ public:
 class Stack : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{});
         g_destroyed.clear();
         SceneControl::getInstance()->setCurrentScene(nullptr);
         root = Probe::create("A");
@@ -48,13 +47,13 @@ protected:
         settle();
     }
     void TearDown() override {
+        root.reset();
         engine::Director::shared().reset();
         engine::ReleasePool::shared().drain();
-        runtime.reset();
     }
     /// Frames until every 0.3 s slide is over and the pool has been drained.
-    void settle() { runtime->frames(40); }
-    void frames(int n) { runtime->frames(n); }
+    void settle() { stage.frames(40); }
+    void frames(int n) { stage.frames(n); }
     Probe* push(BasicScene* from, const std::string& name, bool animated = true) {
         Probe* next = Probe::create(name);
         from->pushSenc(next, animated);
@@ -72,7 +71,7 @@ protected:
         return t->from();
     }
 
-    std::unique_ptr<engine::Runtime> runtime;
+    Stage stage;
     engine::Ref<Probe> root;
 };
 
@@ -140,11 +139,11 @@ TEST_F(Stack, PoppingARootChangesNothing) {
 TEST_F(Stack, APoppedSceneLeavesItsParentsNewerChildLinked) {
     Probe* b = push(root, "B");
     settle();
-    b->popSence(true);
-    frames(3);  // B still slides out, held by the transition
-    Probe* c = push(root, "C");
+    b->popSence(false);
+    Probe* c = push(root, "C", false);  // in the same frame, before B is let go
     settle();
     ASSERT_TRUE(destroyed("B"));
+    EXPECT_EQ(engine::Director::shared().runningScene(), c);
     EXPECT_EQ(root->getChildScene(), c);
     EXPECT_EQ(root->getEndChild(), c);
 }
@@ -207,6 +206,7 @@ TEST_F(Stack, ACoveredSceneThatPopsReleasesEveryoneOnce) {
 TEST(SceneControlStore, KeepsReplacesAndDeletesByKey) {
     SceneControl* control = SceneControl::getInstance();
     engine::Ref<engine::Dictionary> first = engine::Dictionary::create();
+    engine::ReleasePool::shared().drain();
     control->set(first, "st_login_info");
     EXPECT_EQ(control->get("st_login_info"), first.get());
     EXPECT_EQ(first->referenceCount(), 2);

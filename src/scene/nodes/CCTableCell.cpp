@@ -1,6 +1,7 @@
 #include "scene/nodes/CCTableCell.h"
 
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 
 using engine::Color3;
 using engine::Vec2;
