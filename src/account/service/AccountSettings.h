@@ -12,6 +12,9 @@ struct AccountSettings {
     std::string fallbackIp = "127.0.0.1";
 };
 
+/// The values given to the application (`--set`, `--settings`), with their defaults.
+AccountSettings accountSettingsFromEngine();
+
 /// Why a signing key cannot be used, naming the setting; none when it is well formed. The
 /// message never repeats the key.
 std::optional<std::string> signingKeyProblem(const std::string& key);

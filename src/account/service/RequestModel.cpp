@@ -26,8 +26,9 @@ namespace {
 constexpr const char* kNoNetwork = "没有可用网络";
 constexpr const char* kNoData = "数据获取失败";
 
+// Taken from the application's settings unless configured before first use.
 AccountSettings& sharedSettings() {
-    static AccountSettings s;
+    static AccountSettings s = accountSettingsFromEngine();
     return s;
 }
 

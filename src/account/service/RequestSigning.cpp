@@ -6,6 +6,16 @@
 #include "account/service/AccountSettings.h"
 #include "account/service/Encoding.h"
 #include "account/service/Sha1.h"
+#include "engine/platform/Settings.h"
+
+AccountSettings accountSettingsFromEngine() {
+    const auto& s = engine::Settings::shared();
+    AccountSettings a;
+    a.signingKey = s.get("signing.key");
+    a.appId = s.get("app.id", a.appId);
+    a.fallbackIp = s.get("device.fallback_ip", a.fallbackIp);
+    return a;
+}
 
 std::optional<std::string> signingKeyProblem(const std::string& key) {
     if (key.empty()) return "the setting signing.key is missing: give the account service's signing key";
