@@ -1,12 +1,18 @@
 #include "store/DataBaseManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/SecretKeyStore.h"
 
 namespace {
 StoreOptions& sharedOptions() {
     static StoreOptions options;
     return options;
+}
+
+StoreOptions resolved(StoreOptions o) {
+    if (o.directory.empty()) o.directory = engine::FileUtils::shared().writablePath();
+    return o;
 }
 
 std::shared_ptr<const PasswordBox> openPasswordBox(const StoreOptions& options) {
@@ -26,17 +32,19 @@ void DataBaseManager::configure(StoreOptions options) { sharedOptions() = std::m
 
 DataBaseManager* DataBaseManager::sharedDataBaseManager() {
     static engine::Ref<DataBaseManager> shared = [] {
-        const auto& o = sharedOptions();
+        const auto o = resolved(sharedOptions());
         return engine::Ref<DataBaseManager>(DataBaseManager::create(DataBase::sharedDataBase(o.directory, o.fileName), o));
     }();
     return shared.get();
 }
 
-bool DataBaseManager::init(const StoreOptions& options) {
+bool DataBaseManager::init(const StoreOptions& given) {
+    const auto options = resolved(given);
     return init(DataBase::create(options.directory, options.fileName), options);
 }
 
-bool DataBaseManager::init(DataBase* db, const StoreOptions& options) {
+bool DataBaseManager::init(DataBase* db, const StoreOptions& given) {
+    const auto options = resolved(given);
     db_ = db;
     users_ = UserTable::create(db, openPasswordBox(options));
     templates_ = DataTemplatesTable::create(db);
