@@ -77,6 +77,8 @@ CCSocket::~CCSocket() {
 bool CCSocket::init() {
     isConnect_ = false;
     sent_ = 0;
+    connectLimit_ = gamelink::kConnectTimeLimit;
+    readLimit_ = gamelink::kReadTimeLimit;
     return true;
 }
 
@@ -85,7 +87,7 @@ std::uint32_t CCSocket::get_data_len(const std::uint8_t* p) { return gamelink::r
 bool CCSocket::connect(const std::string& host, std::uint16_t port) {
     if (isConnect_) return true;
     if (host.empty() || port == 0) return false;
-    const auto deadline = Clock::now() + gamelink::kConnectTimeLimit;
+    const auto deadline = Clock::now() + connectLimit_;
 
     auto address = lookUp(host, deadline);
     if (!address) {
@@ -208,7 +210,7 @@ bool CCSocket::readFully(std::uint8_t* into, std::size_t count, Clock::time_poin
 }
 
 bool CCSocket::readPacket() {
-    const auto deadline = Clock::now() + gamelink::kReadTimeLimit;
+    const auto deadline = Clock::now() + readLimit_;
     const char* why = "";
     std::uint8_t header[4];
     if (!readFully(header, 4, deadline, why)) {

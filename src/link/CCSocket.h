@@ -53,6 +53,12 @@ public:
     /// The per-frame step (the scheduler calls it; tests may too).
     void poll();
 
+    /// Shorter limits than the link's own, for tests of a stalling peer.
+    void setTimeLimits(std::chrono::milliseconds connect, std::chrono::milliseconds read) {
+        connectLimit_ = connect;
+        readLimit_ = read;
+    }
+
     std::size_t queuedPackets() const { return queue_.size() + (current_.empty() ? 0 : 1); }
 
 private:
@@ -69,4 +75,6 @@ private:
     std::deque<std::vector<std::uint8_t>> queue_;
     std::vector<std::uint8_t> current_;  // the packet being written
     std::size_t sent_ = 0;               // bytes of it already written
+    std::chrono::milliseconds connectLimit_;
+    std::chrono::milliseconds readLimit_;
 };

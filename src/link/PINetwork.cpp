@@ -11,9 +11,6 @@
 #include "link/PacketFormat.h"
 #include "link/TemplateCodec.h"
 
-#ifndef COMPANION_PLIST_DIR
-#define COMPANION_PLIST_DIR "plist"
-#endif
 
 namespace {
 
@@ -39,7 +36,7 @@ PINetwork* PINetwork::getInstance() {
     return instance;
 }
 
-PINetwork::PINetwork() : templates_(COMPANION_PLIST_DIR) {
+PINetwork::PINetwork() : templates_(gamelink::defaultTemplateFolder()) {
     main_ = CCSocket::create();
     cross_ = CCSocket::create();
     main_->setDelegate(this);

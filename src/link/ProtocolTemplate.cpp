@@ -74,6 +74,8 @@ std::string readFile(const std::string& path) {
 
 }  // namespace
 
+std::string defaultTemplateFolder() { return COMPANION_PLIST_DIR; }
+
 bool isPlainName(std::string_view name) {
     if (name.empty()) return false;
     for (char c : name) {

@@ -75,6 +75,9 @@ private:
     std::map<std::string, std::unique_ptr<ProtocolTemplate>, std::less<>> down_;
 };
 
+/// The folder the build writes the protocol templates to.
+std::string defaultTemplateFolder();
+
 /// True for names made of ASCII letters, digits and '_' only (and not empty).
 bool isPlainName(std::string_view name);
 
