@@ -38,21 +38,17 @@ void LanguageManage::setAccountUrlOverride(std::string url) {
 
 void LanguageManage::initLanguageManage() {
     const auto& source = hostLanguage();
-    setlanguage(static_cast<language_type>(source ? source() : 0));
+    const int answer = source ? source() : 0;
+    setlanguage(static_cast<language_type>(answer));
 
-    engine::Ref<Language> table;
-    switch (static_cast<std::int32_t>(language_)) {
-        case static_cast<std::int32_t>(language_type::simplified):
-            engine::logLine("------>>>简体");
-            table = LanguageCN::create();
-            break;
-        case static_cast<std::int32_t>(language_type::traditional):
-            engine::logLine("------>>>繁体");
-            table = LanguageTW::create();
-            break;
-        default:
-            table = LanguageCN::create();
-            break;
+    // The table object is only needed to build the dictionary; the pool takes it away.
+    Language* table = nullptr;
+    if (answer == static_cast<int>(language_type::traditional)) {
+        engine::logLine("------>>>繁体");
+        table = LanguageTW::create();
+    } else {
+        if (answer == static_cast<int>(language_type::simplified)) engine::logLine("------>>>简体");
+        table = LanguageCN::create();
     }
     setlanguageDic(table->getLanguage());
 }

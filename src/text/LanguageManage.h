@@ -44,6 +44,10 @@ public:
     /// The text of the key in the current edition, valid for as long as this lookup lives
     /// (the shared lookup lives until the process ends); `kMissingText` for an unknown key.
     const char* getString(std::string_view key) const;
+    /// The same for a C text key; a null key is an unknown key.
+    const char* getString(const char* key) const {
+        return getString(std::string_view(key ? key : ""));
+    }
 
     engine::Dictionary* getlanguageDic() const { return languageDic_.get(); }
     void setlanguageDic(engine::Dictionary* texts);
