@@ -1,0 +1,17 @@
+#pragma once
+// Touch priorities of the widgets. Handlers are asked in rising order of their number (among
+// equal numbers the one registered later first); a swallowing handler that takes a touch
+// hides it from the rest.
+
+namespace touch_priority {
+
+inline constexpr int kGuideBack = 1;       ///< the binding guide's pages
+inline constexpr int kDropDown = 10;        ///< an open drop-down list
+inline constexpr int kScrollMenu = 0;       ///< menus inside scroll views; plain image buttons
+inline constexpr int kModal = -1;           ///< modal pop-ups and tap-catching layers
+inline constexpr int kTopBar = -8;          ///< the title bar's back and home buttons
+inline constexpr int kMessageBox = -128;    ///< the message box
+inline constexpr int kInputBox = -130;      ///< the text input box
+inline constexpr int kButtonUnset = -131;   ///< a touch button before its factory sets one
+
+}  // namespace touch_priority
