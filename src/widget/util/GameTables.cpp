@@ -40,3 +40,27 @@ std::string getShizeName3(int level) {
 std::string getShizeName(int level, int kind) {
     return kind == kCrossServerEscortKind ? getShizeName3(level) : getShizeName2(level);
 }
+
+engine::Color3 getColorByQuality(int quality) {
+    switch (quality) {
+        case 2: return {0, 255, 0};
+        case 3: return {0, 174, 239};
+        case 4: return {255, 0, 255};
+        case 5: return {255, 241, 0};
+        case 6: return {255, 127, 0};
+        case 7: return {255, 0, 0};
+        default: return {255, 255, 255};
+    }
+}
+
+engine::Color3 getColorByType(int type) {
+    switch (type) {
+        case 1: return {6, 6, 6};
+        case 2: return {0, 255, 0};
+        case 3: return {0, 0, 255};
+        case 4: return {255, 0, 255};
+        case 5: case 7: case 8: return {255, 255, 0};
+        case 6: return {255, 0, 0};
+        default: return {255, 255, 255};
+    }
+}

@@ -17,3 +17,11 @@ std::string getShizeName3(int level);
 
 /// The race kind whose envoys carry the cross-server names.
 inline constexpr int kCrossServerEscortKind = 39;
+
+#include "engine/graphics/Geometry.h"
+
+/// The colour of an item quality 1 (white) to 7 (red); white for any other value.
+engine::Color3 getColorByQuality(int quality);
+
+/// The colour of a type 1 to 8; white for any other value.
+engine::Color3 getColorByType(int type);
