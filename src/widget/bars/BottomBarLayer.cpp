@@ -1,5 +1,7 @@
 #include "widget/bars/BottomBarLayer.h"
 
+#include "engine/graphics/Texture.h"
+
 #include <algorithm>
 
 namespace {

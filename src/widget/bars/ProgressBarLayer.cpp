@@ -1,5 +1,7 @@
 #include "widget/bars/ProgressBarLayer.h"
 
+#include "engine/graphics/Texture.h"
+
 #include "engine/graphics/Director.h"
 #include "widget/util/WidgetRules.h"
 

@@ -1,5 +1,7 @@
 #include "widget/button/CCButton.h"
 
+#include "engine/graphics/Texture.h"
+
 #include <cmath>
 
 namespace {

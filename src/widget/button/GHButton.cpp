@@ -1,5 +1,7 @@
 #include "widget/button/GHButton.h"
 
+#include "engine/graphics/Texture.h"
+
 #include <cmath>
 #include <utility>
 

@@ -1,5 +1,7 @@
 #include "widget/choice/DropDownChooseMenu.h"
 
+#include "engine/graphics/Texture.h"
+
 #include "widget/util/TouchPriorities.h"
 #include "widget/util/UIUtils.h"
 #include "widget/util/WidgetRules.h"

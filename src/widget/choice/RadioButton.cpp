@@ -1,5 +1,7 @@
 #include "widget/choice/RadioButton.h"
 
+#include "engine/graphics/Texture.h"
+
 #include "widget/util/TouchPriorities.h"
 #include "widget/util/UIUtils.h"
 

@@ -1,5 +1,7 @@
 #include "widget/guide/GuideLayer.h"
 
+#include "engine/graphics/Texture.h"
+
 #include <algorithm>
 
 #include "engine/graphics/Director.h"

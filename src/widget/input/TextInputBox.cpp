@@ -1,5 +1,7 @@
 #include "widget/input/TextInputBox.h"
 
+#include "engine/graphics/Texture.h"
+
 #include <random>
 
 #include "engine/graphics/Director.h"

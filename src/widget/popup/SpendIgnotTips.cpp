@@ -1,5 +1,7 @@
 #include "widget/popup/SpendIgnotTips.h"
 
+#include "engine/graphics/Texture.h"
+
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
 #include "text/LanguageManage.h"

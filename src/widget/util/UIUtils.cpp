@@ -1,5 +1,7 @@
 #include "widget/util/UIUtils.h"
 
+#include "engine/graphics/Texture.h"
+
 #include "engine/core/Notifications.h"
 #include "widget/util/TouchPriorities.h"
 
