@@ -44,9 +44,6 @@ bool AppDelegate::didFinishLaunching() {
     return true;
 }
 
-void AppDelegate::didEnterBackground() {
-    engine::Director::shared().stopAnimation();
-    engine::UserDefaults::shared().flush();
-}
+void AppDelegate::didEnterBackground() { engine::UserDefaults::shared().flush(); }
 
-void AppDelegate::willEnterForeground() { engine::Director::shared().startAnimation(); }
+void AppDelegate::willEnterForeground() {}

@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/Director.h"
 #include "model/UserinfoModel.h"
+#include "scene/stack/BasicScene.h"
 #include "store/DataBaseManager.h"
 
 namespace {

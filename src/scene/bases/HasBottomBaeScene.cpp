@@ -1,5 +1,6 @@
 #include "scene/bases/HasBottomBaeScene.h"
 
+#include "engine/graphics/Texture.h"
 #include "model/UserinfoModel.h"
 #include "widget/util/Amounts.h"
 

@@ -1,5 +1,6 @@
 #include "scene/bases/NavigationScene.h"
 
+#include "engine/graphics/Texture.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"

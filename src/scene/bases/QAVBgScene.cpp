@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
@@ -73,7 +74,7 @@ void QAVBgScene::showSpendMesg(const std::string& text, SpendAction action, engi
     dialog->setDelegate(this);
     dialog->setIngot(cost);
     addChild(dialog, kSpendDialogZ);
-    dialog->showSpendMesg(text, std::move(action), argument);
+    dialog->showSpendMesg(text, SpendIgnotTips::GoOn(this, std::move(action)), argument);
 }
 
 void QAVBgScene::spendIgnotTipsAction(int tag, engine::Object* ingot) {
@@ -98,6 +99,6 @@ void QAVBgScene::addPower() {
         return;
     }
     showSpendMesg(
-        price, [](engine::Object* argument) { Module_Mobile::getInstance()->sendBuy_power(argument); },
+        price, [](engine::Object*) { Module_Mobile::getInstance()->sendBuy_power(); },
         engine::CocoData<bool>::create(true));
 }

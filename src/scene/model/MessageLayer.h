@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/graphics/Label.h"
-#include "engine/graphics/Touch.h"
+#include "engine/controls/Touch.h"
 #include "scene/nodes/BasicNode.h"
 
 class MessageLayer : public engine::Make<MessageLayer, BasicNode>, public engine::TouchTarget {

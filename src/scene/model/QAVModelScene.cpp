@@ -239,7 +239,7 @@ void QAVModelScene::getHashCode(Object*) {
     form->set("passwd", engine::box(account->text("passwd")));
     form->set("devicetoken", engine::box(account->text("passwd")));
     form->set("username", engine::box(account->text("username")));
-    requestModel_->requestBySig("/v1/users/login", "POST", form, RequestModel::kRenewLogin, true, "");
+    requestModel_->requestBySig("/v1/users/login", "POST", form, static_cast<int>(RequestKind::RenewLogin), true, "");
 }
 
 int QAVModelScene::getNowService(const std::string& playerName, const Json::Value& servers) {

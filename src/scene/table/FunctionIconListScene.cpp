@@ -1,5 +1,6 @@
 #include "scene/table/FunctionIconListScene.h"
 
+#include "engine/graphics/Texture.h"
 #include "engine/graphics/Director.h"
 #include "scene/table/IconGrid.h"
 

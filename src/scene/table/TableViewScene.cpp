@@ -1,5 +1,6 @@
 #include "scene/table/TableViewScene.h"
 
+#include "engine/graphics/Texture.h"
 #include "engine/graphics/Director.h"
 
 bool TableViewScene::init() {
