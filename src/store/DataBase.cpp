@@ -63,7 +63,7 @@ bool DataBase::openDataBase() {
             const bool checked = exec("PRAGMA quick_check", {}, &code, &message,
                                       [&](const SqlRow& row) { if (verdict.empty()) verdict = row.values[0].value_or(""); });
             if (checked && verdict == "ok") {
-                engine::logf("打开数据库地址:%s\n", path_.c_str());
+                engine::logf("打开数据库地址:%s", path_.c_str());
                 return true;
             }
             db_ = nullptr;
@@ -75,7 +75,7 @@ bool DataBase::openDataBase() {
                 aside += ".damaged-" + stamp;
                 std::filesystem::rename(path_, aside, ec);
                 if (ec) {
-                    engine::logf("打开数据库失败，错误码:%d ，错误原因:%s\n", code, "file is damaged and cannot be moved aside");
+                    engine::logf("打开数据库失败，错误码:%d ，错误原因:%s", code, "file is damaged and cannot be moved aside");
                     return false;
                 }
                 for (const char* suffix : {"-journal", "-wal", "-shm"}) {
@@ -89,10 +89,10 @@ bool DataBase::openDataBase() {
                 engine::logf("数据库文件已损坏，已移到 %s，新建数据库", aside.c_str());
                 continue;
             }
-            engine::logf("打开数据库失败，错误码:%d ，错误原因:%s\n", code, message.c_str());
+            engine::logf("打开数据库失败，错误码:%d ，错误原因:%s", code, message.c_str());
             return false;
         }
-        engine::logf("打开数据库失败，错误码:%d ，错误原因:%s\n", rc, db ? sqlite3_errmsg(db) : "out of memory");
+        engine::logf("打开数据库失败，错误码:%d ，错误原因:%s", rc, db ? sqlite3_errmsg(db) : "out of memory");
         if (db) sqlite3_close_v2(db);
         return false;
     }
@@ -156,7 +156,7 @@ bool DataBase::transaction(const std::function<bool()>& body) {
     int code = 0;
     std::string message;
     if (!exec("BEGIN IMMEDIATE", {}, &code, &message)) {
-        engine::logf("开始事务失败，错误码:%d ，错误原因:%s\n", code, message.c_str());
+        engine::logf("开始事务失败，错误码:%d ，错误原因:%s", code, message.c_str());
         return false;
     }
     if (body() && exec("COMMIT", {}, &code, &message)) return true;
@@ -178,7 +178,7 @@ bool DataBase::write(Verb verb, const std::string& table, const std::string& sta
     switch (verb) {
         case Verb::Create:
             if (ok) engine::logf("创建表:%s，成功", t);
-            else engine::logf("创建表:%s失败，错误码:%d ，错误原因:%s\n", t, code, m);
+            else engine::logf("创建表:%s失败，错误码:%d ，错误原因:%s", t, code, m);
             break;
         case Verb::Insert:
             if (ok) engine::logf("%s 插入记录成功", t);
@@ -186,11 +186,11 @@ bool DataBase::write(Verb verb, const std::string& table, const std::string& sta
             break;
         case Verb::Update:
             if (ok) engine::logf("%s 更新记录成功", t);
-            else engine::logf("%s 更新记录失败，错误码:%d ，错误原因:%s\n", t, code, m);
+            else engine::logf("%s 更新记录失败，错误码:%d ，错误原因:%s", t, code, m);
             break;
         case Verb::Delete:
             if (ok) engine::logf("%s 删除记录成功", t);
-            else engine::logf("%s  删除记录失败，错误码:%d ，错误原因:%s\n", t, code, m);
+            else engine::logf("%s  删除记录失败，错误码:%d ，错误原因:%s", t, code, m);
             break;
     }
     return ok;
@@ -218,7 +218,7 @@ Array* DataBase::searchByAnalysis(const std::string& table, const std::string& s
         if (Dictionary* d = reader(row)) rows->add(d);
     });
     if (!ok) {
-        engine::logf("%s search 操着失败，错误码:%d ，错误原因:%s\n", table.c_str(), code, message.c_str());
+        engine::logf("%s search 操着失败，错误码:%d ，错误原因:%s", table.c_str(), code, message.c_str());
         return nullptr;
     }
     engine::logf("%s search 操着成功", table.c_str());

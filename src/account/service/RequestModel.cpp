@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
+#include "engine/platform/Settings.h"
 #include "model/JsonData.h"
 #include "model/JsonRead.h"
 #include "model/LanguageCode.h"
@@ -55,7 +56,11 @@ bool RequestModel::init(DataBaseManager* store, UserinfoModel* user, AccountSett
     return true;
 }
 
-std::string RequestModel::baseAddress() const { return texts::get("web_api_url"); }
+std::string RequestModel::baseAddress() const {
+    // The setting account.url, when given, stands in for the edition's address.
+    if (auto url = engine::Settings::shared().maybe("account.url"); url && !url->empty()) return *url;
+    return texts::get("web_api_url");
+}
 
 bool RequestModel::mayRequest(bool showWaiting) {
     if (!user_ || !user_->getHasNetwork()) {
