@@ -24,7 +24,7 @@ AppDelegate::~AppDelegate() { g_factory.reset(); }
 bool AppDelegate::didFinishLaunching() {
     (void)registered;
     // The text lookup asks the host for its language and builds the edition's table.
-    LanguageManage::setHostLanguageSource([] { return HostBridge::current().getLanguage(); });
+    LanguageManage::setHostLanguageSource([] { return app::host().getLanguage(); });
     LanguageManage* language = LanguageManage::getInstance();
     Local::getInstance()->initWithLanguage();
 

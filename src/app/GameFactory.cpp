@@ -59,10 +59,10 @@ void GameFactory::arriveWatingTime() {
 
 void GameFactory::setStateWating(int state) {
     engine::logf("busy indicator state %d", state);
-    HostBridge::current().setSateWating(state);
+    app::host().setSateWating(state);
 }
 
-void GameFactory::tryCloseApp() { HostBridge::current().closeApp(); }
+void GameFactory::tryCloseApp() { app::host().closeApp(); }
 
 void GameFactory::UpnetWorkState(engine::Dictionary* report) {
     if (userModel_) userModel_->setHasNetwork(report && report->number("type") != 0);
