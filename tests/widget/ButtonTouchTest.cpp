@@ -104,10 +104,10 @@ TEST_F(Buttons, CCButtonDragHandleStartsOnAMainlyVerticalMove) {
 
         down({200, 200});
         move({200 + c.side, 200 + c.up});
-        move({200 + c.side, 200 + c.up * 2});  // further moves start nothing more
+        move({200 + c.side * 2, 200 + c.up / 2});  // moving on starts nothing more
         EXPECT_EQ(clicks->presses, c.starts ? 1 : 0) << c.up << "/" << c.side;
         EXPECT_EQ(handle->normalSprite()->isVisible(), !c.starts);
-        up({200 + c.side, 200 + c.up * 2});
+        up({200 + c.side * 2, 200 + c.up / 2});
         EXPECT_EQ(clicks->dragEnds, 1) << "the end of the touch is reported, dragged or not";
         EXPECT_TRUE(handle->normalSprite()->isVisible());
         EXPECT_TRUE(handle->boxSprite()->isVisible());

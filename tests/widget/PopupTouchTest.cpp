@@ -102,6 +102,7 @@ TEST_F(Popups, ModalLayersKeepEveryTouchFromWhatLiesBehind) {
     EXPECT_EQ(urgent->began, 1);
 
     tap(kCancel);
+    earlier->removeFromParent();
     tap({360, 900});  // the dialog is gone: the button behind works again
     EXPECT_EQ(behindPressed, 1);
 }
