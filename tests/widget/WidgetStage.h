@@ -14,6 +14,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Node.h"
+#include "engine/graphics/Texture.h"
 #include "engine/runtime/Runtime.h"
 
 class WidgetStage : public ::testing::Test {
@@ -22,7 +23,13 @@ protected:
         if (!runtime()) runtime() = std::make_unique<engine::Runtime>(engine::RuntimeOptions{});
     }
 
+    static void TearDownTestSuite() {
+        engine::ReleasePool::shared().drain();
+        engine::TextureCache::shared().removeAll();
+    }
+
     void SetUp() override {
+        engine::TextureCache::shared().clearMissingPictures();
         engine::TouchDispatcher::shared().clear();
         scene = engine::Scene::create();
         engine::Director::shared().runWithScene(scene);
@@ -30,6 +37,8 @@ protected:
     }
 
     void TearDown() override {
+        EXPECT_TRUE(engine::TextureCache::shared().missingPictures().empty())
+            << "missing picture: " << engine::TextureCache::shared().missingPictures().front();
         if (auto* field = engine::TextInput::shared().attached()) field->detachWithIME();
         engine::Director::shared().reset();
         engine::TouchDispatcher::shared().clear();
