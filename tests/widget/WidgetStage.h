@@ -15,12 +15,14 @@
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Node.h"
 #include "engine/graphics/Texture.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/runtime/Runtime.h"
 
 class WidgetStage : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!runtime()) runtime() = std::make_unique<engine::Runtime>(engine::RuntimeOptions{});
+        engine::FileUtils::shared().addSearchPath("simplified", true);  // the edition's own pictures
     }
 
     static void TearDownTestSuite() {
