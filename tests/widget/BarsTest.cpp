@@ -1,0 +1,90 @@
+// Bars, the bottom bar and countdown rows on the running stage and its clock.
+#include <string>
+#include <vector>
+
+#include "WidgetStage.h"
+#include "widget/bars/BottomBarLayer.h"
+#include "widget/bars/ProgressBarLayer.h"
+#include "widget/lists/TimerCell.h"
+
+namespace {
+
+// A countdown row that records what it would show and when it ended.
+class RecordingTimer : public engine::Make<RecordingTimer, TimerCell> {
+public:
+    bool init() { return TimerCell::init(); }
+    std::string setTimer(int seconds) override {
+        shown.push_back(TimerCell::setTimer(seconds));
+        return shown.back();
+    }
+    void endTimer() override { ++ends; }
+    std::vector<std::string> shown;
+    int ends = 0;
+};
+
+using Bars = WidgetStage;
+
+TEST_F(Bars, ProgressFillsFromTheLeftAndAnEmptyMaximumShowsTheEmptyBar) {
+    auto* bar = ProgressBarLayer::create();
+    scene->addChild(bar);
+    struct Case { float max, value, width; };
+    const Case cases[] = {{100, 50, 333}, {100, 0, 48}, {100, 250, 666}, {0, 0, 48}, {0, 30, 48}};
+    for (const auto& c : cases) {
+        bar->upProgressBar(c.max, c.value);
+        EXPECT_FLOAT_EQ(bar->getprogressBar()->contentSize().width, c.width) << c.max << "/" << c.value;
+        EXPECT_FLOAT_EQ(bar->getprogressBar()->contentSize().height, 44);
+    }
+    EXPECT_FLOAT_EQ(bar->getprogressBar()->position().x, 7);
+
+    auto* strip = PetProgressBarView::create();
+    EXPECT_FLOAT_EQ(strip->getprogress()->position().x, 720 / 2 - 340);
+    EXPECT_FLOAT_EQ(strip->getprogress()->position().y, 48);
+}
+
+TEST_F(Bars, BottomBarCentresTheIngotPairAndSwapsItForTheMiddleText) {
+    auto* bottom = BottomBarLayer::create();
+    scene->addChild(bottom);
+    bottom->upIgnotValue("123456");
+    auto* icon = bottom->geticonGold();
+    auto* count = bottom->getgoldText();
+    float pairWidth = 64 + count->contentSize().width;
+    EXPECT_NEAR(icon->position().x + pairWidth / 2, 360, 1.0) << "icon and count centred as a pair";
+    EXPECT_FLOAT_EQ(count->position().x, static_cast<float>(static_cast<int>(icon->position().x + 64)));
+
+    bottom->upLeftValue("背包 8/20");
+    bottom->isHowIncon(false);
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_FALSE(count->isVisible());
+    EXPECT_TRUE(bottom->getChildByTag(BottomBarLayer::kMiddle)->isVisible());
+    EXPECT_TRUE(bottom->getChildByTag(BottomBarLayer::kLeft)->isVisible());
+    EXPECT_EQ(bottom->childByTag<engine::Label>(BottomBarLayer::kLeft)->string(), "背包 8/20");
+}
+
+TEST_F(Bars, CountdownShowsEverySecondAndEndsOnce) {
+    auto* timer = RecordingTimer::create();
+    scene->addChild(timer);
+    timer->startTimer(3);
+    EXPECT_EQ(timer->shown, std::vector<std::string>{"00:00:03"});
+    wait(3.2);
+    EXPECT_EQ(timer->shown, (std::vector<std::string>{"00:00:03", "00:00:02", "00:00:01", "00:00:00"}));
+    EXPECT_EQ(timer->ends, 1);
+    EXPECT_FALSE(timer->isCounting());
+    wait(2);
+    EXPECT_EQ(timer->shown.size(), 4u);
+    EXPECT_EQ(timer->ends, 1);
+}
+
+TEST_F(Bars, ACountdownWithNothingLeftEndsAtOnceShowingZero) {
+    for (int total : {0, -5}) {
+        auto* timer = RecordingTimer::create();
+        scene->addChild(timer);
+        timer->startTimer(total);
+        EXPECT_EQ(timer->shown, std::vector<std::string>{"00:00:00"}) << total;
+        EXPECT_EQ(timer->ends, 1) << total;
+        wait(2);
+        EXPECT_EQ(timer->shown.size(), 1u) << "never counts into negative times";
+        EXPECT_EQ(timer->ends, 1);
+    }
+}
+
+}  // namespace
