@@ -160,4 +160,29 @@ TEST_F(Popups, TouchLayerReportsTapsThatEndOnItAndSwallowsAll) {
     EXPECT_EQ(behind->began, 0);
 }
 
+TEST_F(Popups, TheMostUrgentNumberIsAskedFirstAndTheLaterAmongEquals) {
+    // The widgets' numbers, from the most urgent.
+    const int ladder[] = {touch_priority::kOpenDropDown, touch_priority::kInputBox, touch_priority::kMessageBox,
+                          touch_priority::kTopBar,       touch_priority::kModal,    touch_priority::kScrollMenu,
+                          touch_priority::kButton};
+    for (std::size_t i = 1; i < std::size(ladder); ++i) EXPECT_LT(ladder[i - 1], ladder[i]) << i;
+
+    struct Handler { const char* name; int priority; };
+    const Handler registered[] = {{"modal A", -1}, {"button", 1}, {"top bar", -8}, {"modal B", -1},
+                                  {"menu", 0},     {"modal C", -1}, {"message box", -128}};
+    const char* asked[] = {"message box", "top bar", "modal C", "modal B", "modal A", "menu", "button"};
+    std::vector<std::pair<const char*, engine::TouchTarget*>> probes;
+    for (const auto& h : registered) {
+        auto* probe = TouchProbe::create(h.priority, false);
+        scene->addChild(probe);
+        probes.push_back({h.name, probe});
+    }
+    std::vector<std::string> order;
+    for (auto* target : engine::TouchDispatcher::shared().orderedTargets()) {
+        for (auto& [name, probe] : probes)
+            if (probe == target) order.push_back(name);
+    }
+    EXPECT_EQ(order, std::vector<std::string>(std::begin(asked), std::end(asked)));
+}
+
 }  // namespace
