@@ -6,6 +6,9 @@
 #include "widget/bars/BottomBarLayer.h"
 #include "widget/bars/ProgressBarLayer.h"
 #include "widget/lists/TimerCell.h"
+#include "widget/util/Labels.h"
+#include "widget/util/TextFormat.h"
+#include "widget/util/UIUtils.h"
 
 namespace {
 
@@ -85,6 +88,34 @@ TEST_F(Bars, ACountdownWithNothingLeftEndsAtOnceShowingZero) {
         EXPECT_EQ(timer->shown.size(), 1u) << "never counts into negative times";
         EXPECT_EQ(timer->ends, 1);
     }
+}
+
+using Labels = WidgetStage;
+
+TEST_F(Labels, RowsOfColouredPiecesAndTextsShortenedToTheirRoom) {
+    const engine::Color3 plain{233, 208, 132}, gold{255, 241, 0};
+    for (RowAlign align : {RowAlign::Left, RowAlign::Centre}) {
+        auto* row = labelRow({{"消耗 ", plain}, {"12万", gold}, {" 铜钱", plain}}, 30, align);
+        ASSERT_EQ(row->children().size(), 3u);
+        float x = align == RowAlign::Left ? 0 : -row->contentSize().width / 2;
+        for (const auto& piece : row->children()) {  // side by side, without gaps
+            EXPECT_FLOAT_EQ(piece->position().x, x);
+            x += piece->contentSize().width;
+        }
+        EXPECT_FLOAT_EQ(x, align == RowAlign::Left ? row->contentSize().width : row->contentSize().width / 2);
+    }
+    auto* line = valueLine("战力", "1万", 180, 30, plain, gold);
+    EXPECT_FLOAT_EQ(line->children().back()->position().x, 180);
+
+    auto* label = getText("云溪门掌门弟子今日完成了所有的日常任务", plain, 30);
+    float full = label->contentSize().width;
+    shortenLabelToWidth(label, full / 2);
+    EXPECT_LE(label->contentSize().width, full / 2);
+    EXPECT_EQ(GHRegex::substrWithStringUTF8(label->string(), GHRegex::lengthOfStringUTF8(label->string()) - 1, 1), "…");
+    EXPECT_TRUE(label->string().rfind("云溪门", 0) == 0) << label->string();
+    std::string before = label->string();
+    shortenLabelToWidth(label, full);  // fits: unchanged
+    EXPECT_EQ(label->string(), before);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "widget/popup/SpendIgnotTips.h"
 #include "widget/util/Amounts.h"
 #include "widget/util/GameTables.h"
+#include "widget/util/Labels.h"
 #include "widget/util/TextFormat.h"
 #include "widget/util/TouchPriorities.h"
 #include "widget/util/UIUtils.h"
@@ -141,12 +142,17 @@ void addAmounts(engine::Node* on) {
         {"战力 10,000", conversionText(10'000)},
         {"元宝 300,000,000", amountText(300'000'000)},
     };
-    float y = 1185;
+    float y = 1190;
     for (const auto& line : lines) {
-        note(on, line.what, kHeading, 40, y);
-        note(on, line.text, look::kWhiteTitle, 400, y);
-        y -= 44;
+        auto* row = valueLine(line.what, line.text, 360, 30, kHeading, look::kWhiteTitle);
+        row->setPosition(40, y);
+        on->addChild(row, 2);
+        y -= 40;
     }
+    auto* cost = labelRow({{"消耗 ", kHeading}, {amountText(120'000), getColorByQuality(5)}, {" 铜钱", kHeading}}, 30,
+                          RowAlign::Centre);
+    cost->setPosition(360, 1030);
+    on->addChild(cost, 2);
 }
 
 // A countdown row that shows its text in the row's title.
@@ -169,9 +175,9 @@ private:
 };
 
 void addTimesAndTexts(engine::Node* on) {
-    heading(on, "倒计时：进行中、已结束", 1000);
+    heading(on, "倒计时：进行中、已结束", 990);
     struct Row { const char* lead; int total; float y; };
-    const Row rows[] = {{"剩余时间 ", 3661, 880}, {"已结束 ", 0, 776}};
+    const Row rows[] = {{"剩余时间 ", 3661, 870}, {"已结束 ", 0, 766}};
     for (const auto& row : rows) {
         auto* timer = ShownTimer::create(row.lead);
         timer->setPosition(0, row.y);
@@ -180,7 +186,8 @@ void addTimesAndTexts(engine::Node* on) {
     }
 
     heading(on, "长文字截断", 740);
-    note(on, shortenUTF8("云溪门掌门弟子今日完成了所有的日常任务并领取了奖励", 18), getColorByQuality(3), 40, 698);
+    auto* cut = note(on, "云溪门掌门弟子今日完成了所有的日常任务并领取了奖励，明日请早", getColorByQuality(3), 40, 698);
+    shortenLabelToWidth(cut, 640);
 
     heading(on, "输入框：只收数字、任意文字", 645);
     struct Box { int max, mode; const char* text; const char* rule; float y; };
