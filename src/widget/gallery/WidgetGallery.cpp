@@ -8,6 +8,7 @@
 #include "widget/bars/ProgressBarLayer.h"
 #include "widget/button/CCButton.h"
 #include "widget/button/GHButton.h"
+#include "widget/button/IconButton.h"
 #include "widget/choice/DropDownChooseMenu.h"
 #include "widget/choice/RadioButton.h"
 #include "widget/guide/GuideLayer.h"
@@ -131,6 +132,12 @@ void addChoices(engine::Node* on) {
     on->addChild(menu, 5);
     menu->action(nullptr);  // open
     menu->showSelectCell(1);
+
+    heading(on, "图标按钮", 405);
+    auto* icon = IconButton::create();
+    icon->addButn("gallery_icon.png");
+    icon->setPosition(130, 270);
+    on->addChild(icon, 2);
 }
 
 void addAmounts(engine::Node* on) {
