@@ -143,6 +143,9 @@ void RequestModel::httpRequestFinish(const engine::HttpResponse& response) {
             show(kNoData);
             engine::post("loginFail");
         }
+        // A silent re-login without an answer must not leave the player on a hub that is
+        // no longer logged in.
+        if (kind == static_cast<int>(RequestKind::RenewLogin)) RequestFailAnalyzing(kind);
         return;
     }
 
@@ -264,6 +267,10 @@ void RequestModel::RequestFailAnalyzing(int kind) {
         case RequestKind::VerifyCode: break;
         case RequestKind::BindNotice: engine::logLine("未绑定"); break;
         case RequestKind::EditPassword: engine::logLine("修改密码失败"); break;
+        case RequestKind::RenewLogin:
+            engine::logLine("操着失败");
+            engine::post("getHasCodeFail");
+            break;
         default: engine::logLine("操着失败"); break;
     }
 }
