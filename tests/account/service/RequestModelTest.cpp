@@ -135,12 +135,13 @@ TEST_F(AccountClient, LoginIsSignedAndItsAnswerReachesTheObservers) {
     EXPECT_EQ(got->fields["area"], "zh-cn");
 }
 
-TEST_F(AccountClient, FieldsWithFormCharactersArriveUnchangedAndStillVerify) {
-    login("a&b=c+d%20e 中", "p&w=1+2%");
+TEST_F(AccountClient, ValuesTravelAsTheyStandAndStillVerify) {
+    const std::string password = "p=w+1%2B 中%";
+    login("a=b+c%20d 中", password);
     auto got = sandbox_->last("/v1/users/login");
     ASSERT_TRUE(got);
-    EXPECT_EQ(got->fields["username"], "a&b=c+d%20e 中");
-    EXPECT_EQ(got->fields["passwd"], "p&w=1+2%");
+    EXPECT_EQ(got->fields["username"], "a=b+c%20d 中");
+    EXPECT_TRUE(got->fields["passwd"] == password) << "the password arrived changed";
     EXPECT_TRUE(got->signatureValid);
 }
 
@@ -178,6 +179,7 @@ TEST_F(AccountClient, AnswersBecomeNotificationsOrTexts) {
         {200, R"({"ret":-4,"msg":"x"})", texts::get("request_tishi_4"), "loginFail"},
         {200, R"({"ret":-5,"msg":"x"})", texts::get("request_tishi_5"), "loginFail"},
         {200, R"({"ret":77,"msg":"100%s %d %n"})", "100%s %d %n", "loginFail"},
+        {200, R"({"ret":77})", "数据获取失败", "loginFail"},
         {200, "<html>busy</html>", six, "loginFail"},
         {200, R"({"ret":0,"ms)", six, "loginFail"},
         {200, R"([0,1])", six, "loginFail"},

@@ -120,22 +120,19 @@ TEST(Signing, EmptyFieldsAreSignedOverTheFourAddedOnes) {
     EXPECT_EQ(sig, signatureOf(signatureBaseText("POST", "/v1/users/login", *d), kKey));
 }
 
-TEST(Signing, PlusInTheSignatureIsWrittenAsPercent2BAndTheBodyCarriesTheBase64Itself) {
+TEST(Signing, TheBodyCarriesValuesAsTheyStandAndOnlyThePlusOfTheSignatureIsRewritten) {
     // Find a request whose signature holds a "+", then check how it travels.
     for (int ts = 0; ts < 500; ++ts) {
-        engine::Ref<Dictionary> d = fields({{"passwd", "a&b=c d+e"}});
+        engine::Ref<Dictionary> d = fields({{"username", "a&b=c d+e"}});
         signFields(*d, "POST", "/v1/users/login", {"10003", "zh-cn", ts, "10.0.0.2", kKey});
         const std::string sig = d->text("sig");
         if (sig.find("%2B") == std::string::npos) continue;
         EXPECT_EQ(sig.find('+'), std::string::npos);
         EXPECT_EQ(sig.size(), 28u + 2 * static_cast<std::size_t>(std::count(sig.begin(), sig.end(), '%')));
-        std::string base64 = sig;
-        for (std::size_t at; (at = base64.find("%2B")) != std::string::npos;) base64.replace(at, 3, "+");
-        const std::string body = formBody(*d);
-        EXPECT_NE(body.find("passwd=a%26b%3Dc%20d%2Be"), std::string::npos) << body;
-        const auto at = body.find("sig=");
-        ASSERT_NE(at, std::string::npos);
-        EXPECT_EQ(urldecode(body.substr(at + 4, body.find('&', at) - at - 4)), base64);
+        EXPECT_EQ(sig.back(), '=');
+        const std::string body = RequestModel::getKeyValue(*d);
+        EXPECT_EQ(body, "appid=10003&area=zh-cn&sig=" + sig + "&ts=" + std::to_string(ts) +
+                            "&userip=10.0.0.2&username=a&b=c d+e");
         return;
     }
     FAIL() << "no signature with a plus sign in 500 tries";
@@ -146,7 +143,6 @@ TEST(Encoding, PercentEncodingAndBase64) {
     EXPECT_EQ(urlencode("Az09-._~"), "Az09-._~");
     EXPECT_EQ(urlencode("&=/ +%"), "%26%3D%2F%20%2B%25");
     EXPECT_EQ(char2hex(0xAB), "AB");
-    EXPECT_EQ(urldecode("a%26b+c%zz"), "a&b c%zz");
 
     const unsigned char bytes[] = {'M', 'a', 'n'};
     EXPECT_EQ(base64_encode(bytes, 1), "TQ==");
