@@ -12,6 +12,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Settings.h"
 #include "model/JsonData.h"
 #include "store/DataBaseManager.h"
 
@@ -73,7 +75,7 @@ TEST_F(Store, AddUserKeepsOneRowPerNameWithTheLaterValues) {
     ASSERT_NE(all, nullptr);
     ASSERT_EQ(all->size(), 1u);
     auto* row = all->atAs<Dictionary>(0);
-    EXPECT_EQ(row->text("passwd"), "second");
+    EXPECT_TRUE(row->text("passwd") == "second") << "the later password was not kept";
     EXPECT_EQ(row->text("autologin"), "0");
     EXPECT_EQ(row->text("time"), "1767225605");
     EXPECT_EQ(dynamic_cast<JsonData*>(row->get("json"))->jsonText, R"([{"name":"二区"}])");
@@ -82,7 +84,7 @@ TEST_F(Store, AddUserKeepsOneRowPerNameWithTheLaterValues) {
 TEST_F(Store, PasswordsAreSealedInTheFileAndTheKeyFileIsPrivate) {
     const std::string pw = "Secret-Pw-9137";
     ASSERT_TRUE(users()->addUser(account("a@x.cn", pw, "1")));
-    EXPECT_EQ(users()->getAccountByUserName("a@x.cn")->text("passwd"), pw);
+    EXPECT_TRUE(users()->getAccountByUserName("a@x.cn")->text("passwd") == pw) << "the password read back differs";
     store_.reset();
     engine::ReleasePool::shared().drain();
     EXPECT_EQ(fileBytes().find(pw), std::string::npos);
@@ -90,14 +92,14 @@ TEST_F(Store, PasswordsAreSealedInTheFileAndTheKeyFileIsPrivate) {
     ASSERT_EQ(::stat((dir_ / "qav.db.key").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     open();
-    EXPECT_EQ(users()->getAccountByUserName("a@x.cn")->text("passwd"), pw);
+    EXPECT_TRUE(users()->getAccountByUserName("a@x.cn")->text("passwd") == pw) << "the password read back differs";
 
     // A lost key leaves the name but no password, and the row no longer logs in by itself.
     store_.reset();
     engine::ReleasePool::shared().drain();
     std::filesystem::remove(dir_ / "qav.db.key");
     open();
-    EXPECT_EQ(users()->getAccountByUserName("a@x.cn")->text("passwd"), "");
+    EXPECT_TRUE(users()->getAccountByUserName("a@x.cn")->text("passwd").empty());
     EXPECT_EQ(users()->getLastLoginAccountsIsAuto(), nullptr);
 }
 
@@ -128,7 +130,7 @@ TEST_F(Store, PunctuationRoundTripsInEveryTable) {
         users()->addUser(account(text, text, "1"));
         auto* row = users()->getAccountByUserName(text);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->text("passwd"), text);
+        EXPECT_TRUE(row->text("passwd") == text) << "the password read back differs";
 
         Dictionary* t = Dictionary::create();
         t->set("version", engine::box(text));
@@ -271,7 +273,7 @@ TEST_F(Store, AKilledWriterLeavesTheOldRowOrTheNew) {
         ASSERT_EQ(all->size(), 1u);
         auto* row = all->atAs<Dictionary>(0);
         const std::string v = row->text("nowServer");
-        EXPECT_EQ(row->text("passwd"), "pw-" + v);
+        EXPECT_TRUE(row->text("passwd") == "pw-" + v) << "the password belongs to another write";
         EXPECT_EQ(dynamic_cast<JsonData*>(row->get("json"))->jsonText, "[" + v + "]");
         auto* t = store_->getTemplatesTable()->getTmplate("item", "1", "s1");
         ASSERT_NE(t, nullptr);
@@ -281,5 +283,25 @@ TEST_F(Store, AKilledWriterLeavesTheOldRowOrTheNew) {
         EXPECT_EQ(store_->getDataBase()->getRecordCountFromTable("templateTable1"), 1);
         store_.reset();
         engine::ReleasePool::shared().drain();
+    }
+}
+
+// The store lives in the folder the setting data.dir names, readable by the user alone.
+TEST_F(Store, TheFileAndItsKeyLiveInTheDataFolderForTheUserAlone) {
+    const auto data = dir_ / "data";
+    engine::Settings::shared().set("data.dir", data.string());
+    engine::FileUtils::shared().setWritablePath("");
+    {
+        Ref<DataBaseManager> shared = DataBaseManager::create(StoreOptions{.useKeyring = false});
+        engine::ReleasePool::shared().drain();
+        ASSERT_TRUE(shared->getUserTable()->addUser(account("a@x.cn", "p", "1")));
+    }
+    engine::ReleasePool::shared().drain();
+    engine::Settings::shared().clear();
+    engine::FileUtils::shared().setWritablePath("");
+    for (const char* name : {"qav.db", "qav.db.key"}) {
+        struct stat st{};
+        ASSERT_EQ(::stat((data / name).c_str(), &st), 0) << name;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
     }
 }

@@ -308,4 +308,8 @@ TEST_F(AccountClient, APasswordStaysOutOfEveryLogLine) {
     for (const auto& line : lines) {
         if (line.find(secret) != std::string::npos) ADD_FAILURE() << "a log line holds the password";
     }
+    EXPECT_FALSE(seen_.empty());
+    for (const auto& s : seen_) {
+        if (s.text.find(secret) != std::string::npos) ADD_FAILURE() << "the notice " << s.name << " holds the password";
+    }
 }
