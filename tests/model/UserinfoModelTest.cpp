@@ -271,6 +271,9 @@ TEST(Records, TemplatesAnswersAndUnsignedBoxes) {
     EXPECT_EQ(json::number(doc, "missing"), 0);
     EXPECT_EQ(json::number(doc, "big"), 0);
     EXPECT_EQ(json::number(Json::Value("not an object"), "n"), 0);
+    Ref<Dictionary> row = Dictionary::create();
+    row->set("json", JsonData::create("[1]"));
+    EXPECT_EQ(row->text("json"), "[1]");
     engine::ReleasePool::shared().drain();
     engine::setLogToStderr(true);
 }
