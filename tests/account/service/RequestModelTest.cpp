@@ -281,9 +281,16 @@ TEST_F(AccountClient, ATemplateFromAnOddAddressOrTooLargeIsNotFetched) {
     engine::HttpClient::shared().setBodyCap(120);  // room for the address answer, not for the file
     client_->upTamplete("gamefunction");
     settle();
+    engine::HttpClient::shared().setBodyCap(engine::HttpClient::kDefaultBodyCap);
+    EXPECT_EQ(message(), "");
+    sandbox_->scriptAnswer("/templates/gamefunction.json", 200, R"({"1": {"id": 1}, "2")");  // cut short
+    client_->upTamplete("gamefunction");
+    settle();
+    EXPECT_EQ(message(), texts::get("request_tishi_6"));
     for (auto& s : seen_) EXPECT_NE(s.name, "upTemplate");
     EXPECT_EQ(store_->getTemplatesTable()->getTmplate("gamefunction", "20151012013", "s1"), nullptr);
-    EXPECT_EQ(sandbox_->received().size(), 6u);  // four refused addresses, then one address and its capped file
+    // Four refused addresses, then twice an address and its file (too large, then cut short).
+    EXPECT_EQ(sandbox_->received().size(), 8u);
 }
 
 TEST_F(AccountClient, APasswordStaysOutOfEveryLogLine) {

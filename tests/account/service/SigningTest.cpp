@@ -8,6 +8,7 @@
 #include "account/service/RequestModel.h"
 #include "account/service/RequestSigning.h"
 #include "account/service/Sha1.h"
+#include "engine/platform/Settings.h"
 #include "model/LanguageCode.h"
 
 using engine::Dictionary;
@@ -43,6 +44,12 @@ Dictionary* fields(std::initializer_list<std::pair<const char*, const char*>> pa
 }
 
 const std::string kKey = std::string(32, 'a') + "&";
+
+// The boxes the tests make go to the release pool; empty it once they are done.
+struct DrainPool : ::testing::Environment {
+    void TearDown() override { engine::ReleasePool::shared().drain(); }
+};
+const auto* const drain = ::testing::AddGlobalTestEnvironment(new DrainPool);
 
 }  // namespace
 
@@ -172,6 +179,32 @@ TEST(Signing, LanguageCodeAndKeyChecks) {
         EXPECT_NE(problem->find("signing.key"), std::string::npos);
         if (!bad.empty()) EXPECT_EQ(problem->find(bad), std::string::npos);
     }
+}
+
+TEST(Signing, TheKeyTheIdAndTheFallbackAddressComeFromTheSettings) {
+    auto& settings = engine::Settings::shared();
+    settings.clear();
+    AccountSettings none = accountSettingsFromEngine();
+    EXPECT_TRUE(none.signingKey.empty()) << "the key has no value of its own";
+    EXPECT_EQ(none.appId, "10003");
+    EXPECT_EQ(none.fallbackIp, "127.0.0.1");
+    auto problem = accountSettingsProblem(none);
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find("signing.key"), std::string::npos);
+
+    settings.set("signing.key", kKey);
+    settings.set("app.id", "20001");
+    settings.set("device.fallback_ip", "10.1.2.3");
+    AccountSettings given = accountSettingsFromEngine();
+    EXPECT_TRUE(given.signingKey == kKey);
+    EXPECT_EQ(given.appId, "20001");
+    EXPECT_EQ(given.fallbackIp, "10.1.2.3");
+    EXPECT_FALSE(accountSettingsProblem(given));
+    given.appId.clear();
+    problem = accountSettingsProblem(given);
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find("app.id"), std::string::npos);
+    settings.clear();
 }
 
 TEST(RequestHelpers, KeyValueJoinAndSmallTextHelpers) {
