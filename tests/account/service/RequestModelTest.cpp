@@ -15,7 +15,6 @@
 #include "model/JsonRead.h"
 #include "model/RequestData.h"
 #include "model/TemplateData.h"
-#include "model/Texts.h"
 #include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 
@@ -148,7 +147,7 @@ TEST_F(AccountClient, ValuesTravelAsTheyStandAndStillVerify) {
 TEST_F(AccountClient, AWrongKeyIsRefusedWithTheSignatureCode) {
     auto other = makeClient("ffffffffffffffffffffffffffffffff&");
     login(kUser, kPassword, other.get());
-    EXPECT_EQ(message(), texts::get("request_tishi_3"));
+    EXPECT_EQ(message(), "请签名sig校验实效");
     EXPECT_EQ(names().back(), "loginFail");
 }
 
@@ -167,17 +166,17 @@ TEST_F(AccountClient, AnswersBecomeNotificationsOrTexts) {
         std::string shown;   // empty: nothing shown
         std::string last;    // the last notification
     };
-    const std::string six = texts::get("request_tishi_6");
+    const std::string six = "json 解析失败";
     const std::vector<Case> cases = {
         {200, R"({"ret":0,"msg":"","servers":[{"name":"一区"}]})", "", "loginSucess"},
         {200, R"({"msg":"no ret at all"})", "", "loginSucess"},
         {200, R"({"ret":"0","msg":""})", "", "loginSucess"},
         {200, R"({"ret":1,"msg":"用户名或密码错误"})", "用户名或密码错误", "loginFail"},
-        {200, R"({"ret":-1,"msg":"x"})", texts::get("request_tishi_1") + " x", "loginFail"},
-        {200, R"({"ret":-2,"msg":"x"})", texts::get("request_tishi_2"), "loginFail"},
-        {200, R"({"ret":-3,"msg":"x"})", texts::get("request_tishi_3"), "loginFail"},
-        {200, R"({"ret":-4,"msg":"x"})", texts::get("request_tishi_4"), "loginFail"},
-        {200, R"({"ret":-5,"msg":"x"})", texts::get("request_tishi_5"), "loginFail"},
+        {200, R"({"ret":-1,"msg":"x"})", std::string("请求参数无效。错误消息里会给出具体哪个参数不合法") + " x", "loginFail"},
+        {200, R"({"ret":-2,"msg":"x"})", "API不存在，使用了错的API名称", "loginFail"},
+        {200, R"({"ret":-3,"msg":"x"})", "请签名sig校验实效", "loginFail"},
+        {200, R"({"ret":-4,"msg":"x"})", "访问频率超限", "loginFail"},
+        {200, R"({"ret":-5,"msg":"x"})", "API不存在，使用了错的API名称", "loginFail"},
         {200, R"({"ret":77,"msg":"100%s %d %n"})", "100%s %d %n", "loginFail"},
         {200, R"({"ret":77})", "数据获取失败", "loginFail"},
         {200, "<html>busy</html>", six, "loginFail"},
@@ -286,7 +285,7 @@ TEST_F(AccountClient, ATemplateFromAnOddAddressOrTooLargeIsNotFetched) {
     sandbox_->scriptAnswer("/templates/gamefunction.json", 200, R"({"1": {"id": 1}, "2")");  // cut short
     client_->upTamplete("gamefunction");
     settle();
-    EXPECT_EQ(message(), texts::get("request_tishi_6"));
+    EXPECT_EQ(message(), "json 解析失败");
     for (auto& s : seen_) EXPECT_NE(s.name, "upTemplate");
     EXPECT_EQ(store_->getTemplatesTable()->getTmplate("gamefunction", "20151012013", "s1"), nullptr);
     // Four refused addresses, then twice an address and its file (too large, then cut short).
