@@ -5,6 +5,7 @@
 #include "WidgetStage.h"
 #include "widget/bars/BottomBarLayer.h"
 #include "widget/bars/ProgressBarLayer.h"
+#include "widget/lists/PackageSceneListLayer.h"
 #include "widget/lists/TimerCell.h"
 #include "widget/util/Labels.h"
 #include "widget/util/TextFormat.h"
@@ -116,6 +117,38 @@ TEST_F(Labels, RowsOfColouredPiecesAndTextsShortenedToTheirRoom) {
     std::string before = label->string();
     shortenLabelToWidth(label, full);  // fits: unchanged
     EXPECT_EQ(label->string(), before);
+}
+
+// An item list whose rows are plain cells.
+class ItemList : public PackageSceneListLayer {
+public:
+    static ItemList* create(engine::Size size) {
+        auto* list = new ItemList();
+        if (!list->init(size)) {
+            delete list;
+            return nullptr;
+        }
+        list->autorelease();
+        return list;
+    }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView*, std::size_t) override {
+        return CCTableCellText::create();
+    }
+};
+
+TEST_F(Bars, ItemListRowsFollowTheirList) {
+    auto* list = ItemList::create({720, 600});
+    ASSERT_NE(list, nullptr);
+    scene->addChild(list);
+    EXPECT_EQ(list->numberOfCellsInTableView(nullptr), 0u);
+    auto* rows = engine::Array::create();
+    for (int i = 0; i < 3; ++i) rows->add(engine::Dictionary::create());
+    list->setList(rows);
+    EXPECT_EQ(list->numberOfCellsInTableView(nullptr), 3u);
+    EXPECT_FLOAT_EQ(list->tableCellSizeForIndex(nullptr, 0).height, 88);
+    EXPECT_FLOAT_EQ(list->tableCellSizeForIndex(nullptr, 0).width, 720);
+    list->setList(nullptr);
+    EXPECT_EQ(list->numberOfCellsInTableView(nullptr), 0u);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "WidgetStage.h"
 #include "widget/input/TextInputBox.h"
+#include "widget/util/TextFormat.h"
 #include "widget/util/TouchPriorities.h"
+#include "widget/util/UIUtils.h"
 
 namespace {
 
@@ -141,6 +143,26 @@ TEST_F(InputBox, ADeletedCharacterFliesOffAndIsRemoved) {
     EXPECT_EQ(box->children().size(), before + 1);
     wait(1.2);
     EXPECT_EQ(box->children().size(), before);
+}
+
+TEST_F(InputBox, TheLabelledRowKeepsItsLabelAtTheLeftEdgeAndTwoHundredCharacters) {
+    auto* row = engine::Node::create();
+    scene->addChild(row);
+    auto* box = createInputLable(row, 100, 800, "账号", 7, "请输入账号", false, nullptr,
+                                 engine::KeyboardReturnType::Done);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(row->children().size(), 3u);
+    EXPECT_FLOAT_EQ(row->children()[0]->position().x, 30) << "the label never moves with x";
+    EXPECT_FLOAT_EQ(row->children()[1]->position().x, 130);
+    EXPECT_FLOAT_EQ(box->position().x, 150);
+    EXPECT_FLOAT_EQ(box->position().y, 775);
+    EXPECT_EQ(box->tag(), 7);
+
+    box->field()->attachWithIME();
+    ime().commit(std::string(199, 'a'));
+    ime().commit("云溪");
+    EXPECT_EQ(GHRegex::lengthOfStringUTF8(box->text()), 200u);
+    EXPECT_EQ(box->text(), std::string(199, 'a') + "云");
 }
 
 }  // namespace
