@@ -61,6 +61,8 @@ void rendererFrame() {
     if (auto& running = application()) running->runFrame();
 }
 
+void rendererStop() { application().reset(); }
+
 HostedApplication* runningApplication() { return application().get(); }
 
 }  // namespace app

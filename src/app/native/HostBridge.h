@@ -62,6 +62,9 @@ bool rendererStart(int frameWidth, int frameHeight);
 /// One frame: the work queued for the main thread (the host's reports among it), then the
 /// application's own frame.
 void rendererFrame();
+/// Ends the application started by `rendererStart` (a host closing down, or a test about to
+/// start the next); the next `rendererStart` launches a new one.
+void rendererStop();
 /// The application started by `rendererStart`, or null.
 HostedApplication* runningApplication();
 

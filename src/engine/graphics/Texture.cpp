@@ -12,9 +12,10 @@ namespace engine {
 
 namespace {
 // Every live texture, so that platform textures can all be dropped before their renderer goes.
+// Never destroyed: textures held by other statics end after it at exit.
 std::set<Texture*>& liveTextures() {
-    static std::set<Texture*> all;
-    return all;
+    static auto* all = new std::set<Texture*>();
+    return *all;
 }
 }  // namespace
 
