@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Writes the reported file name into a pipe: the only thing a dying process may still do.
-class PipeHost final : public app::HostBridge {
+class PipeHost final : public HostBridge {
 public:
     explicit PipeHost(int fd) : fd_(fd) {}
     void setSateWating(int) override {}
@@ -88,10 +88,10 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
             rlimit none{0, 0};
             ::setrlimit(RLIMIT_CORE, &none);
             static PipeHost host(fds[1]);
-            app::installHost(&host);
-            app::initNative(first.string() + "/");  // the trailing separator is dropped
-            app::initNative(second.string());        // a later call does not move the dumps
-            if (app::logfilePath() != second.string()) ::_exit(3);
+            HostBridge::install(&host);
+            initNative(first.string() + "/");  // the trailing separator is dropped
+            initNative(second.string());        // a later call does not move the dumps
+            if (logfilePath() != second.string()) ::_exit(3);
             crash.cause();
             ::_exit(4);
         }
@@ -164,7 +164,7 @@ TEST(CrashHandler, DirectoryAndReportedNameFollowTheSeparators) {
         {"/data/logs/", "/data/logs"}, {"/data/logs", "/data/logs"}, {"C:\\logs\\", "C:\\logs"},
         {"/data/logs//", "/data/logs/"}, {"", ""},
     };
-    for (const auto& c : directories) EXPECT_EQ(app::dumpDirectoryFor(c.given), c.directory) << c.given;
+    for (const auto& c : directories) EXPECT_EQ(dumpDirectoryFor(c.given), c.directory) << c.given;
 
     struct Name {
         const char* path;
@@ -173,5 +173,5 @@ TEST(CrashHandler, DirectoryAndReportedNameFollowTheSeparators) {
         {"/data/logs/1f-2a.dmp", "1f-2a.dmp"}, {"C:\\logs\\a.dmp", "a.dmp"}, {"mixed/dir\\b.dmp", "b.dmp"},
         {"no-separator.dmp", "crash.dmp"}, {"", "crash.dmp"},
     };
-    for (const auto& n : names) EXPECT_STREQ(app::dumpFileName(n.path), n.name) << n.path;
+    for (const auto& n : names) EXPECT_STREQ(dumpFileName(n.path), n.name) << n.path;
 }

@@ -19,7 +19,7 @@
 #error "the crash handler writes x86-64 thread contexts only"
 #endif
 
-namespace app {
+namespace crash {
 namespace {
 
 // ---- The minidump layout (little-endian, packed to 4 bytes) ----
@@ -586,4 +586,4 @@ ExceptionHandler::~ExceptionHandler() {
     state.installed = false;
 }
 
-}  // namespace app
+}  // namespace crash

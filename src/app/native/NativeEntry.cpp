@@ -6,7 +6,6 @@
 #include "app/native/HostBridge.h"
 #include "engine/core/Log.h"
 
-namespace app {
 namespace {
 
 std::string& storedPath() {
@@ -15,8 +14,8 @@ std::string& storedPath() {
 }
 
 // The one process-wide handler; never replaced, never destroyed.
-std::unique_ptr<ExceptionHandler>& handler() {
-    static auto* h = new std::unique_ptr<ExceptionHandler>();
+std::unique_ptr<crash::ExceptionHandler>& handler() {
+    static auto* h = new std::unique_ptr<crash::ExceptionHandler>();
     return *h;
 }
 
@@ -34,7 +33,7 @@ void initNative(const std::string& directory) {
     storedPath() = directory;
     if (handler()) return;
     const std::string dumps = dumpDirectoryFor(directory);
-    handler() = std::make_unique<ExceptionHandler>(DumpDescriptor(dumps), nullptr, crashHandlerDumpCallback,
+    handler() = std::make_unique<crash::ExceptionHandler>(crash::DumpDescriptor(dumps), nullptr, crashHandlerDumpCallback,
                                                    nullptr, true, -1);
     engine::logf("crash dumps go to %s", dumps.c_str());
 }
@@ -47,8 +46,7 @@ const char* dumpFileName(const char* path) {
 }
 
 bool crashHandlerDumpCallback(const char* dumpPath, void*, bool succeeded) {
-    host().nativeCrashed(dumpFileName(dumpPath));
+    HostBridge::current().nativeCrashed(dumpFileName(dumpPath));
     return succeeded;
 }
 
-}  // namespace app

@@ -4,8 +4,6 @@
 
 #include <string>
 
-namespace app {
-
 /// The directory the host last gave for crash dumps, as given.
 const std::string& logfilePath();
 
@@ -23,5 +21,3 @@ const char* dumpFileName(const char* path);
 
 /// The crash handler's callback: tells the host the dump's file name; returns `succeeded`.
 bool crashHandlerDumpCallback(const char* dumpPath, void* context, bool succeeded);
-
-}  // namespace app

@@ -1,0 +1,44 @@
+#include "app/native/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MainQueue.h"
+
+namespace {
+
+std::function<std::unique_ptr<HostedApplication>()>& maker() {
+    static std::function<std::unique_ptr<HostedApplication>()> m;
+    return m;
+}
+
+std::unique_ptr<HostedApplication>& application() {
+    static std::unique_ptr<HostedApplication> a;
+    return a;
+}
+
+}  // namespace
+
+void setApplicationMaker(std::function<std::unique_ptr<HostedApplication>()> m) { maker() = std::move(m); }
+
+bool rendererStart(int frameWidth, int frameHeight) {
+    if (auto& running = application()) {
+        engine::logLine("graphics context re-created: restoring its state");
+        running->restoreGraphics();
+        return true;
+    }
+    if (!maker()) {
+        engine::logLine("renderer start without an application to launch");
+        return false;
+    }
+    application() = maker()();
+    if (!application()) return false;
+    engine::logf("launching the application on a %dx%d surface", frameWidth, frameHeight);
+    application()->launch(frameWidth, frameHeight);
+    return true;
+}
+
+void rendererFrame() {
+    engine::MainQueue::shared().drain();
+    if (auto& running = application()) running->runFrame();
+}
+
+HostedApplication* runningApplication() { return application().get(); }
