@@ -421,7 +421,13 @@ struct Painting {
     }
 
     void page() {
-        background();
+        {
+            // The page's own box carries the text; the background behind it stays bare.
+            const std::string own = text;
+            text.clear();
+            background();
+            text = own;
+        }
         const std::string title = text.substr(0, text.find('|'));
         const std::string body = text.find('|') == std::string::npos ? "" : text.substr(text.find('|') + 1);
         const double boxW = w * 0.8, boxH = h * 0.34, bx = (w - boxW) / 2, by = h * 0.4;

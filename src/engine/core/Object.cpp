@@ -27,7 +27,8 @@ std::weak_ptr<void> Object::lifeline() {
 }
 
 ReleasePool& ReleasePool::shared() {
-    static ReleasePool pool;
+    // One pool per thread: a sandbox server decoding on its own thread keeps its own.
+    static thread_local ReleasePool pool;
     return pool;
 }
 

@@ -1,0 +1,94 @@
+#pragma once
+// The game link: the main connection to the chosen game server and the cross-server
+// connection, packets built from request dictionaries and replies decoded and dispatched.
+//
+// It reaches the rest of the application only through `LinkServices`: the scene on screen,
+// the chosen server, the texts, the user model's reset. The application fills them at start.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Value.h"
+#include "link/CCSocket.h"
+#include "link/LinkScene.h"
+#include "link/ProtocolTemplate.h"
+
+/// What the link asks of the layers around it. Every member may be left empty.
+struct LinkServices {
+    /// The scene on screen, or null.
+    std::function<LinkScene*()> currentScene;
+    /// The chosen server's "version" text (it selects the header form).
+    std::function<std::string()> serverVersion;
+    /// The chosen server's record as JSON text (the account record's "nowServer").
+    std::function<std::string()> chosenServer;
+    /// Shows the text of a text key in the scene on screen.
+    std::function<void(std::string_view key)> showText;
+    /// Clears the user model's game data (log-out, another server).
+    std::function<void()> clearGameData;
+    /// The player's level.
+    std::function<int()> playerLevel;
+    /// Keeps the cross-server login information for the cross-server login.
+    std::function<void(engine::Dictionary* info)> keepStLoginInfo;
+    /// The home hub runs its first-link steps again at its next data load.
+    std::function<void()> markFirstLink;
+};
+
+class PINetwork : public CCSocketDelegate {
+public:
+    using Dispatcher = std::function<void(unsigned moduleId, unsigned actionId, engine::Dictionary& reply)>;
+
+    static PINetwork* getInstance();
+
+    LinkServices& services() { return services_; }
+    /// Where every decoded reply goes (the dispatcher installs itself here).
+    void setDispatcher(Dispatcher dispatcher) { dispatcher_ = std::move(dispatcher); }
+    bool hasDispatcher() const { return static_cast<bool>(dispatcher_); }
+
+    /// The folder that holds the protocol templates.
+    void setTemplateFolder(std::string folder) { templates_.setFolder(std::move(folder)); }
+    gamelink::TemplateStore& templates() { return templates_; }
+
+    /// Encodes a request with its template and queues it on its connection.
+    void sendPacket(std::string_view moduleName, std::string_view actionName, engine::Dictionary& fields);
+
+    /// Opens the main connection to the chosen server.
+    void connectToHost();
+    /// Opens one connection and tells the scene on screen how it went.
+    void connectToHost(const std::string& host, int port, SOCKETTYPE type);
+    /// Opens the cross-server connection from the reply to get_st_login_info.
+    void connectToSTHost(engine::Dictionary& info);
+    /// Closes both connections and clears the player's game data.
+    void stopLink();
+
+    CCSocket* getSocket() { return main_; }
+    CCSocket* getXianjieSocket() { return cross_; }
+
+    void didReadData(CCSocket& socket, std::span<const std::uint8_t> packet) override;
+    void disConnect(CCSocket* socket) override;
+    /// Decodes one reply body and hands it to the dispatcher.
+    void processData(std::span<const std::uint8_t> body, unsigned moduleId, unsigned actionId);
+
+    virtual bool getIsOtherPlaceLogin() const { return isOtherPlaceLogin_; }
+    virtual void setIsOtherPlaceLogin(bool v) { isOtherPlaceLogin_ = v; }
+
+    /// Closes both sockets (tests start each case from here).
+    void _purgeRelease();
+
+private:
+    PINetwork();
+    void tellScene(SOCKETTYPE type, bool connected);
+    std::string serverVersion() const;
+
+    engine::Ref<CCSocket> main_;
+    engine::Ref<CCSocket> cross_;
+    gamelink::TemplateStore templates_;
+    LinkServices services_;
+    Dispatcher dispatcher_;
+    bool isOtherPlaceLogin_ = false;
+};
+
+/// Reads a port from a text or a number: 1 to 65535, else none.
+std::optional<std::uint16_t> parsePort(std::string_view text);

@@ -1,0 +1,84 @@
+#pragma once
+// Protocol templates: the property-list files that describe each message's fields.
+//
+//   request  "protocol_up_<module name>_<action name>.plist"   module_id, action_id, protocol
+//   reply    "protocol_down_<module id>_<action id>.plist"     module_name, action_name, protocol
+//   fight    "protocol_down_<field name>.plist"                protocol
+//
+// "protocol" is the item list in wire order. An item has a "name" and a "type": a scalar
+// type name, or an array of member items (a list: a 16-bit count then the elements; with
+// "class" 1, a record: the members once, no count).
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gamelink {
+
+enum class FieldType { Byte, Enum, Short, Int, Long, String, FightResult, List, Record, None, Unknown };
+
+struct TemplateItem {
+    std::string name;
+    FieldType type = FieldType::None;
+    std::string typeName;               // as written, for messages about unknown types
+    std::vector<TemplateItem> members;  // lists and records
+};
+
+using ItemList = std::vector<TemplateItem>;
+
+struct ProtocolTemplate {
+    std::optional<unsigned> moduleId;   // request templates
+    std::optional<unsigned> actionId;
+    std::string moduleName;             // reply templates
+    std::string actionName;
+    bool hasProtocol = false;           // the "protocol" array is present (it may be empty)
+    ItemList protocol;
+};
+
+/// Reads a template from property-list text; none if the text is not a property-list
+/// dictionary or the dictionary is empty.
+std::optional<ProtocolTemplate> parseTemplate(std::string_view plistText);
+
+/// The smallest number of bytes one occurrence of these items takes on the wire.
+std::size_t minimumWireSize(const ItemList& items);
+
+/// Loads templates on demand from one folder and keeps those that loaded; a missing one is
+/// looked for again at every use.
+class TemplateStore {
+public:
+    explicit TemplateStore(std::string folder = {});
+    void setFolder(std::string folder);
+    const std::string& folder() const { return folder_; }
+
+    /// Request template of a module and action name; names other than letters, digits
+    /// and '_' are refused.
+    const ProtocolTemplate* getUpProtocol(std::string_view moduleName, std::string_view actionName);
+    /// Reply template of a module and action id.
+    const ProtocolTemplate* getDownProtocol(unsigned moduleId, unsigned actionId);
+    /// Fight result template named after a reply field.
+    const ProtocolTemplate* getResultProtocol(std::string_view fieldName);
+    /// Empties each cache that holds more than 30 templates.
+    void clearProtocolCache();
+
+    std::size_t cachedUp() const { return up_.size(); }
+    std::size_t cachedDown() const { return down_.size(); }
+
+private:
+    const ProtocolTemplate* load(std::map<std::string, std::unique_ptr<ProtocolTemplate>, std::less<>>& cache,
+                                 const std::string& fileName, char logKind);  // u, d or f: which line to log
+    std::string folder_;
+    std::map<std::string, std::unique_ptr<ProtocolTemplate>, std::less<>> up_;
+    std::map<std::string, std::unique_ptr<ProtocolTemplate>, std::less<>> down_;
+};
+
+/// The folder the build writes the protocol templates to.
+std::string defaultTemplateFolder();
+
+/// True for names made of ASCII letters, digits and '_' only (and not empty).
+bool isPlainName(std::string_view name);
+
+}  // namespace gamelink

@@ -1,0 +1,85 @@
+#include "engine/core/Log.h"
+#include "link/PINetwork.h"
+#include "messages/Catalogue.h"
+#include "protocol/Module_Mobile.h"
+#include "protocol/Module_St_mobile.h"
+#include "protocol/ProtocalHandler.h"
+
+namespace {
+
+std::string capitalised(std::string_view name) {
+    std::string s(name);
+    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    return s;
+}
+
+constexpr int kCourtyardPetList = 193;  // get_courtyard_pet_list runs a second processor
+
+}  // namespace
+
+void ProcessorTable::add(int actionId, Processor processor) { processors_[actionId].push_back(std::move(processor)); }
+
+bool ProcessorTable::add(std::string_view actionName, Processor processor) {
+    for (const auto& a : messages::actions()) {
+        if (a.moduleId == moduleId_ && (a.actionName == actionName || a.requestName == actionName)) {
+            add(a.actionId, std::move(processor));
+            return true;
+        }
+    }
+    engine::logf("no action \"%.*s\" in module %d", static_cast<int>(actionName.size()), actionName.data(), moduleId_);
+    return false;
+}
+
+std::size_t ProcessorTable::count(int actionId) const {
+    auto it = processors_.find(actionId);
+    return it == processors_.end() ? 0 : it->second.size();
+}
+
+void ProcessorTable::run(int actionId, engine::Dictionary& reply) const {
+    auto it = processors_.find(actionId);
+    if (it == processors_.end() || it->second.empty()) {
+        const messages::Action* action = messages::findAction(moduleId_, actionId);
+        engine::logf("reply %d/%d (%s): no processor yet", moduleId_, actionId,
+                     action ? std::string(action->actionName).c_str() : "?");
+        return;
+    }
+    // A processor may add processors; run the ones present now.
+    auto processors = it->second;
+    for (const auto& p : processors) p(reply);
+}
+
+void ProtocalHandler::handle() {
+    engine::logLine("PIProtocolProcParser接口下发成功!!!!!!!!!!!!!!!!!!!!");
+    if (!reply_ || !messages::findAction(moduleId_, actionId_)) return;
+    if (moduleId_ == Module_Mobile::kModuleId) Module_Mobile::getInstance()->processors().run(actionId_, *reply_);
+    else if (moduleId_ == Module_St_mobile::kModuleId) Module_St_mobile::getInstance()->processors().run(actionId_, *reply_);
+}
+
+void ProtocalHandler::install() {
+    PINetwork::getInstance()->setDispatcher([](unsigned moduleId, unsigned actionId, engine::Dictionary& reply) {
+        ProtocalHandler(static_cast<int>(actionId), static_cast<int>(moduleId), &reply).handle();
+    });
+}
+
+std::vector<std::string> ProtocalHandler::processorNames(const messages::Action& action) {
+    std::vector<std::string> names{"proc" + capitalised(action.actionName)};
+    if (action.moduleId == Module_Mobile::kModuleId && action.actionId == kCourtyardPetList)
+        names.emplace_back("petTask_all_pet_List");
+    return names;
+}
+
+Module_Mobile::Module_Mobile() { ProtocalHandler::install(); }
+
+Module_Mobile* Module_Mobile::getInstance() {
+    static Module_Mobile* instance = new Module_Mobile();  // lives for the whole process
+    return instance;
+}
+
+Module_St_mobile::Module_St_mobile() {
+    if (!PINetwork::getInstance()->hasDispatcher()) ProtocalHandler::install();
+}
+
+Module_St_mobile* Module_St_mobile::getInstance() {
+    static Module_St_mobile* instance = new Module_St_mobile();
+    return instance;
+}

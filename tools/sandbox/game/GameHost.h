@@ -1,0 +1,87 @@
+#pragma once
+// A stand-in game server (or cross-server host) on a free loopback port, for tests and for
+// running the companion on one machine. It speaks the link's framing in either header form,
+// answers each request from data files (JSON, one per feature, in data/), can compress its
+// replies, and records every request it receives.
+//
+// Data file shape:
+//   { "replies": {
+//       "get_player_info": { "nickname": "青云子", "level": 88 },          reply of that request
+//       "assistant_login": [ { "message": "assistant_login", "fields": {...} },
+//                            { "message": "get_player_info", "fields": {...} } ] } }
+// Fields left out are sent as 0, an empty text or an empty list. A text "${name}" is
+// replaced by the value of `setVariable(name, ...)` (the cross-server port, for instance).
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Value.h"
+#include "link/PacketFormat.h"
+
+namespace sandbox {
+
+class GameHost {
+public:
+    struct Options {
+        std::string name = "game";        // for log lines
+        std::string templateFolder;        // the protocol templates
+        std::vector<std::string> dataFiles;  // reply data; a folder loads every *.json in it
+        gamelink::HeaderForm form = gamelink::HeaderForm::TwoByte;
+        bool compress = false;
+        std::uint16_t port = 0;            // 0: any free port
+    };
+
+    /// One request as it arrived.
+    struct Request {
+        unsigned moduleId = 0;
+        unsigned actionId = 0;
+        std::string moduleName;
+        std::string actionName;
+        std::vector<std::uint8_t> body;  // the fields' bytes
+    };
+
+    explicit GameHost(Options options);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    /// Listens on 127.0.0.1 and serves on a thread of its own; false if it cannot listen.
+    bool start();
+    std::uint16_t port() const;
+    void stop();
+
+    void setHeaderForm(gamelink::HeaderForm form);
+    void setCompress(bool on);
+    void setVariable(const std::string& name, const std::string& value);
+    /// Loads a data file (or every *.json of a folder); later entries replace earlier ones.
+    bool loadData(const std::string& path);
+    /// Replaces the answer to one request (the same shape as a data file's entry).
+    void setReply(const std::string& action, const std::string& json);
+    /// Answers nothing to this request.
+    void setSilent(const std::string& action);
+    /// Sends a message to every connected client now.
+    void push(const std::string& message, const std::string& fieldsJson);
+    /// Sends raw bytes (a whole packet, length word included) to every client.
+    void pushRaw(std::vector<std::uint8_t> packet);
+    /// Closes every client connection (the player loses the link).
+    void dropClients();
+
+    std::size_t clientCount() const;
+    std::vector<Request> received() const;
+    std::size_t count(std::string_view action) const;
+    /// The fields of the last request of this action, decoded by its request template on the
+    /// calling thread; null if there was none.
+    engine::Dictionary* last(std::string_view action) const;
+    void clearReceived();
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace sandbox
