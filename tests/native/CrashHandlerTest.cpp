@@ -17,19 +17,14 @@
 #include "app/native/NativeEntry.h"
 
 namespace fs = std::filesystem;
+using namespace app;
 
 namespace {
 
 // Writes the reported file name into a pipe: the only thing a dying process may still do.
-class PipeHost final : public HostBridge {
+class PipeHost final : public app::HostBridge {
 public:
     explicit PipeHost(int fd) : fd_(fd) {}
-    void setSateWating(int) override {}
-    void getApplicationInfo() override {}
-    void upApplaction(int, const std::string&, const std::string&) override {}
-    void getNetworkState() override {}
-    void closeApp() override {}
-    int getLanguage() override { return 0; }
     void nativeCrashed(const char* name) noexcept override {
         std::size_t n = 0;
         while (name[n]) ++n;
@@ -88,7 +83,7 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
             rlimit none{0, 0};
             ::setrlimit(RLIMIT_CORE, &none);
             static PipeHost host(fds[1]);
-            HostBridge::install(&host);
+            app::installHost(&host);
             initNative(first.string() + "/");  // the trailing separator is dropped
             initNative(second.string());        // a later call does not move the dumps
             if (logfilePath() != second.string()) ::_exit(3);

@@ -6,6 +6,8 @@
 
 #include "app/native/Renderer.h"
 
+using namespace app;
+
 TEST(RendererStart, LaunchesOnceAndOnlyRestoresGraphicsAfterAContextLoss) {
     struct Counts {
         int made = 0, launched = 0, restored = 0, frames = 0;

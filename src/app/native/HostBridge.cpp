@@ -6,21 +6,20 @@
 #include "engine/core/Notifications.h"
 #include "engine/core/Value.h"
 
+namespace app {
 namespace {
-HostBridge g_quiet;
-std::atomic<HostBridge*> g_bridge{nullptr};
+// Answers like a host whose methods cannot be found: nothing happens, the language is 0.
+HostBridge silent;
+// Read by the crash handler on whatever thread crashes.
+std::atomic<HostBridge*> current{&silent};
 }  // namespace
 
-HostBridge& HostBridge::current() {
-    HostBridge* bridge = g_bridge.load();
-    return bridge ? *bridge : g_quiet;
-}
+HostBridge& host() { return *current.load(); }
 
-void HostBridge::install(HostBridge* bridge) { g_bridge.store(bridge); }
+void installHost(HostBridge* bridge) { current.store(bridge ? bridge : &silent); }
 
 void reportApplicationInfo(std::string json) {
-    engine::MainQueue::shared().post(
-        [json = std::move(json)] { engine::post("ApplicationInfo", engine::box(json)); });
+    engine::MainQueue::shared().post([json = std::move(json)] { engine::post("ApplicationInfo", engine::box(json)); });
 }
 
 void reportNetworkState(int type, std::string message) {
@@ -31,3 +30,5 @@ void reportNetworkState(int type, std::string message) {
         engine::post("netWorkState", report);
     });
 }
+
+}  // namespace app

@@ -1,41 +1,48 @@
 #pragma once
-// What the application asks of its host: the Java activity on a phone, the window or the
-// headless driver on a desktop. Each host installs its own bridge at start; without one the
-// calls do nothing and the language is simplified.
+// The seam between the companion and the host it runs in. The companion asks the host for
+// things through `HostBridge` (the busy indicator, quitting, the language, the device and
+// network reports, crash dumps); the host answers through `reportApplicationInfo` and
+// `reportNetworkState`.
+//
+// The phone host implements the bridge with calls into its Java classes, the desktop host with
+// a window and the machine's own answers; tests install a recording bridge.
 
 #include <string>
+
+namespace app {
 
 class HostBridge {
 public:
     virtual ~HostBridge() = default;
-
-    /// The busy indicator: 1 shows it, 2 hides it.
+    /// 1 shows the host's busy indicator, 2 hides it.
     virtual void setSateWating(int state) {}
     /// Asks for the application and device information; the answer comes back through
     /// `reportApplicationInfo`.
     virtual void getApplicationInfo() {}
+    /// Asks the host to update the application; nothing in the companion asks for it.
+    virtual void upApplaction(int n, const std::string& a, const std::string& b) {}
     /// Asks for the network state; the answer comes back through `reportNetworkState`.
     virtual void getNetworkState() {}
     /// Asks the host to quit.
     virtual void closeApp() {}
     /// The host's language: 0 simplified, 1 traditional (anything else reads as simplified).
     virtual int getLanguage() { return 0; }
-    /// Hands an update to the host (`upApplication(a, b, n)` on a phone).
-    virtual void upApplaction(int n, const std::string& a, const std::string& b) {}
-    /// Tells the host the file name of a crash dump just written. It runs inside the crash
-    /// handler of a dying process: it allocates nothing beyond what the host's own call needs,
-    /// takes no lock and does not throw.
+    /// Tells the host the file name of a crash dump just written. Runs inside the crash
+    /// handler of a dying process, on the crashing thread: it allocates nothing beyond what the
+    /// host's own call needs, takes no lock and does not throw.
     virtual void nativeCrashed(const char* fileName) noexcept {}
-
-    /// The installed bridge (a bridge that does nothing when none is).
-    static HostBridge& current();
-    /// Installs `bridge` (not owned; it must outlive its use); null restores the default.
-    static void install(HostBridge* bridge);
 };
 
-/// The host's two reports. They may arrive on any thread: each is queued and posted on the
-/// main thread at the start of the next frame, in the order they came.
-/// "ApplicationInfo" with a text box of the whole JSON text.
+/// The bridge in use; a silent one (language 0, every request ignored) until a host installs
+/// its own. The host keeps ownership and installs null before destroying it.
+HostBridge& host();
+void installHost(HostBridge* bridge);
+
+/// The host's two reports. A host may call them from any of its threads: each is queued and
+/// posted on the main thread at the start of the next frame, in the order the host made them.
+/// Posts "ApplicationInfo" with a text box of the whole JSON text.
 void reportApplicationInfo(std::string json);
-/// "netWorkState" with {"type": integer box, "message": text box}; type 0 means no network.
+/// Posts "netWorkState" with {"type": integer box, "message": text box}; type 0 means no network.
 void reportNetworkState(int type, std::string message);
+
+}  // namespace app

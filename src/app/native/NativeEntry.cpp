@@ -6,6 +6,8 @@
 #include "app/native/HostBridge.h"
 #include "engine/core/Log.h"
 
+namespace app {
+
 namespace {
 
 std::string& storedPath() {
@@ -46,7 +48,8 @@ const char* dumpFileName(const char* path) {
 }
 
 bool crashHandlerDumpCallback(const char* dumpPath, void*, bool succeeded) {
-    HostBridge::current().nativeCrashed(dumpFileName(dumpPath));
+    host().nativeCrashed(dumpFileName(dumpPath));
     return succeeded;
 }
 
+}  // namespace app

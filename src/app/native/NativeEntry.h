@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace app {
+
 /// The directory the host last gave for crash dumps, as given.
 const std::string& logfilePath();
 
@@ -21,3 +23,5 @@ const char* dumpFileName(const char* path);
 
 /// The crash handler's callback: tells the host the dump's file name; returns `succeeded`.
 bool crashHandlerDumpCallback(const char* dumpPath, void* context, bool succeeded);
+
+}  // namespace app

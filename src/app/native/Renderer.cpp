@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 
+namespace app {
+
 namespace {
 
 std::function<std::unique_ptr<HostedApplication>()>& maker() {
@@ -41,4 +43,14 @@ void rendererFrame() {
     if (auto& running = application()) running->runFrame();
 }
 
+void rendererPause() {
+    if (auto& running = application()) running->enterBackground();
+}
+
+void rendererResume() {
+    if (auto& running = application()) running->enterForeground();
+}
+
 HostedApplication* runningApplication() { return application().get(); }
+
+}  // namespace app
