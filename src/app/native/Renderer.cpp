@@ -12,9 +12,11 @@ std::function<std::unique_ptr<HostedApplication>()>& maker() {
     return m;
 }
 
+// The application lives until the process ends and is never destroyed: ending it at exit
+// would reach singletons that have already ended.
 std::unique_ptr<HostedApplication>& application() {
-    static std::unique_ptr<HostedApplication> a;
-    return a;
+    static auto* a = new std::unique_ptr<HostedApplication>();
+    return *a;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ import java.util.concurrent.TimeUnit;
  */
 public final class HostCheck {
     private static final List<String> failures = new ArrayList<>();
+    private static final List<Path> scratch = new ArrayList<>();
     private static final ExecutorService renderer = Executors.newSingleThreadExecutor(r -> new Thread(r, "renderer"));
 
     private static void check(boolean ok, String what) {
@@ -60,6 +61,7 @@ public final class HostCheck {
             run();
         } finally {
             renderer.shutdownNow();
+            for (Path dir : scratch) removeAll(dir);
         }
         if (!failures.isEmpty()) {
             System.out.println(failures.size() + " check(s) failed");
@@ -71,6 +73,7 @@ public final class HostCheck {
     private static void run() throws Exception {
         RecordingHost.install(1, true);
         Path dumps = Files.createTempDirectory("host-dumps");
+        scratch.add(dumps);
         CompanionActivity activity = new CompanionActivity();  // loads the library
         activity.initNative(dumps + "/");
 
@@ -113,9 +116,18 @@ public final class HostCheck {
         checkCrashReport();
     }
 
+    private static void removeAll(Path dir) {
+        try (var files = Files.walk(dir)) {
+            files.sorted(java.util.Comparator.reverseOrder()).forEach(p -> p.toFile().delete());
+        } catch (java.io.IOException e) {
+            System.out.println("cannot remove " + dir + ": " + e);
+        }
+    }
+
     /** Runs a second host that crashes, and reads what it reported. */
     private static void checkCrashReport() throws Exception {
         Path dumps = Files.createTempDirectory("crash-dumps");
+        scratch.add(dumps);
         String java = Path.of(System.getProperty("java.home"), "bin", "java").toString();
         ProcessBuilder builder = new ProcessBuilder(java, "-cp", System.getProperty("java.class.path"),
                 "-Djava.library.path=" + System.getProperty("java.library.path"),
