@@ -151,6 +151,24 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
     }
 }
 
+TEST(CrashHandler, AnEmptyDirectoryInstallsNothingAndTheNextOneCounts) {
+    const fs::path dir = freshDirectory("after-empty");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        initNative("");
+        initNative(dir.string());
+        std::abort();
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(filesIn(dir).size(), 1u);
+    fs::remove_all(dir);
+}
+
 TEST(CrashHandler, DirectoryAndReportedNameFollowTheSeparators) {
     struct Case {
         const char* given;
