@@ -18,7 +18,7 @@
 
 namespace {
 
-class RecordingHost : public HostBridge {
+class RecordingHost : public app::HostBridge {
 public:
     std::vector<int> busy;
     int closes = 0;
@@ -36,7 +36,7 @@ protected:
         }();
         DataBaseManager::configure(StoreOptions{.directory = folder, .useKeyring = false});
         stage = std::make_unique<Stage>();
-        HostBridge::install(&host);
+        app::installHost(&host);
         factory = GameFactory::create();
         ASSERT_TRUE(factory);
         messages = 0;
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         factory.reset();
-        HostBridge::install(nullptr);
+        app::installHost(nullptr);
         stage.reset();
     }
     /// Advances the fixed clock by whole seconds, a frame a second.
@@ -130,9 +130,9 @@ TEST(HostReports, ArriveOnTheMainThreadInOrder) {
         seen.push_back("net " + std::to_string(d->number("type")) + " '" + d->text("message") + "'");
     });
     std::thread host([] {
-        reportNetworkState(0, "");
-        reportApplicationInfo(R"({"appversion":"1.0"})");
-        reportNetworkState(1, "wifi");
+        app::reportNetworkState(0, "");
+        app::reportApplicationInfo(R"({"appversion":"1.0"})");
+        app::reportNetworkState(1, "wifi");
     });
     host.join();
     EXPECT_TRUE(seen.empty()) << "nothing is posted on the host's thread";
