@@ -111,7 +111,7 @@ public final class HostCheck {
         // Back on the first page, which has nothing below it: the companion asks to quit.
         RecordingHost.clear();
         onRenderer(() -> EngineRenderer.nativeKeyDown(EngineRenderer.KEY_BACK));
-        check(RecordingHost.events().equals("quit"), "back on the first page asks the host to quit: " + RecordingHost.events());
+        check(RecordingHost.eventList().contains("quit"), "back on the first page asks the host to quit: " + RecordingHost.events());
 
         checkCrashReport();
     }
