@@ -49,16 +49,16 @@ JNIEXPORT void JNICALL Java_com_brantle_engine_EngineRenderer_nativeInit(JNIEnv*
     app::rendererStart(width, height);
 }
 
-JNIEXPORT void JNICALL Java_com_brantle_engine_EngineRenderer_nativeRender(JNIEnv*, jclass) { app::rendererFrame(); }
+JNIEXPORT void JNICALL Java_com_brantle_engine_EngineRenderer_nativeFrame(JNIEnv*, jclass) { app::rendererFrame(); }
 
-JNIEXPORT void JNICALL Java_com_brantle_engine_EngineRenderer_nativeKeyDown(JNIEnv*, jclass, jint keyCode) {
+JNIEXPORT void JNICALL Java_com_brantle_engine_EngineRenderer_nativeKey(JNIEnv*, jclass, jint keyCode) {
     if (keyCode == kKeyBack) engine::KeypadDispatcher::shared().backPressed();
     else if (keyCode == kKeyMenu) engine::KeypadDispatcher::shared().menuPressed();
 }
 
-JNIEXPORT void JNICALL Java_com_brantle_engine_EngineRenderer_nativeOnPause(JNIEnv*, jclass) { app::rendererPause(); }
+JNIEXPORT void JNICALL Java_com_brantle_engine_EngineRenderer_nativePause(JNIEnv*, jclass) { app::rendererPause(); }
 
-JNIEXPORT void JNICALL Java_com_brantle_engine_EngineRenderer_nativeOnResume(JNIEnv*, jclass) { app::rendererResume(); }
+JNIEXPORT void JNICALL Java_com_brantle_engine_EngineRenderer_nativeResume(JNIEnv*, jclass) { app::rendererResume(); }
 
 // The host's two reports.
 JNIEXPORT void JNICALL Java_com_brantle_helper_JNIQAVHelper_sendApplicationInfo(JNIEnv* env, jclass, jstring json) {

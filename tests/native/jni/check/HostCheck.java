@@ -38,7 +38,7 @@ public final class HostCheck {
 
     private static void frames(int n) throws Exception {
         for (int i = 0; i < n; ++i) {
-            onRenderer(EngineRenderer::nativeRender);
+            onRenderer(EngineRenderer::nativeFrame);
             Thread.sleep(16);
         }
     }
@@ -104,13 +104,13 @@ public final class HostCheck {
         ui.join();
         frames(5);
 
-        onRenderer(EngineRenderer::nativeOnPause);
-        onRenderer(EngineRenderer::nativeOnResume);
+        onRenderer(EngineRenderer::nativePause);
+        onRenderer(EngineRenderer::nativeResume);
         frames(5);
 
         // Back on the first page, which has nothing below it: the companion asks to quit.
         RecordingHost.clear();
-        onRenderer(() -> EngineRenderer.nativeKeyDown(EngineRenderer.KEY_BACK));
+        onRenderer(() -> EngineRenderer.nativeKey(EngineRenderer.KEY_BACK));
         check(RecordingHost.eventList().contains("quit"), "back on the first page asks the host to quit: " + RecordingHost.events());
 
         checkCrashReport();

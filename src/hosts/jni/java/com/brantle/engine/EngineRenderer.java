@@ -14,11 +14,11 @@ public final class EngineRenderer {
     /** The surface is ready: the first call starts the companion, a later one restores its graphics. */
     public static native void nativeInit(int width, int height);
 
-    public static native void nativeRender();
+    public static native void nativeFrame();
 
-    public static native void nativeKeyDown(int keyCode);
+    public static native void nativeKey(int keyCode);
 
-    public static native void nativeOnPause();
+    public static native void nativePause();
 
-    public static native void nativeOnResume();
+    public static native void nativeResume();
 }
