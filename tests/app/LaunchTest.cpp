@@ -46,7 +46,7 @@ TEST(Launch, TheHostsLanguageChoosesTheEditionFoldersAndTheFirstSceneRuns) {
     auto application = engine::makeApplication();
     ASSERT_TRUE(application->didFinishLaunching());
     EXPECT_GE(host.languageAsked, 1);
-    EXPECT_EQ(LanguageManage::getInstance()->getlanguage(), 1);
+    EXPECT_EQ(static_cast<int>(LanguageManage::getInstance()->getlanguage()), 1);
     const std::vector<std::string> traditional = {"traditional", "avator", "new_res", "petRoom", "award_icon",
                                                   "xian_jie_training_room", "traditional/bg1280"};
     EXPECT_EQ(engine::FileUtils::shared().searchPaths(), traditional);
