@@ -120,8 +120,8 @@ protected:
         record->set("username", engine::box("lingxiao@yunximen.cn"));
         record->set("passwd", engine::box(passwd));
         record->set("autologin", engine::box("1"));
-        record->set("nowServer", engine::box(Json::FastWriter().write(server(id, hashCode))));
         UserinfoModel::getInstanceModel()->setAccountinfo(record);
+        UserinfoModel::getInstanceModel()->upNowService(server(id, hashCode));
         return record;
     }
     static BasicScene* current() { return SceneControl::getInstance()->getCurrentScene(); }
