@@ -142,7 +142,7 @@ engine::Scene* buildTitledMessage() {
     if (!scene) return nullptr;
     auto* message = engine::Dictionary::create();
     message->set("showMessageTitel", engine::box("系统公告"));
-    message->set("showMessageContent", engine::box("今晚二十点开启跨服争霸，请按时参加"));
+    message->set("showMessageContent", engine::box("跨服争霸今晚二十点开启"));
     scene->showMessageWithTitel(message);
     return scene;
 }
