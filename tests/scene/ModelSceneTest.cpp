@@ -4,12 +4,15 @@
 #include <json/json.h>
 
 #include "engine/controls/Touch.h"
+#include "model/JsonData.h"
 #include "model/RequestData.h"
+#include "model/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "scene/model/QAVModelScene.h"
 #include "SceneFixture.h"
 #include "link/PINetwork.h"
 #include "text/LanguageManage.h"
+#include "store/DataBaseManager.h"
 
 namespace {
 
@@ -181,6 +184,64 @@ TEST_F(ModelScene, ReLoginFailureAndLogOutWithoutAccount) {
     EXPECT_GE(stops, 1) << "the links stop also without an account record";
     EXPECT_EQ(loggedOutName, "");
     (void)b;
+}
+
+/// A scene that needs one template: it reads it from the store or asks for it.
+class TemplateUser : public engine::Make<TemplateUser, QAVModelScene> {
+public:
+    std::vector<std::string> asked, arrived;
+    std::string firstId;
+    void loadSceneData() override {
+        if (hasTemplateData("rollcake")) read();
+        else requestTemplateData("rollcake");
+    }
+    void requestTemplateData(const std::string& name) override { asked.push_back(name); }
+    void getTemplateSuccess(TemplateData* tmpl) override {
+        arrived.push_back(tmpl ? tmpl->getType() : "(none)");
+        read();
+    }
+    void read() {
+        if (TemplateData* t = getTemplateDataByName("rollcake")) firstId = t->getJson()[0]["id"].asString();
+    }
+};
+
+void storeTemplate(const char* type, const char* version, const char* serve, const char* json) {
+    auto* record = engine::Dictionary::create();
+    record->set("type", engine::box(type));
+    record->set("version", engine::box(version));
+    record->set("serve", engine::box(serve));
+    record->set("json", JsonData::create(json));
+    ASSERT_TRUE(DataBaseManager::sharedDataBaseManager()->getTemplatesTable()->addTmplate(record));
+}
+
+TEST_F(ModelScene, TemplatesAreReadUnderTheServersVersionAndTheMissingOnesAsked) {
+    Json::Value server;
+    ASSERT_TRUE(Json::Reader().parse(R"({"server":"s7","version":"2015101201","versionext":3})", server));
+    UserinfoModel::getInstanceModel()->upNowService(server);
+    storeTemplate("rollcake", "20151012012", "s7", R"([{"id":"old"}])");  // an older version
+    storeTemplate("rollcake", "20151012013", "s8", R"([{"id":"other"}])");  // another server
+
+    auto* scene = TemplateUser::create();
+    root->pushSenc(scene, true);
+    settle();
+    EXPECT_EQ(scene->asked, std::vector<std::string>{"rollcake"}) << "missing for this server and version";
+    EXPECT_TRUE(scene->firstId.empty());
+
+    // The download is stored, then announced: only the scene on screen hears it.
+    auto* covered = TemplateUser::create();
+    scene->pushSenc(covered, false);
+    settle();
+    covered->popSence(false);
+    settle();
+    storeTemplate("rollcake", "20151012013", "s7", R"([{"id":"1"}])");
+    TemplateData* arrived = TemplateData::create();
+    arrived->setType("rollcake");
+    engine::post("upTemplate", arrived);
+    EXPECT_EQ(scene->arrived, std::vector<std::string>{"rollcake"});
+    EXPECT_EQ(scene->firstId, "1");
+    EXPECT_TRUE(scene->hasTemplateData("rollcake"));
+    EXPECT_FALSE(scene->hasTemplateData("fish"));
+    EXPECT_EQ(root->getChildScene(), scene);
 }
 
 }  // namespace
