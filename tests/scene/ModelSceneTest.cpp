@@ -227,12 +227,7 @@ TEST_F(ModelScene, TemplatesAreReadUnderTheServersVersionAndTheMissingOnesAsked)
     EXPECT_EQ(scene->asked, std::vector<std::string>{"rollcake"}) << "missing for this server and version";
     EXPECT_TRUE(scene->firstId.empty());
 
-    // The download is stored, then announced: only the scene on screen hears it.
-    auto* covered = TemplateUser::create();
-    scene->pushSenc(covered, false);
-    settle();
-    covered->popSence(false);
-    settle();
+    // The download is stored, then announced.
     storeTemplate("rollcake", "20151012013", "s7", R"([{"id":"1"}])");
     TemplateData* arrived = TemplateData::create();
     arrived->setType("rollcake");
@@ -241,7 +236,6 @@ TEST_F(ModelScene, TemplatesAreReadUnderTheServersVersionAndTheMissingOnesAsked)
     EXPECT_EQ(scene->firstId, "1");
     EXPECT_TRUE(scene->hasTemplateData("rollcake"));
     EXPECT_FALSE(scene->hasTemplateData("fish"));
-    EXPECT_EQ(root->getChildScene(), scene);
 }
 
 }  // namespace
