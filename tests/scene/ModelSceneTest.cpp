@@ -238,4 +238,26 @@ TEST_F(ModelScene, TemplatesAreReadUnderTheServersVersionAndTheMissingOnesAsked)
     EXPECT_FALSE(scene->hasTemplateData("fish"));
 }
 
+TEST_F(ModelScene, TheLockGateNeedsTheFunctionTemplateAndALockAboveTheEntrys) {
+    UserinfoModel* user = UserinfoModel::getInstanceModel();
+    Counter shown("showMessage");
+    user->setGameFunction(nullptr);
+    EXPECT_FALSE(root->canUseFunctionByFunctionId(5));
+    ASSERT_EQ(shown.count(), 1u);
+    EXPECT_EQ(engine::textOf(shown.payloads[0]), "未获得游戏权值数据模板");
+
+    engine::Ref<TemplateData> functions = TemplateData::create();
+    Json::Value list;
+    ASSERT_TRUE(Json::Reader().parse(R"([{"id":"5","lock":"10"},{"id":"5","lock":"0"},{"id":"7","lock":"x"}])", list));
+    functions->setJson(list);
+    user->setGameFunction(functions);
+    struct Case { int id; int lock; bool open; };
+    for (const Case c : {Case{5, 11, true}, Case{5, 10, false}, Case{7, 1, true}, Case{7, 0, false}, Case{9, 0, true}}) {
+        user->setPlayer_function_lock(c.lock);
+        EXPECT_EQ(root->canUseFunctionByFunctionId(c.id), c.open) << "id " << c.id << " lock " << c.lock;
+    }
+    EXPECT_EQ(shown.count(), 1u);
+    user->setGameFunction(nullptr);
+}
+
 }  // namespace
