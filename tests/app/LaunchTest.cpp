@@ -11,6 +11,7 @@
 #include "app/native/HostBridge.h"
 #include "engine/graphics/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Settings.h"
 #include "scene/stack/BasicScene.h"
 #include "scene/stack/SceneControl.h"
 #include "store/DataBaseManager.h"
@@ -38,6 +39,7 @@ TEST(Launch, TheHostsLanguageChoosesTheEditionFoldersAndTheFirstSceneRuns) {
     const auto folder = std::filesystem::temp_directory_path() / ("launch-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     DataBaseManager::configure(StoreOptions{.directory = folder, .useKeyring = false});
+    engine::Settings::shared().set("signing.key", "0123456789abcdef0123456789abcdef&");
     TraditionalHost host;
     app::installHost(&host);
     Stage stage;
