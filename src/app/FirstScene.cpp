@@ -2,11 +2,11 @@
 
 #include "scene/bases/DidNotRealizeScene.h"
 
-#if __has_include("account/screens/WelcomeScene.h")
+// The build defines COMPANION_HAS_ACCOUNT_SCREENS when the account screens are part of it.
+#ifdef COMPANION_HAS_ACCOUNT_SCREENS
 #include "account/screens/LogInScene.h"
 #include "account/screens/LoginNavigationScene.h"
 #include "account/screens/WelcomeScene.h"
-#define COMPANION_HAS_ACCOUNT_SCREENS 1
 #endif
 
 #ifdef COMPANION_HAS_ACCOUNT_SCREENS
