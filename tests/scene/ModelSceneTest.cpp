@@ -260,4 +260,29 @@ TEST_F(ModelScene, TheLockGateNeedsTheFunctionTemplateAndALockAboveTheEntrys) {
     user->setGameFunction(nullptr);
 }
 
+TEST_F(ModelScene, LogOutForgetsTheAutomaticLoginStopsTheLinksAndOpensTheLoginPage) {
+    Loader* b = pushLoader(root);
+    UserTable* users = DataBaseManager::sharedDataBaseManager()->getUserTable();
+    engine::Ref<engine::Dictionary> account = accountChoosing("小明");
+    account->set("autologin", engine::box("1"));
+    ASSERT_TRUE(users->addUser(account));
+    UserinfoModel::getInstanceModel()->setAccountinfo(account);
+    int stops = 0;
+    auto& services = PINetwork::getInstance()->services();
+    auto keep = services.clearGameData;
+    services.clearGameData = [&] { ++stops; };
+    b->logOut();
+    services.clearGameData = keep;
+
+    EXPECT_EQ(loggedOutName, "tester");
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(UserinfoModel::getInstanceModel()->getAccountinfo(), nullptr);
+    engine::Ref<engine::Dictionary> stored(users->getAccountByUserName("tester"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->text("autologin"), "0");
+    EXPECT_EQ(users->getLastLoginAccountsIsAuto(), nullptr) << "no automatic login at the next start";
+    settle();
+    EXPECT_EQ(SceneControl::getInstance()->getCurrentScene()->getParentScene(), nullptr) << "the login page is a root";
+}
+
 }  // namespace
