@@ -7,6 +7,7 @@
 #include "scene/bases/DidNotRealizeScene.h"
 #include "scene/bases/HasBottomBaeScene.h"
 #include "scene/nodes/CCTableCell.h"
+#include "scene/nodes/TableLayer.h"
 #include "scene/table/FunctionIconListScene.h"
 #include "scene/table/TableViewScene.h"
 #include "text/LanguageManage.h"
@@ -182,6 +183,16 @@ TEST_F(Bases, TableFillsTheSpaceBetweenTheBarsAndCellsReportTheirButton) {
     EXPECT_EQ(delegate->presses, 1);
     EXPECT_EQ(delegate->lastTag, CCTableCellOneButtn::kButtonTag);
     EXPECT_EQ(cell->getCellTitel()->position(), engine::Vec2(17, 57));
+
+    // A table layer's table fills the layer it was sized to.
+    engine::Ref<TableLayer> layer = TableLayer::create();
+    layer->setContentSize(engine::Size(720, 520));
+    EXPECT_EQ(layer->getTable(), nullptr) << "made only when asked";
+    engine::TableView* own = layer->initTableView();
+    EXPECT_EQ(layer->getTable(), own);
+    EXPECT_EQ(own->viewSize(), engine::Size(720, 520));
+    EXPECT_EQ(own->position(), engine::Vec2(0, 0));
+    EXPECT_NE(layer->getData(), nullptr);
 }
 
 }  // namespace
