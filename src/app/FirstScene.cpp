@@ -2,8 +2,34 @@
 
 #include "scene/bases/DidNotRealizeScene.h"
 
-// The account screens are not part of this build yet: each of these pages opens the page of
-// a function that is not open.
+// The build defines COMPANION_HAS_ACCOUNT_SCREENS when the account screens are part of it.
+#ifdef COMPANION_HAS_ACCOUNT_SCREENS
+#include "account/screens/LogInScene.h"
+#include "account/screens/LoginNavigationScene.h"
+#include "account/screens/WelcomeScene.h"
+#endif
+
+#ifdef COMPANION_HAS_ACCOUNT_SCREENS
+
+BasicScene* createFirstScene() { return WelcomeScene::create(); }
+
+BasicScene* createAccountNavigationScene() {
+    auto* page = LoginNavigationScene::create();
+    // The account page becomes a root here: there is nothing to go back to.
+    if (page) page->hideTopButn(UI_NODE_BACK);
+    return page;
+}
+
+BasicScene* createLoginScene(const std::string& userName) {
+    auto* page = LogInScene::create();
+    if (page && !userName.empty()) page->setAccount(userName);
+    return page;
+}
+
+#else
+
+// Without the account screens in the build, each of these pages is the page of a function
+// that is not open.
 BasicScene* createFirstScene() { return DidNotRealizeScene::create(); }
 
 BasicScene* createAccountNavigationScene() {
@@ -13,3 +39,5 @@ BasicScene* createAccountNavigationScene() {
 }
 
 BasicScene* createLoginScene(const std::string&) { return DidNotRealizeScene::create(); }
+
+#endif
