@@ -153,6 +153,31 @@ TEST_F(Socket, AfterALossTheNextConnectionStartsClean) {
     EXPECT_EQ(peer.read(), (Bytes{0, 0, 0, 1, 0x01}));
 }
 
+TEST_F(Socket, AHalfSentPacketIsFinishedBeforeTheNext) {
+    Bytes big(4 + (8u << 20), 0x5A);
+    big[0] = 0x00;
+    big[1] = 0x80;
+    big[2] = big[3] = 0;
+    socket->send(big);
+    socket->send({0, 0, 0, 1, 0xEE});
+    Bytes got;
+    std::thread reader([&] {
+        while (got.size() < big.size() + 5) {
+            auto more = peer.read(20ms);
+            if (more.empty() && !socket->getIsConnect()) break;
+            got.insert(got.end(), more.begin(), more.end());
+        }
+    });
+    for (int i = 0; i < 5000 && socket->queuedPackets() > 0; ++i) {
+        socket->poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    reader.join();
+    ASSERT_EQ(got.size(), big.size() + 5);
+    EXPECT_TRUE(std::equal(big.begin(), big.end(), got.begin()));
+    EXPECT_EQ(Bytes(got.end() - 5, got.end()), (Bytes{0, 0, 0, 1, 0xEE}));
+}
+
 TEST_F(Socket, WritingToAVanishedPeerIsALossNotASignal) {
     auto previous = std::signal(SIGPIPE, SIG_DFL);  // a SIGPIPE would end this test process
     peer.reset();
