@@ -20,11 +20,39 @@ endfunction()
 
 # Adds every immediate subfolder that has a CMakeLists.txt, in name order.
 function(companion_add_subdirectories)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
   list(SORT children)
   foreach(child ${children})
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
       add_subdirectory(${child})
     endif()
   endforeach()
+endfunction()
+
+# The generated resource tree (pictures now; the edition folders the search paths expect) and
+# the index of every picture in it, one path a line, relative to the tree.
+set(COMPANION_RESOURCES ${PROJECT_BINARY_DIR}/res)
+set(COMPANION_PICTURE_INDEX ${PROJECT_BINARY_DIR}/generated/skin/pictures.txt)
+
+# companion_pictures(LIST...): adds picture lists to the generated resource tree. Lists in
+# assets/skin/ join by themselves; a feature keeping its list elsewhere adds it with this line.
+function(companion_pictures)
+  foreach(list ${ARGN})
+    get_filename_component(abs ${list} ABSOLUTE)
+    set_property(GLOBAL APPEND PROPERTY COMPANION_PICTURE_LISTS ${abs})
+  endforeach()
+endfunction()
+
+# Runs once, after every folder: one command paints all lists; target `pictures` (part of ALL).
+function(companion_generate_pictures)
+  get_property(lists GLOBAL PROPERTY COMPANION_PICTURE_LISTS)
+  list(REMOVE_DUPLICATES lists)
+  list(SORT lists)
+  add_custom_command(
+    OUTPUT ${COMPANION_PICTURE_INDEX}
+    COMMAND skin_gen --out ${COMPANION_RESOURCES} --index ${COMPANION_PICTURE_INDEX} ${lists}
+    DEPENDS skin_gen ${lists}
+    COMMENT "Painting the pictures"
+    VERBATIM)
+  add_custom_target(pictures ALL DEPENDS ${COMPANION_PICTURE_INDEX})
 endfunction()

@@ -1,0 +1,49 @@
+#include "app/AppDelegate.h"
+
+#include "app/AppWiring.h"
+#include "app/GameFactory.h"
+#include "app/SearchPaths.h"
+#include "app/native/HostBridge.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefaults.h"
+#include "text/LanguageManage.h"
+#include "text/Local.h"
+
+namespace {
+engine::Ref<GameFactory> g_factory;
+
+const bool registered = engine::registerApplication([] { return std::make_unique<AppDelegate>(); });
+}  // namespace
+
+GameFactory* AppDelegate::factory() { return g_factory.get(); }
+
+AppDelegate::~AppDelegate() { g_factory.reset(); }
+
+bool AppDelegate::didFinishLaunching() {
+    (void)registered;
+    // The text lookup asks the host for its language and builds the edition's table.
+    LanguageManage::setHostLanguageSource([] { return app::host().getLanguage(); });
+    LanguageManage* language = LanguageManage::getInstance();
+    Local::getInstance()->initWithLanguage();
+
+    auto& director = engine::Director::shared();
+    director.setFrameInterval(kFrameInterval);
+
+    const std::vector<std::string> paths = searchPathsForEdition(static_cast<int>(language->getlanguage()));
+    director.setDesignResolution(engine::Size(720, 1280), engine::ResolutionPolicy::ShowAll);
+    engine::FileUtils::shared().setSearchPaths(paths);
+
+    wireLayers();
+    g_factory = GameFactory::create();
+    if (!g_factory) {
+        engine::logLine("the application controller could not start");
+        return false;
+    }
+    return true;
+}
+
+void AppDelegate::didEnterBackground() { engine::UserDefaults::shared().flush(); }
+
+void AppDelegate::willEnterForeground() {}

@@ -1,0 +1,30 @@
+#include "app/AppWiring.h"
+
+#include "app/FirstScene.h"
+#include "link/PINetwork.h"
+#include "model/UserinfoModel.h"
+#include "scene/model/QAVModelScene.h"
+#include "scene/stack/SceneControl.h"
+#include "text/LanguageManage.h"
+
+void wireLayers() {
+    LinkServices& link = PINetwork::getInstance()->services();
+    link.currentScene = []() -> LinkScene* {
+        return dynamic_cast<LinkScene*>(SceneControl::getInstance()->getCurrentScene());
+    };
+    link.serverVersion = [] { return UserinfoModel::getInstanceModel()->serverVersion; };
+    link.chosenServer = [] {
+        engine::Dictionary* account = UserinfoModel::getInstanceModel()->getAccountinfo();
+        return account ? account->text("nowServer") : std::string();
+    };
+    link.showText = [](std::string_view key) {
+        auto* scene = dynamic_cast<QAVModelScene*>(SceneControl::getInstance()->getCurrentScene());
+        if (scene) scene->showMessage(LanguageManage::getInstance()->getString(std::string(key)));
+    };
+    link.clearGameData = [] { UserinfoModel::getInstanceModel()->resetGameState(); };
+    link.keepStLoginInfo = [](engine::Dictionary* info) { SceneControl::getInstance()->set(info, "st_login_info"); };
+
+    AccountPages& pages = AccountPages::shared();
+    pages.accountNavigation = [] { return createAccountNavigationScene(); };
+    pages.login = [](const std::string& userName) { return createLoginScene(userName); };
+}

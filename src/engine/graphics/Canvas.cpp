@@ -1,0 +1,118 @@
+#include "engine/graphics/Canvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+Canvas::Canvas(SDL_Renderer* renderer, Size outputPixels, Size design)
+    : renderer_(renderer), output_(outputPixels), design_(design) {
+    scale_ = std::min(output_.width / design_.width, output_.height / design_.height);
+    offset_ = Vec2((output_.width - design_.width * scale_) / 2, (output_.height - design_.height * scale_) / 2);
+}
+
+Vec2 Canvas::toPixels(Vec2 world) const {
+    return {offset_.x + world.x * scale_, output_.height - (offset_.y + world.y * scale_)};
+}
+
+Vec2 Canvas::fromPixels(Vec2 p) const {
+    return {(p.x - offset_.x) / scale_, (output_.height - p.y - offset_.y) / scale_};
+}
+
+void Canvas::clear(Color4 c) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+    applyClip();
+}
+
+namespace {
+SDL_Vertex vertex(Vec2 p, Color4 c, float u, float v) {
+    SDL_Vertex out;
+    out.position = {p.x, p.y};
+    out.color = {c.r, c.g, c.b, c.a};
+    out.tex_coord = {u, v};
+    return out;
+}
+}  // namespace
+
+void Canvas::drawTexture(Texture& texture, const Rect& src, const Affine& toWorld, Size size, Color4 tint,
+                         bool flipX, bool flipY) {
+    if (tint.a == 0 || size.empty()) return;
+    SDL_Texture* t = texture.platformTexture(renderer_);
+    if (!t) return;
+    Size ts = texture.pixelSize();
+    float u0 = src.minX() / ts.width, u1 = src.maxX() / ts.width;
+    float v0 = src.minY() / ts.height, v1 = src.maxY() / ts.height;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    // Local (0,0) is the bottom left; texture v grows downwards.
+    Vec2 bl = toPixels(toWorld.apply(Vec2(0, 0)));
+    Vec2 br = toPixels(toWorld.apply(Vec2(size.width, 0)));
+    Vec2 tl = toPixels(toWorld.apply(Vec2(0, size.height)));
+    Vec2 tr = toPixels(toWorld.apply(Vec2(size.width, size.height)));
+    SDL_Vertex v[4] = {vertex(tl, tint, u0, v0), vertex(tr, tint, u1, v0), vertex(br, tint, u1, v1),
+                       vertex(bl, tint, u0, v1)};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
+}
+
+void Canvas::drawTexturedFan(Texture& texture, const std::vector<Vec2>& world, const std::vector<Vec2>& uv,
+                             Color4 tint) {
+    if (world.size() < 3 || world.size() != uv.size() || tint.a == 0) return;
+    SDL_Texture* t = texture.platformTexture(renderer_);
+    if (!t) return;
+    std::vector<SDL_Vertex> v;
+    for (std::size_t i = 0; i < world.size(); ++i) v.push_back(vertex(toPixels(world[i]), tint, uv[i].x, uv[i].y));
+    std::vector<int> idx;
+    for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void Canvas::fillQuad(const Affine& toWorld, Size size, Color4 color) {
+    if (color.a == 0 || size.empty()) return;
+    Vec2 bl = toPixels(toWorld.apply(Vec2(0, 0)));
+    Vec2 br = toPixels(toWorld.apply(Vec2(size.width, 0)));
+    Vec2 tl = toPixels(toWorld.apply(Vec2(0, size.height)));
+    Vec2 tr = toPixels(toWorld.apply(Vec2(size.width, size.height)));
+    SDL_Vertex v[4] = {vertex(tl, color, 0, 0), vertex(tr, color, 0, 0), vertex(br, color, 0, 0), vertex(bl, color, 0, 0)};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void Canvas::pushClip(const Rect& world) {
+    Vec2 a = toPixels(Vec2(world.minX(), world.maxY()));
+    Rect px(std::floor(a.x), std::floor(a.y), std::ceil(world.size.width * scale_), std::ceil(world.size.height * scale_));
+    if (!clips_.empty()) {
+        // Intersect in a y-down frame works the same as y-up for boxes.
+        px = px.intersection(clips_.back());
+    }
+    clips_.push_back(px);
+    applyClip();
+}
+
+void Canvas::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void Canvas::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& r = clips_.back();
+    SDL_Rect c{static_cast<int>(r.minX()), static_cast<int>(r.minY()), std::max(0, static_cast<int>(r.size.width)),
+               std::max(0, static_cast<int>(r.size.height))};
+    if (c.w == 0 || c.h == 0) {
+        // An empty clip must hide everything; SDL treats a zero rectangle as "no clip".
+        c = {-10, -10, 1, 1};
+    }
+    SDL_RenderSetClipRect(renderer_, &c);
+}
+
+}  // namespace engine

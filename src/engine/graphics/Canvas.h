@@ -1,0 +1,54 @@
+#pragma once
+// Drawing: a thin layer over the platform renderer. Nodes draw in world (design) coordinates;
+// the canvas maps them to output pixels with the director's scaling (show-all: the design
+// fits whole, centred, with bars on the long side).
+
+#include <memory>
+#include <vector>
+
+#include "engine/graphics/Geometry.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture;
+
+class Canvas {
+public:
+    /// `renderer` is borrowed. `outputPixels` is the drawable size in pixels.
+    Canvas(SDL_Renderer* renderer, Size outputPixels, Size design);
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    /// Output pixels per design point (the same on both axes).
+    float pixelScale() const { return scale_; }
+    /// Where the design area starts on the output, in pixels.
+    Vec2 pixelOffset() const { return offset_; }
+    Vec2 toPixels(Vec2 world) const;
+    /// From output pixels (top-left origin) to world coordinates.
+    Vec2 fromPixels(Vec2 pixels) const;
+
+    void clear(Color4 c);
+    /// Draws `src` (texture pixels, top-left origin) of `texture` onto the quad given by
+    /// `toWorld` applied to the rectangle (0, 0, w, h); `flipX` / `flipY` mirror the picture.
+    void drawTexture(Texture& texture, const Rect& src, const Affine& toWorld, Size size,
+                     Color4 tint, bool flipX = false, bool flipY = false);
+    /// Draws an arbitrary textured triangle fan given world points and texture coordinates
+    /// in 0..1 (progress timers).
+    void drawTexturedFan(Texture& texture, const std::vector<Vec2>& world, const std::vector<Vec2>& uv, Color4 tint);
+    void fillQuad(const Affine& toWorld, Size size, Color4 color);
+
+    /// Restricts drawing to a world rectangle (intersected with the current one).
+    void pushClip(const Rect& world);
+    void popClip();
+
+private:
+    void applyClip();
+    SDL_Renderer* renderer_;
+    Size output_, design_;
+    float scale_ = 1;
+    Vec2 offset_;
+    std::vector<Rect> clips_;  // in pixels
+};
+
+}  // namespace engine

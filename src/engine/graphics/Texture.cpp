@@ -1,0 +1,117 @@
+#include "engine/graphics/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+namespace {
+// Every live texture, so that platform textures can all be dropped before their renderer goes.
+std::set<Texture*>& liveTextures() {
+    static std::set<Texture*> all;
+    return all;
+}
+}  // namespace
+
+Texture* Texture::createFromSurface(SDL_Surface* surface, std::string name) {
+    if (!surface) return nullptr;
+    SDL_Surface* rgba = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(surface);
+        if (!rgba) return nullptr;
+    }
+    auto* t = new Texture();
+    liveTextures().insert(t);
+    t->surface_ = rgba;
+    t->size_ = Size(static_cast<float>(rgba->w), static_cast<float>(rgba->h));
+    t->name_ = std::move(name);
+    t->autorelease();
+    return t;
+}
+
+Texture::~Texture() {
+    liveTextures().erase(this);
+    dropPlatformTexture();
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Texture* Texture::platformTexture(SDL_Renderer* renderer) {
+    if (texture_ && owner_ == renderer) return texture_;
+    dropPlatformTexture();
+    if (!surface_ || !renderer) return nullptr;
+    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    if (texture_) {
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    }
+    owner_ = renderer;
+    return texture_;
+}
+
+void Texture::dropPlatformTexture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    owner_ = nullptr;
+}
+
+TextureCache& TextureCache::shared() {
+    static TextureCache c;
+    return c;
+}
+
+namespace {
+// A 64 × 64 magenta and black checker: impossible to overlook.
+SDL_Surface* placeholderSurface() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return nullptr;
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            bool on = ((x / 8) + (y / 8)) % 2 == 0;
+            px[y * (s->pitch / 4) + x] = on ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 255);
+        }
+    return s;
+}
+}  // namespace
+
+Texture* TextureCache::get(const std::string& name) {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
+    std::string path = FileUtils::shared().fullPathFor(name);
+    SDL_Surface* surface = path.empty() ? nullptr : IMG_Load(path.c_str());
+    bool missing = surface == nullptr;
+    if (missing) {
+        if (path.empty()) logf("missing picture: %s", name.c_str());
+        else logf("unreadable picture: %s (%s)", name.c_str(), IMG_GetError());
+        missing_.push_back(name);
+        if (onMissing_) onMissing_(name);
+        surface = placeholderSurface();
+    }
+    Texture* t = Texture::createFromSurface(surface, name);
+    if (!t) return nullptr;
+    t->placeholder_ = missing;
+    textures_.emplace(name, t);
+    return t;
+}
+
+bool TextureCache::exists(const std::string& name) const {
+    if (auto it = textures_.find(name); it != textures_.end()) return !it->second->isPlaceholder();
+    return !FileUtils::shared().fullPathFor(name).empty();
+}
+
+void TextureCache::removeAll() { textures_.clear(); }
+
+void TextureCache::dropPlatformTextures() {
+    for (Texture* t : liveTextures()) t->dropPlatformTexture();
+}
+
+void TextureCache::setMissingPictureHandler(std::function<void(const std::string&)> handler) {
+    onMissing_ = std::move(handler);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// Pictures: loaded once through the file search paths and kept in the texture cache.
+//
+// A missing picture is loud: it is logged once per name, a test hook can turn it into an
+// error, and the sprite shows a magenta placeholder rather than nothing.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/graphics/Geometry.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture : public Object {
+public:
+    /// Takes ownership of `surface` (any pixel format; converted to RGBA).
+    static Texture* createFromSurface(SDL_Surface* surface, std::string name);
+    ~Texture() override;
+
+    /// Size in pixels.
+    Size pixelSize() const { return size_; }
+    const std::string& name() const { return name_; }
+    bool isPlaceholder() const { return placeholder_; }
+    /// The platform texture for `renderer`, made on first use.
+    SDL_Texture* platformTexture(SDL_Renderer* renderer);
+    SDL_Surface* surface() const { return surface_; }
+    /// Drops the platform texture (the renderer is going away).
+    void dropPlatformTexture();
+
+private:
+    friend class TextureCache;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* owner_ = nullptr;
+    Size size_;
+    std::string name_;
+    bool placeholder_ = false;
+};
+
+class TextureCache {
+public:
+    static TextureCache& shared();
+
+    /// The picture under `name` (resolved through the search paths); for a missing file a
+    /// placeholder texture (see above).
+    Texture* get(const std::string& name);
+    /// True when `name` resolves to a readable picture (no log, no placeholder).
+    bool exists(const std::string& name) const;
+    void removeAll();
+    /// Drops the platform textures of every live texture, cached or not (before the renderer
+    /// is destroyed).
+    void dropPlatformTextures();
+
+    /// Called once for each missing picture name (tests make it a failure).
+    void setMissingPictureHandler(std::function<void(const std::string& name)> handler);
+    const std::vector<std::string>& missingPictures() const { return missing_; }
+    void clearMissingPictures() { missing_.clear(); }
+
+private:
+    std::map<std::string, Ref<Texture>, std::less<>> textures_;
+    std::vector<std::string> missing_;
+    std::function<void(const std::string&)> onMissing_;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "model/TemplateData.h"
+
+#include "engine/core/Log.h"
+#include "model/JsonData.h"
+#include "model/JsonRead.h"
+
+void TemplateData::jieXiJson() {
+    json_ = Json::Value();
+    if (!data_) return;
+    auto* text = dynamic_cast<JsonData*>(data_->get("json"));
+    if (!text) return;
+    if (!json::parse(text->jsonText, json_)) engine::logf("模板 %s 解析失败", type_.c_str());
+}

@@ -1,0 +1,300 @@
+#include "scene/model/QAVModelScene.h"
+
+#include <json/json.h>
+
+#include "account/service/RequestModel.h"
+#include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
+#include "engine/core/Scheduler.h"
+#include "engine/graphics/Director.h"
+#include "engine/platform/UserDefaults.h"
+#include "link/PINetwork.h"
+#include "model/JsonData.h"
+#include "model/JsonRead.h"
+#include "model/RequestData.h"
+#include "model/TemplateData.h"
+#include "model/UserinfoModel.h"
+#include "protocol/Module_Mobile.h"
+#include "protocol/Module_St_mobile.h"
+#include "scene/model/FunctionGates.h"
+#include "scene/stack/SceneControl.h"
+#include "store/DataBaseManager.h"
+#include "text/LanguageManage.h"
+
+using engine::Dictionary;
+using engine::Object;
+
+namespace {
+const std::string kHideMessage = "hide-message";
+const std::string kHideTitled = "hide-titled-message";
+
+// The notifications every scene observes while it is on the stage, in the order they are added.
+const char* const kSharedObservers[] = {"showMessageWithTitel", "upTemplate", "getHashCode",
+                                        "showMessage", "getHasCodeSucess", "accountOtherLogin",
+                                        "getHasCodeFail"};
+}  // namespace
+
+AccountPages& AccountPages::shared() {
+    static AccountPages pages;
+    return pages;
+}
+
+bool QAVModelScene::init() {
+    if (!BasicScene::init()) return false;
+    isLoadSceneData_ = false;
+    language_ = LanguageManage::getInstance();
+    requestModel_ = RequestModel::getInstanceModel();
+    dataBase_ = DataBaseManager::sharedDataBaseManager();
+    userModel_ = UserinfoModel::getInstanceModel();
+
+    auto* box = MessageLayer::create();
+    addChild(box, kMessageZ, kMessageTag);
+    auto* titled = MessageTitleLayer::create();
+    messageTitle_ = titled;
+    addChild(titled, kMessageZ);
+    box->setVisible(false);
+    titled->setVisible(false);
+    return true;
+}
+
+QAVModelScene::~QAVModelScene() {
+    engine::Scheduler::shared().unschedule(this, kHideMessage);
+    engine::Scheduler::shared().unschedule(this, kHideTitled);
+    language_ = nullptr;
+    requestModel_ = nullptr;
+    dataBase_ = nullptr;
+    userModel_ = nullptr;
+}
+
+QAVModelScene* QAVModelScene::getQAVModelSceneInstance() {
+    static QAVModelScene* bare = new QAVModelScene();
+    return bare;
+}
+
+MessageLayer* QAVModelScene::messageBox() const { return childByTag<MessageLayer>(kMessageTag); }
+
+void QAVModelScene::addAllNotification() {
+    engine::NotificationCenter::shared().observe(
+        this, "upUserIngot", [this](Object* o) { upUserIngot(dynamic_cast<engine::CCUInt*>(o)); });
+}
+
+void QAVModelScene::observeShared() {
+    auto& centre = engine::NotificationCenter::shared();
+    centre.observe(this, "showMessageWithTitel",
+                   [this](Object* o) { showMessageWithTitel(dynamic_cast<Dictionary*>(o)); });
+    centre.observe(this, "upTemplate", [this](Object* o) { upTemplate(dynamic_cast<TemplateData*>(o)); });
+    centre.observe(this, "getHashCode", [this](Object* o) { getHashCode(o); });
+    centre.observe(this, "showMessage",
+                   [this](Object* o) { showCCMessage(dynamic_cast<engine::CocoData<std::string>*>(o)); });
+    centre.observe(this, "getHasCodeSucess",
+                   [this](Object* o) { getHasCodeSucess(dynamic_cast<RequestData*>(o)); });
+    centre.observe(this, "accountOtherLogin", [this](Object* o) { accountOtherLogin(o); });
+    centre.observe(this, "getHasCodeFail", [this](Object* o) { getHasCodeFailed(o); });
+}
+
+void QAVModelScene::removeShared() {
+    auto& centre = engine::NotificationCenter::shared();
+    for (const char* name : kSharedObservers) centre.remove(this, name);
+}
+
+void QAVModelScene::onEnter() {
+    BasicScene::onEnter();
+    observeShared();
+}
+
+void QAVModelScene::onEnterTransitionDidFinish() {
+    BasicScene::onEnterTransitionDidFinish();
+    startLoadSceneData();
+}
+
+void QAVModelScene::onExit() {
+    BasicScene::onExit();
+    removeShared();
+    hideMessage();
+    hideMessageTitel();
+}
+
+void QAVModelScene::startLoadSceneData() {
+    if (!getIsLoadSceneData()) loadSceneData();
+    setIsLoadSceneData(true);
+}
+
+// --- messages ---------------------------------------------------------------------------
+
+void QAVModelScene::showMessage(const std::string& text) {
+    MessageLayer* box = messageBox();
+    if (!box) return;
+    box->setMessage(text);
+    box->setVisible(true);
+    auto& scheduler = engine::Scheduler::shared();
+    scheduler.unschedule(this, kHideMessage);
+    scheduler.scheduleOnce(this, kHideMessage, messageTime_, [this] { hideMessage(); });
+}
+
+void QAVModelScene::showMessage(engine::CocoData<std::string>* text) {
+    if (text) showMessage(std::string(text->value));
+}
+
+void QAVModelScene::showCCMessage(engine::CocoData<std::string>* text) { showMessage(text); }
+
+void QAVModelScene::showMessageWithTitel(Dictionary* message) {
+    if (!message || !messageTitle_) return;
+    messageTitle_->setShowMessageWith(message->text("showMessageTitel"), message->text("showMessageContent"));
+    messageTitle_->setVisible(true);
+    auto& scheduler = engine::Scheduler::shared();
+    scheduler.unschedule(this, kHideTitled);
+    scheduler.scheduleOnce(this, kHideTitled, messageTime_, [this] { hideMessageTitel(); });
+}
+
+void QAVModelScene::hideMessage() {
+    engine::Scheduler::shared().unschedule(this, kHideMessage);
+    if (MessageLayer* box = messageBox()) box->setVisible(false);
+}
+
+void QAVModelScene::hideMessageTitel() {
+    engine::Scheduler::shared().unschedule(this, kHideTitled);
+    if (messageTitle_) messageTitle_->setVisible(false);
+}
+
+// --- templates --------------------------------------------------------------------------
+
+TemplateData* QAVModelScene::getTemplateDataByName(const std::string& name) {
+    Dictionary* row =
+        dataBase_->getTemplatesTable()->getTmplate(name, userModel_->templateVersionKey(), userModel_->serveText());
+    if (!row) return nullptr;
+    TemplateData* tmpl = TemplateData::create();
+    tmpl->setData(row);
+    tmpl->setType(name);
+    tmpl->jieXiJson();
+    return tmpl;
+}
+
+bool QAVModelScene::hasTemplateData(const std::string& name) { return getTemplateDataByName(name) != nullptr; }
+
+void QAVModelScene::requestTemplateData(const std::string& name) { requestModel_->upTamplete(name); }
+
+void QAVModelScene::upTemplate(TemplateData* tmpl) { getTemplateSuccess(tmpl); }
+
+// --- the game links ---------------------------------------------------------------------
+
+void QAVModelScene::didConnectToHost(SOCKETTYPE type) {
+    if (type == SOCKET_XIANJIE) {
+        auto* info = dynamic_cast<Dictionary*>(SceneControl::getInstance()->get("st_login_info"));
+        Dictionary* player = userModel_->getGameUserInfo();
+        Module_St_mobile::getInstance()->sendSt_login(
+            engine::box(info ? info->text("server_name") : std::string()),
+            engine::boxInt(userModel_->getplayer_id()),
+            engine::box(player ? player->text("nickname") : std::string()),
+            engine::boxInt(info ? info->i32("time") : 0),
+            engine::box(info ? info->text("pass_code") : std::string()));
+        return;
+    }
+    Dictionary* account = userModel_->getAccountinfo();
+    Json::Value server;
+    if (!account || !json::parse(account->text("nowServer"), server) || !server.isObject()) {
+        engine::logLine("stored server record does not parse; no game login sent");
+        return;
+    }
+    const std::string time = std::to_string(json::number(server, "time"));
+    Module_Mobile::getInstance()->sendAssistant_login(engine::box(json::text(server, "player_name")),
+                                                      engine::box(json::text(server, "hash_code")),
+                                                      engine::box(time));
+}
+
+void QAVModelScene::didDisonnectToHost(SOCKETTYPE) {
+    showMessage(language_->getString("DUAN_KAI_LIAN_JIE"));
+    userModel_->setIsInGame(false);
+    engine::post("hideWaiting");
+    engine::post("accountOtherLogin");
+}
+
+void QAVModelScene::accountOtherLogin(Object*) {
+    BasicScene* page = AccountPages::shared().accountNavigation ? AccountPages::shared().accountNavigation() : nullptr;
+    if (page) pushSencToRoot(page, true);
+}
+
+void QAVModelScene::logOut() {
+    Dictionary* account = userModel_->getAccountinfo();
+    std::string userName;
+    if (account) {
+        engine::Ref<Dictionary> keep(account);
+        userName = account->text("username");
+        account->set("autologin", engine::box("0"));
+        dataBase_->getUserTable()->upUser(account);
+        userModel_->cleanData();
+    }
+    // The links stop also without an account record: nothing may stay connected after log-out.
+    PINetwork::getInstance()->stopLink();
+    BasicScene* page = AccountPages::shared().login ? AccountPages::shared().login(userName) : nullptr;
+    if (page) pushSencToRoot(page, true);
+}
+
+void QAVModelScene::getHashCode(Object*) {
+    Dictionary* account = userModel_->getAccountinfo();
+    if (!account) {
+        logOut();
+        return;
+    }
+    Dictionary* form = Dictionary::create();
+    form->set("passwd", engine::box(account->text("passwd")));
+    form->set("devicetoken", engine::box(account->text("passwd")));
+    form->set("username", engine::box(account->text("username")));
+    requestModel_->requestBySig("/v1/users/login", "POST", form, static_cast<int>(RequestKind::RenewLogin), true, "");
+}
+
+int QAVModelScene::getNowService(const std::string& playerName, const Json::Value& servers) {
+    if (!servers.isArray()) return -1;
+    for (Json::ArrayIndex i = 0; i < servers.size(); ++i)
+        if (servers[i].isObject() && json::text(servers[i], "player_name") == playerName) return static_cast<int>(i);
+    return -1;
+}
+
+void QAVModelScene::getHasCodeSucess(RequestData* answer) {
+    static const Json::Value kNoAnswer;
+    Dictionary* account = userModel_->getAccountinfo();
+    const Json::Value& servers = json::member(answer ? answer->answer() : kNoAnswer, "servers");
+    if (!account || !servers.isArray() || servers.empty()) {
+        // No servers to log back into: the player leaves the hub as after a login elsewhere.
+        getHasCodeFailed();
+        return;
+    }
+    account->set("json", JsonData::create(json::styled(servers)));
+
+    Json::Value stored;
+    const bool parsed = json::parse(account->text("nowServer"), stored) && stored.isObject();
+    const int index = parsed ? getNowService(json::text(stored, "player_name"), servers) : -1;
+    if (index < 0) {
+        // Keep the stored choice as it is; without a matching server the link-down road follows.
+        didDisonnectToHost(SOCKET_MAIN);
+        return;
+    }
+    userModel_->upNowService(servers[static_cast<Json::ArrayIndex>(index)]);
+    PINetwork::getInstance()->connectToHost();
+}
+
+void QAVModelScene::getHasCodeFailed(Object*) {
+    engine::post("hideWaiting");
+    engine::post("accountOtherLogin");
+}
+
+// --- function gates ---------------------------------------------------------------------
+
+bool QAVModelScene::getFunctionState(int id) {
+    const std::string appVersion = engine::UserDefaults::shared().string("versions", "0.0.0");
+    return functionStateIn(userModel_->getFunction_list(), id, appVersion);
+}
+
+bool QAVModelScene::canUseFunctionByFunctionId(int id) {
+    TemplateData* functions = userModel_->getGameFunction();
+    if (!functions) {
+        engine::post("showMessage", engine::box("未获得游戏权值数据模板"));
+        return false;
+    }
+    const Json::Value& list = functions->getJson();
+    if (!list.isArray()) return true;
+    for (const Json::Value& entry : list) {
+        if (json::number(entry, "id") != id) continue;
+        return userModel_->getPlayer_function_lock() > json::number(entry, "lock");
+    }
+    return true;
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The base of every feature scene. On top of the scene stack it gives a scene its message
+// boxes, the observers every scene shares while on screen, a first data load that runs once
+// after the first entry transition, the game-data templates from the local store (fetching
+// the missing ones), the game login when a link comes up, the way back to the account page
+// when a link is lost, log-out and silent re-login, and the function gates.
+
+#include <functional>
+#include <string>
+
+#include "link/LinkScene.h"
+#include "scene/model/MessageLayer.h"
+#include "scene/stack/BasicScene.h"
+
+namespace Json { class Value; }
+class DataBaseManager;
+class LanguageManage;
+class RequestData;
+class RequestModel;
+class TemplateData;
+class UserinfoModel;
+
+/// The account pages the model scene opens. The application fills these in at start (the
+/// pages live above the scene layer); until then a placeholder page opens.
+struct AccountPages {
+    /// The account navigation page, to become the root after a lost link.
+    std::function<BasicScene*()> accountNavigation;
+    /// The login page, with the user name of the account that logged out (may be empty).
+    std::function<BasicScene*(const std::string& userName)> login;
+    static AccountPages& shared();
+};
+
+class QAVModelScene : public engine::Make<QAVModelScene, BasicScene>, public LinkScene {
+public:
+    /// How long a message stays.
+    static constexpr float kMessageSeconds = 1.5f;
+    static constexpr int kMessageTag = 5;
+    static constexpr int kMessageZ = 5;
+
+    ~QAVModelScene() override;
+    bool init();
+
+    void addAllNotification() override;
+
+    virtual MessageTitleLayer* getmessageTitle() const { return messageTitle_; }
+    virtual void setmessageTitle(MessageTitleLayer* layer) { messageTitle_ = layer; }
+    /// A template asked for with requestTemplateData has arrived; the base ignores it.
+    virtual void getTemplateSuccess(TemplateData* tmpl) {}
+    /// Fetches a template from the account service; "upTemplate" tells when it is stored.
+    virtual void requestTemplateData(const std::string& name);
+    /// The player's ingot count changed; the base ignores it.
+    virtual void upUserIngot(engine::CCUInt* ingots) {}
+    virtual bool getIsLoadSceneData() const { return isLoadSceneData_; }
+    virtual void setIsLoadSceneData(bool done) { isLoadSceneData_ = done; }
+    /// The first data load; the base loads nothing.
+    virtual void loadSceneData() {}
+    /// The index of the first server record whose "player_name" is `playerName`, or -1.
+    virtual int getNowService(const std::string& playerName, const Json::Value& servers);
+    void didConnectToHost(SOCKETTYPE type) override;
+    void didDisonnectToHost(SOCKETTYPE type) override;
+
+    void showMessage(const std::string& text);
+    void showMessage(engine::CocoData<std::string>* text);
+    void showCCMessage(engine::CocoData<std::string>* text);
+    void showMessageWithTitel(engine::Dictionary* message);
+    void hideMessage();
+    void hideMessageTitel();
+    void upTemplate(TemplateData* tmpl);
+    void startLoadSceneData();
+    void accountOtherLogin(engine::Object* = nullptr);
+    void logOut();
+    void getHashCode(engine::Object* = nullptr);
+    void getHasCodeSucess(RequestData* answer);
+    /// The silent re-login was refused or got no usable answer.
+    void getHasCodeFailed(engine::Object* = nullptr);
+    TemplateData* getTemplateDataByName(const std::string& name);
+    bool hasTemplateData(const std::string& name);
+    bool getFunctionState(int id);
+    bool canUseFunctionByFunctionId(int id);
+    bool canUseFunctionByFunctionIdAndShowMessge(int id) { return true; }
+    /// A bare scene, made on first use.
+    static QAVModelScene* getQAVModelSceneInstance();
+
+    MessageLayer* messageBox() const;
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+protected:
+    LanguageManage* language_ = nullptr;
+    RequestModel* requestModel_ = nullptr;
+    DataBaseManager* dataBase_ = nullptr;
+    UserinfoModel* userModel_ = nullptr;
+
+private:
+    void observeShared();
+    void removeShared();
+
+    float messageTime_ = kMessageSeconds;
+    MessageTitleLayer* messageTitle_ = nullptr;  // a child
+    bool isLoadSceneData_ = false;
+};

@@ -1,0 +1,53 @@
+#include "store/DataBaseManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/SecretKeyStore.h"
+
+namespace {
+StoreOptions& sharedOptions() {
+    static StoreOptions options;
+    return options;
+}
+
+StoreOptions resolved(StoreOptions o) {
+    if (o.directory.empty()) o.directory = engine::FileUtils::shared().writablePath();
+    return o;
+}
+
+std::shared_ptr<const PasswordBox> openPasswordBox(const StoreOptions& options) {
+    std::filesystem::path keyFile = options.directory / (options.fileName + ".key");
+    engine::SecretKeyStore store("store key " + std::filesystem::absolute(options.directory / options.fileName).string(),
+                                 keyFile, options.useKeyring);
+    auto key = store.loadOrCreate(PasswordBox::kKeySize, &PasswordBox::makeKey);
+    if (!key) {
+        engine::logLine("无法取得保存密码的密钥，账号密码不会保存");
+        key.emplace();
+    }
+    return std::make_shared<PasswordBox>(std::move(*key));
+}
+}  // namespace
+
+void DataBaseManager::configure(StoreOptions options) { sharedOptions() = std::move(options); }
+
+DataBaseManager* DataBaseManager::sharedDataBaseManager() {
+    static engine::Ref<DataBaseManager> shared = [] {
+        const auto o = resolved(sharedOptions());
+        return engine::Ref<DataBaseManager>(DataBaseManager::create(DataBase::sharedDataBase(o.directory, o.fileName), o));
+    }();
+    return shared.get();
+}
+
+bool DataBaseManager::init(const StoreOptions& given) {
+    const auto options = resolved(given);
+    return init(DataBase::create(options.directory, options.fileName), options);
+}
+
+bool DataBaseManager::init(DataBase* db, const StoreOptions& given) {
+    const auto options = resolved(given);
+    db_ = db;
+    users_ = UserTable::create(db, openPasswordBox(options));
+    templates_ = DataTemplatesTable::create(db);
+    mail_ = EmailTable::create(db);
+    return true;
+}

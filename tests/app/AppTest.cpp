@@ -1,0 +1,144 @@
+// The application controller and start-up: the busy indicator's time-out, quit, the network
+// flag, the edition's search paths and the host's reports.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "app/GameFactory.h"
+#include "app/SearchPaths.h"
+#include "app/native/HostBridge.h"
+#include "engine/core/MainQueue.h"
+#include "engine/core/Notifications.h"
+#include "engine/graphics/Director.h"
+#include "../scene/Stage.h"
+#include "model/UserinfoModel.h"
+#include "store/DataBaseManager.h"
+
+namespace {
+
+class RecordingHost : public HostBridge {
+public:
+    std::vector<int> busy;
+    int closes = 0;
+    void setSateWating(int state) override { busy.push_back(state); }
+    void closeApp() override { ++closes; }
+};
+
+class Controller : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static const auto folder = [] {
+            auto dir = std::filesystem::temp_directory_path() / ("app-tests-" + std::to_string(::getpid()));
+            std::filesystem::create_directories(dir);
+            return dir;
+        }();
+        DataBaseManager::configure(StoreOptions{.directory = folder, .useKeyring = false});
+        stage = std::make_unique<Stage>();
+        HostBridge::install(&host);
+        factory = GameFactory::create();
+        ASSERT_TRUE(factory);
+        messages = 0;
+        engine::NotificationCenter::shared().observe(listener, "showMessage", [this](engine::Object* o) {
+            ++messages;
+            lastMessage = engine::textOf(o);
+        });
+    }
+    void TearDown() override {
+        factory.reset();
+        HostBridge::install(nullptr);
+        stage.reset();
+    }
+    /// Advances the fixed clock by whole seconds, a frame a second.
+    void seconds(int n) {
+        for (int i = 0; i < n; ++i) stage->frame(1.0);
+    }
+
+    RecordingHost host;
+    std::unique_ptr<Stage> stage;
+    engine::Ref<GameFactory> factory;
+    engine::Ref<engine::Dictionary> listener = engine::Dictionary::create();
+    int messages = 0;
+    std::string lastMessage;
+};
+
+TEST_F(Controller, EveryShowRestartsTheTimeoutAndExpiryHidesAndTellsOnce) {
+    engine::post("showWating");
+    seconds(10);
+    engine::post("showWating");
+    seconds(29);
+    EXPECT_EQ(host.busy, (std::vector<int>{1, 1}));
+    EXPECT_EQ(messages, 0);
+    seconds(2);
+    EXPECT_EQ(host.busy, (std::vector<int>{1, 1, 2})) << "off 30 s after the second show";
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(lastMessage, "数据获取失败");
+    seconds(60);
+    EXPECT_EQ(messages, 1) << "the timer fires once per arming";
+}
+
+TEST_F(Controller, OneHideEndsTheIndicatorAndArmsNothing) {
+    engine::post("hideWaiting");
+    EXPECT_EQ(host.busy, (std::vector<int>{2}));
+    EXPECT_FALSE(factory->isBusyTimerArmed());
+    engine::post("showWating");
+    engine::post("showWating");
+    engine::post("hideWaiting");
+    EXPECT_FALSE(factory->isBusyTimerArmed());
+    seconds(40);
+    EXPECT_EQ(host.busy, (std::vector<int>{2, 1, 1, 2}));
+    EXPECT_EQ(messages, 0);
+}
+
+TEST_F(Controller, QuitAndNetworkFlag) {
+    engine::post("closeAPP");
+    EXPECT_EQ(host.closes, 1);
+    struct Case { int type; bool network; };
+    for (const Case c : {Case{0, false}, Case{3, true}, Case{-1, true}}) {
+        auto* report = engine::Dictionary::create();
+        report->set("type", engine::boxInt(c.type));
+        engine::post("UpnetWorkState", report);
+        EXPECT_EQ(UserinfoModel::getInstanceModel()->getHasNetwork(), c.network) << c.type;
+    }
+    engine::post("UpnetWorkState");  // no report at all: no network
+    EXPECT_FALSE(UserinfoModel::getInstanceModel()->getHasNetwork());
+}
+
+TEST_F(Controller, TheFirstSceneRunsWithoutBeingPushed) {
+    EXPECT_NE(engine::Director::shared().nextScene(), nullptr);
+}
+
+TEST(StartUp, SearchPathsOfEachEdition) {
+    const std::vector<std::string> traditional = {"traditional", "avator", "new_res", "petRoom", "award_icon",
+                                                  "xian_jie_training_room", "traditional/bg1280"};
+    const std::vector<std::string> simplified = {"simplified", "avator", "new_res", "petRoom", "award_icon",
+                                                 "xian_jie_training_room", "simplified/bg1280"};
+    EXPECT_EQ(searchPathsForEdition(1), traditional);
+    EXPECT_EQ(searchPathsForEdition(0), simplified);
+    EXPECT_EQ(searchPathsForEdition(7), simplified);
+}
+
+TEST(HostReports, ArriveOnTheMainThreadInOrder) {
+    std::vector<std::string> seen;
+    engine::Ref<engine::Dictionary> target = engine::Dictionary::create();
+    auto& centre = engine::NotificationCenter::shared();
+    centre.observe(target, "ApplicationInfo", [&](engine::Object* o) { seen.push_back("info " + engine::textOf(o)); });
+    centre.observe(target, "netWorkState", [&](engine::Object* o) {
+        auto* d = dynamic_cast<engine::Dictionary*>(o);
+        ASSERT_NE(d, nullptr);
+        seen.push_back("net " + std::to_string(d->number("type")) + " '" + d->text("message") + "'");
+    });
+    std::thread host([] {
+        reportNetworkState(0, "");
+        reportApplicationInfo(R"({"appversion":"1.0"})");
+        reportNetworkState(1, "wifi");
+    });
+    host.join();
+    EXPECT_TRUE(seen.empty()) << "nothing is posted on the host's thread";
+    engine::MainQueue::shared().drain();
+    EXPECT_EQ(seen, (std::vector<std::string>{"net 0 ''", R"(info {"appversion":"1.0"})", "net 1 'wifi'"}));
+    engine::ReleasePool::shared().drain();
+}
+
+}  // namespace

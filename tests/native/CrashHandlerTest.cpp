@@ -1,0 +1,177 @@
+// The crash handler, seen from outside: a child process crashes, the parent reads its dump.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "MinidumpReader.h"
+#include "app/native/HostBridge.h"
+#include "app/native/NativeEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Writes the reported file name into a pipe: the only thing a dying process may still do.
+class PipeHost final : public app::HostBridge {
+public:
+    explicit PipeHost(int fd) : fd_(fd) {}
+    void setSateWating(int) override {}
+    void getApplicationInfo() override {}
+    void upApplaction(int, const std::string&, const std::string&) override {}
+    void getNetworkState() override {}
+    void closeApp() override {}
+    int getLanguage() override { return 0; }
+    void nativeCrashed(const char* name) noexcept override {
+        std::size_t n = 0;
+        while (name[n]) ++n;
+        (void)!::write(fd_, name, n);
+    }
+
+private:
+    int fd_;
+};
+
+volatile std::uintptr_t badAddress = 16;
+
+[[gnu::noinline]] void writeThroughBadPointer() {
+    *reinterpret_cast<volatile int*>(badAddress) = 1;
+}
+
+struct Crash {
+    const char* what;
+    int signal;
+    void (*cause)();
+};
+
+fs::path freshDirectory(const char* tag) {
+    std::string pattern = (fs::temp_directory_path() / (std::string("dumps-") + tag + "-XXXXXX")).string();
+    return mkdtemp(pattern.data());
+}
+
+std::vector<fs::path> filesIn(const fs::path& dir) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path());
+    return out;
+}
+
+std::string selfPath() {
+    char buffer[PATH_MAX] = {};
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+}
+
+}  // namespace
+
+TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsItsName) {
+    const Crash crashes[] = {
+        {"bad write", SIGSEGV, writeThroughBadPointer},
+        {"abort", SIGABRT, [] { std::abort(); }},
+    };
+    for (const auto& crash : crashes) {
+        SCOPED_TRACE(crash.what);
+        const fs::path first = freshDirectory("first"), second = freshDirectory("second");
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            rlimit none{0, 0};
+            ::setrlimit(RLIMIT_CORE, &none);
+            static PipeHost host(fds[1]);
+            app::installHost(&host);
+            app::initNative(first.string() + "/");  // the trailing separator is dropped
+            app::initNative(second.string());        // a later call does not move the dumps
+            if (app::logfilePath() != second.string()) ::_exit(3);
+            crash.cause();
+            ::_exit(4);
+        }
+        ::close(fds[1]);
+        std::string reported;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) reported.append(buffer, static_cast<std::size_t>(n));
+        ::close(fds[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+        EXPECT_EQ(WTERMSIG(status), crash.signal) << "the process still dies of its own signal";
+
+        const auto dumps = filesIn(first);
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_TRUE(filesIn(second).empty());
+        EXPECT_EQ(reported, dumps[0].filename().string());
+        EXPECT_EQ(dumps[0].extension(), ".dmp");
+        EXPECT_EQ(fs::status(dumps[0]).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+        const auto dump = dumpcheck::Reader::fromFile(dumps[0].string());
+        EXPECT_EQ(dump.version, 0xa793u);
+        for (std::uint32_t type : {3u, 4u, 6u, 7u}) EXPECT_TRUE(dump.streams.count(type)) << "stream " << type;
+
+        EXPECT_EQ(dump.exceptionCode, static_cast<std::uint32_t>(crash.signal));
+        EXPECT_EQ(dump.exceptionThread, static_cast<std::uint32_t>(child));
+        if (crash.signal == SIGSEGV) {
+            EXPECT_EQ(dump.exceptionAddress, 16u);
+        }
+        EXPECT_EQ(dump.contextFlags, 0x0010000bu);
+
+        ASSERT_EQ(dump.threads.size(), 1u);
+        EXPECT_EQ(dump.threads[0].id, static_cast<std::uint32_t>(child));
+        EXPECT_EQ(dump.threads[0].stackStart, dump.rsp);
+        EXPECT_GT(dump.threads[0].stackSize, 0u);
+        EXPECT_EQ(dump.threads[0].contextSize, 1232u);
+
+        // The instruction pointer lies in a listed module; the test program is listed with its build id.
+        bool ripInModule = false;
+        const dumpcheck::Module* self = nullptr;
+        bool libc = false;
+        for (const auto& m : dump.modules) {
+            ripInModule |= dump.rip >= m.base && dump.rip < m.base + m.size;
+            if (m.name == selfPath()) self = &m;
+            libc |= m.name.find("libc.so") != std::string::npos;
+        }
+        EXPECT_TRUE(ripInModule);
+        EXPECT_TRUE(libc);
+        ASSERT_NE(self, nullptr);
+        EXPECT_EQ(self->codeViewSignature, "RSDS");
+        if (crash.signal == SIGSEGV) {
+            EXPECT_TRUE(dump.rip >= self->base && dump.rip < self->base + self->size);
+        }
+
+        EXPECT_EQ(dump.architecture, 9);
+        EXPECT_EQ(dump.platform, 0x8201u);
+        EXPECT_GE(dump.processors, 1u);
+        EXPECT_EQ(dump.osVersion.rfind("Linux ", 0), 0u) << dump.osVersion;
+
+        fs::remove_all(first);
+        fs::remove_all(second);
+    }
+}
+
+TEST(CrashHandler, DirectoryAndReportedNameFollowTheSeparators) {
+    struct Case {
+        const char* given;
+        const char* directory;
+    } directories[] = {
+        {"/data/logs/", "/data/logs"}, {"/data/logs", "/data/logs"}, {"C:\\logs\\", "C:\\logs"},
+        {"/data/logs//", "/data/logs/"}, {"", ""},
+    };
+    for (const auto& c : directories) EXPECT_EQ(app::dumpDirectoryFor(c.given), c.directory) << c.given;
+
+    struct Name {
+        const char* path;
+        const char* name;
+    } names[] = {
+        {"/data/logs/1f-2a.dmp", "1f-2a.dmp"}, {"C:\\logs\\a.dmp", "a.dmp"}, {"mixed/dir\\b.dmp", "b.dmp"},
+        {"no-separator.dmp", "crash.dmp"}, {"", "crash.dmp"},
+    };
+    for (const auto& n : names) EXPECT_STREQ(app::dumpFileName(n.path), n.name) << n.path;
+}

@@ -1,0 +1,186 @@
+// The model scene: messages, the first data load, the shared observers, the lost link and the
+// silent re-login.
+
+#include <json/json.h>
+
+#include "engine/controls/Touch.h"
+#include "model/RequestData.h"
+#include "model/UserinfoModel.h"
+#include "scene/model/QAVModelScene.h"
+#include "SceneFixture.h"
+#include "link/PINetwork.h"
+#include "text/LanguageManage.h"
+
+namespace {
+
+class Loader : public engine::Make<Loader, QAVModelScene> {
+public:
+    int loads = 0;
+    void loadSceneData() override { ++loads; }
+};
+
+/// A touch handler below everything, to see which touches get through.
+class Floor : public engine::Make<Floor>, public engine::TouchTarget {
+public:
+    int touches = 0;
+    bool onTouchBegan(engine::Touch&) override {
+        ++touches;
+        return true;
+    }
+};
+
+class ModelScene : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        root = Loader::create();
+        engine::Director::shared().runWithScene(root);
+        settle();
+        UserinfoModel::getInstanceModel()->setAccountinfo(nullptr);
+        AccountPages::shared().accountNavigation = [this] {
+            auto* page = Loader::create();
+            accountPages.emplace_back(page);
+            return page;
+        };
+        AccountPages::shared().login = [this](const std::string& name) {
+            loggedOutName = name;
+            return Loader::create();
+        };
+    }
+    Loader* pushLoader(QAVModelScene* from) {
+        auto* next = Loader::create();
+        from->pushSenc(next, true);
+        settle();
+        return next;
+    }
+    MessageLayer* box(QAVModelScene* scene) { return scene->messageBox(); }
+
+    engine::Ref<Loader> root;
+    std::vector<engine::Ref<Loader>> accountPages;
+    std::string loggedOutName = "(none)";
+};
+
+TEST_F(ModelScene, ANewMessageReplacesTheOldAndRestartsItsTime) {
+    Loader* scene = pushLoader(root);
+    scene->showMessage("第一条");
+    wait(1.0);
+    scene->showMessage("第二条");
+    wait(1.4);
+    ASSERT_TRUE(box(scene)->isVisible());
+    EXPECT_EQ(box(scene)->message(), "第二条");
+    wait(0.2);
+    EXPECT_FALSE(box(scene)->isVisible()) << "gone 1.5 s after the second message";
+}
+
+TEST_F(ModelScene, TheVisibleBoxSwallowsTouchesInsideAndHidesOnOthers) {
+    Loader* scene = pushLoader(root);
+    engine::Ref<Floor> floor = Floor::create();
+    engine::TouchDispatcher::shared().add(floor, 100, true);
+    scene->showMessage("提示");
+    const engine::Rect r = box(scene)->boundingBox();
+    const engine::Vec2 inside = box(scene)->parent()->convertToWorldSpace(r.origin + engine::Vec2(10, 10));
+
+    auto tap = [](engine::Vec2 at) {
+        engine::TouchDispatcher::shared().touchBegan(1, at);
+        engine::TouchDispatcher::shared().touchEnded(1, at);
+    };
+    tap(inside);
+    EXPECT_TRUE(box(scene)->isVisible());
+    EXPECT_EQ(floor->touches, 0) << "a touch on the box stays there";
+    tap(engine::Vec2(20, 20));
+    EXPECT_FALSE(box(scene)->isVisible());
+    EXPECT_EQ(floor->touches, 1) << "a touch elsewhere goes on";
+    engine::TouchDispatcher::shared().remove(floor);
+}
+
+TEST_F(ModelScene, FirstLoadRunsOnceAfterTheEntrySlide) {
+    auto* b = Loader::create();
+    root->pushSenc(b, true);
+    wait(0.1);
+    EXPECT_EQ(b->loads, 0) << "not during the entry slide";
+    settle();
+    EXPECT_EQ(b->loads, 1);
+    Loader* c = pushLoader(b);
+    c->popSence(true);
+    settle();
+    EXPECT_EQ(b->loads, 1) << "not again when uncovered";
+    EXPECT_TRUE(b->getIsLoadSceneData());
+}
+
+TEST_F(ModelScene, OnlyTheSceneOnScreenShowsPostedMessages) {
+    Loader* b = pushLoader(root);
+    engine::post("showMessage", engine::box("来自服务器"));
+    EXPECT_TRUE(box(b)->isVisible());
+    EXPECT_FALSE(box(root)->isVisible()) << "a covered scene has no shared observers";
+    for (const char* name : {"showMessage", "upTemplate", "getHashCode", "getHasCodeSucess", "accountOtherLogin"})
+        EXPECT_FALSE(engine::NotificationCenter::shared().isObserving(root, name)) << name;
+    EXPECT_TRUE(engine::NotificationCenter::shared().isObserving(root, "upUserIngot")) << "kept while covered";
+}
+
+TEST_F(ModelScene, ALostLinkEndsOnTheAccountPage) {
+    Loader* b = pushLoader(root);
+    UserinfoModel::getInstanceModel()->setIsInGame(true);
+    Counter hides("hideWaiting");
+    b->didDisonnectToHost(SOCKET_XIANJIE);
+    EXPECT_EQ(box(b)->message(), LanguageManage::getInstance()->getString("DUAN_KAI_LIAN_JIE"));
+    EXPECT_FALSE(UserinfoModel::getInstanceModel()->getIsInGame());
+    EXPECT_EQ(hides.count(), 1u);
+    ASSERT_EQ(accountPages.size(), 1u);
+    settle();
+    EXPECT_EQ(engine::Director::shared().runningScene(), accountPages[0].get());
+    EXPECT_EQ(accountPages[0]->getParentScene(), nullptr) << "a new root";
+}
+
+engine::Dictionary* accountChoosing(const std::string& playerName) {
+    auto* account = engine::Dictionary::create();
+    account->set("username", engine::box("tester"));
+    account->set("passwd", engine::box("secret"));
+    account->set("nowServer", engine::box("{\"player_name\":\"" + playerName + "\",\"server\":\"s1\"}"));
+    return account;
+}
+
+TEST_F(ModelScene, ReLoginWithoutServersOrWithoutAMatchLeavesTheStoredChoice) {
+    struct Case { const char* name; const char* answer; };
+    const Case cases[] = {
+        {"no servers", R"({"ret":0,"servers":[]})"},
+        {"servers missing", R"({"ret":0})"},
+        {"servers not a list", R"({"ret":0,"servers":"x"})"},
+        {"no matching player", R"({"ret":0,"servers":[{"player_name":"someone else","server":"s2"}]})"},
+    };
+    for (const auto& c : cases) {
+        Loader* b = pushLoader(root);
+        engine::Ref<engine::Dictionary> account = accountChoosing("小明");
+        const std::string before = account->text("nowServer");
+        UserinfoModel::getInstanceModel()->setAccountinfo(account);
+        accountPages.clear();
+
+        Json::Value answer;
+        ASSERT_TRUE(Json::Reader().parse(c.answer, answer));
+        engine::Ref<RequestData> data = RequestData::create(answer);
+        engine::post("getHasCodeSucess", data);
+
+        EXPECT_EQ(account->text("nowServer"), before) << c.name;
+        EXPECT_EQ(accountPages.size(), 1u) << c.name << ": back to the account page";
+        settle();
+        root = accountPages.empty() ? root : accountPages[0];
+    }
+}
+
+TEST_F(ModelScene, ReLoginFailureAndLogOutWithoutAccount) {
+    Loader* b = pushLoader(root);
+    engine::post("getHasCodeFail");
+    EXPECT_EQ(accountPages.size(), 1u) << "a refused re-login ends on the account page";
+    settle();
+
+    int stops = 0;
+    auto& services = PINetwork::getInstance()->services();
+    auto keep = services.clearGameData;
+    services.clearGameData = [&] { ++stops; };
+    accountPages[0]->logOut();
+    services.clearGameData = keep;
+    EXPECT_GE(stops, 1) << "the links stop also without an account record";
+    EXPECT_EQ(loggedOutName, "");
+    (void)b;
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+#include "AccountSandbox.h"
+
+#include <httplib.h>
+#include <json/json.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "account/service/Encoding.h"
+#include "account/service/Sha1.h"
+
+namespace sandbox {
+namespace {
+
+// The answer codes of the service.
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kBadParameter = -1;
+constexpr int kNoSuchApp = -2;
+constexpr int kBadSignature = -3;
+
+const std::set<std::string> kSignedPaths = {
+    "/v1/users/login",  "/v1/users/register",  "/v1/account/verify_code",  "/v1/users/get_bind_notice",
+    "/v1/users/get_info", "/v1/account/edit_passwd", "/v1/game/cdn_template",
+};
+
+std::string expectedSignature(const std::string& path, const std::map<std::string, std::string>& fields,
+                              const std::string& key) {
+    std::string joined;
+    for (const auto& [k, v] : fields) {  // std::map orders byte-wise
+        if (k == "sig") continue;
+        if (!joined.empty()) joined += '&';
+        joined += k + "=" + v;
+    }
+    const std::string base = "POST&" + urlencode(path) + "&" + urlencode(joined);
+    unsigned char digest[CSHA1::kDigestSize];
+    CHMAC_SHA1().HMAC_SHA1(reinterpret_cast<const unsigned char*>(base.data()), base.size(),
+                           reinterpret_cast<const unsigned char*>(key.data()), key.size(), digest);
+    return base64_encode(digest, sizeof digest);
+}
+
+std::string write(const Json::Value& v) {
+    Json::StreamWriterBuilder b;
+    b["indentation"] = "";
+    b["emitUTF8"] = true;
+    return Json::writeString(b, v);
+}
+
+Json::Value answer(int ret, const std::string& msg) {
+    Json::Value a(Json::objectValue);
+    a["ret"] = ret;
+    a["msg"] = msg;
+    return a;
+}
+
+bool readJson(const std::filesystem::path& file, Json::Value& out) {
+    std::ifstream in(file);
+    if (!in) return false;
+    Json::CharReaderBuilder b;
+    b["allowComments"] = true;
+    std::string errors;
+    return Json::parseFromStream(b, in, &out, &errors);
+}
+
+}  // namespace
+
+AccountSandboxConfig defaultAccountSandboxConfig() {
+    AccountSandboxConfig c;
+    c.dataFile = std::filesystem::path(COMPANION_SANDBOX_ACCOUNT_DATA) / "account.json";
+    c.templateDir = std::filesystem::path(COMPANION_SANDBOX_ACCOUNT_DATA) / "templates";
+    return c;
+}
+
+struct AccountSandbox::Impl {
+    AccountSandboxConfig config;
+    httplib::Server server;
+    std::thread thread;
+    mutable std::mutex mutex;  // handlers run on the server's threads
+    Json::Value data;
+    std::vector<ReceivedRequest> received;
+    std::map<std::string, std::deque<std::pair<int, std::string>>> scripted;
+    std::map<std::string, int> bindPolls;
+    int port = 0;
+
+    Json::Value* account(const std::string& username) {
+        for (auto& a : data["accounts"]) {
+            if (a["username"].asString() == username) return &a;
+        }
+        return nullptr;
+    }
+
+    Json::Value serversOf(const Json::Value& acc) {
+        Json::Value list(Json::arrayValue);
+        for (const auto& id : acc["servers"]) {
+            Json::Value s = data["servers"][id.asString()];
+            if (s.isNull()) continue;
+            s["api_server"] = config.gameHost;
+            if (config.gamePort) s["api_port"] = config.gamePort;
+            list.append(s);
+        }
+        return list;
+    }
+
+    Json::Value handle(const ReceivedRequest& r) {
+        const auto field = [&](const char* k) {
+            auto it = r.fields.find(k);
+            return it == r.fields.end() ? std::string() : it->second;
+        };
+        const bool isSigned = kSignedPaths.count(r.path) > 0;
+        if (isSigned) {
+            if (field("appid") != config.appId) return answer(kNoSuchApp, "appid不存在");
+            if (!r.signatureValid) return answer(kBadSignature, "sig校验失败");
+        }
+        const std::string user = field("username");
+        if (r.path == "/v1/device/register") return answer(kOk, "ok");
+        if (r.path == "/v1/device/app_update") {
+            Json::Value a = answer(kOk, "ok");
+            for (const auto& k : data["app_update"].getMemberNames()) a[k] = data["app_update"][k];
+            return a;
+        }
+        if (r.path == "/v1/users/login") {
+            Json::Value* acc = account(user);
+            if (!acc || (*acc)["passwd"].asString() != field("passwd")) return answer(kFailed, "用户名或密码错误");
+            Json::Value a = answer(kOk, "登录成功");
+            a["servers"] = serversOf(*acc);
+            return a;
+        }
+        if (r.path == "/v1/users/register") {
+            if (user.empty()) return answer(kBadParameter, "username");
+            if (account(user)) return answer(kFailed, "该账号已被注册");
+            if (field("passwd").empty() || field("passwd") != field("passwd2")) return answer(kBadParameter, "passwd2");
+            Json::Value acc(Json::objectValue);
+            acc["username"] = user;
+            acc["passwd"] = field("passwd");
+            acc["servers"] = Json::Value(Json::arrayValue);
+            data["accounts"].append(acc);
+            return answer(kOk, "注册成功");
+        }
+        if (r.path == "/v1/account/verify_code") {
+            if (!account(user)) return answer(kFailed, "账号不存在");
+            Json::Value a = answer(kOk, "ok");
+            for (const auto& k : data["verify_code"].getMemberNames()) a[k] = data["verify_code"][k];
+            bindPolls[user] = 0;
+            return a;
+        }
+        if (r.path == "/v1/users/get_bind_notice") {
+            Json::Value* acc = account(user);
+            if (!acc) return answer(kFailed, "账号不存在");
+            if (++bindPolls[user] < data.get("bind_after_polls", 2).asInt()) return answer(2, "未绑定");
+            if ((*acc)["servers"].empty()) (*acc)["servers"] = data["bind_servers"];
+            return answer(kOk, "绑定成功");
+        }
+        if (r.path == "/v1/users/get_info") {
+            Json::Value* acc = account(user);
+            if (!acc) return answer(kFailed, "账号不存在");
+            Json::Value a = answer(kOk, "ok");
+            a["username"] = user;
+            a["servers"] = serversOf(*acc);
+            return a;
+        }
+        if (r.path == "/v1/account/edit_passwd") {
+            Json::Value* acc = account(user);
+            if (!acc || (*acc)["passwd"].asString() != field("passwd")) return answer(kFailed, "原密码错误");
+            if (field("newpasswd").empty() || field("newpasswd") != field("newpasswd2")) return answer(kBadParameter, "newpasswd2");
+            (*acc)["passwd"] = field("newpasswd");
+            return answer(kOk, "修改成功");
+        }
+        if (r.path == "/v1/game/cdn_template") {
+            const std::string type = field("type");
+            const bool plain = !type.empty() && type.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
+            if (!plain || !std::filesystem::exists(config.templateDir / (type + ".json"))) return answer(kFailed, "模板不存在");
+            Json::Value a = answer(kOk, "ok");
+            a["items"] = "http://127.0.0.1:" + std::to_string(port) + "/templates/" + type + ".json";
+            return a;
+        }
+        return answer(-5, "API不存在");
+    }
+};
+
+AccountSandbox::AccountSandbox(AccountSandboxConfig config) : config_(std::move(config)) {}
+
+AccountSandbox::~AccountSandbox() { stop(); }
+
+bool AccountSandbox::start() {
+    if (impl_) return true;
+    auto impl = std::make_unique<Impl>();
+    impl->config = config_;
+    if (!readJson(config_.dataFile, impl->data) || !impl->data.isObject()) return false;
+    Impl* self = impl.get();
+
+    auto record = [self](const httplib::Request& req) {
+        ReceivedRequest r;
+        r.method = req.method;
+        r.path = req.path;
+        for (const auto& [k, v] : req.params) r.fields[k] = v;
+        if (kSignedPaths.count(r.path)) {
+            auto sig = r.fields.find("sig");
+            r.signatureValid = sig != r.fields.end() &&
+                               sig->second == expectedSignature(r.path, r.fields, self->config.signingKey);
+        }
+        return r;
+    };
+    auto serve = [self, record](const httplib::Request& req, httplib::Response& res) {
+        ReceivedRequest r = record(req);
+        std::lock_guard lock(self->mutex);
+        self->received.push_back(r);
+        if (auto it = self->scripted.find(r.path); it != self->scripted.end() && !it->second.empty()) {
+            auto [status, body] = it->second.front();
+            it->second.pop_front();
+            res.status = status;
+            res.set_content(body, "application/json");
+            return;
+        }
+        res.set_content(write(self->handle(r)), "application/json");
+    };
+    for (const char* path : {"/v1/users/login", "/v1/users/register", "/v1/device/register", "/v1/device/app_update",
+                             "/v1/account/verify_code", "/v1/users/get_bind_notice", "/v1/users/get_info",
+                             "/v1/account/edit_passwd", "/v1/game/cdn_template"}) {
+        self->server.Post(path, serve);
+    }
+    self->server.Get(R"(/templates/([a-z0-9_]+)\.json)", [self, record](const httplib::Request& req, httplib::Response& res) {
+        ReceivedRequest r = record(req);
+        std::lock_guard lock(self->mutex);
+        self->received.push_back(r);
+        if (auto it = self->scripted.find(r.path); it != self->scripted.end() && !it->second.empty()) {
+            auto [status, body] = it->second.front();
+            it->second.pop_front();
+            res.status = status;
+            res.set_content(body, "application/json");
+            return;
+        }
+        std::ifstream in(self->config.templateDir / (std::string(req.matches[1]) + ".json"), std::ios::binary);
+        if (!in) {
+            res.status = 404;
+            return;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        res.set_content(text.str(), "application/json");
+    });
+
+    const int bound = config_.port ? (self->server.bind_to_port("127.0.0.1", config_.port) ? config_.port : -1)
+                                   : self->server.bind_to_any_port("127.0.0.1");
+    if (bound <= 0) return false;
+    self->port = bound;
+    port_ = bound;
+    self->thread = std::thread([self] { self->server.listen_after_bind(); });
+    while (!self->server.is_running()) std::this_thread::yield();
+    impl_ = std::move(impl);
+    return true;
+}
+
+void AccountSandbox::stop() {
+    if (!impl_) return;
+    impl_->server.stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+    impl_.reset();
+}
+
+std::vector<ReceivedRequest> AccountSandbox::received() const {
+    if (!impl_) return {};
+    std::lock_guard lock(impl_->mutex);
+    return impl_->received;
+}
+
+std::optional<ReceivedRequest> AccountSandbox::last(const std::string& path) const {
+    if (!impl_) return std::nullopt;
+    std::lock_guard lock(impl_->mutex);
+    for (auto it = impl_->received.rbegin(); it != impl_->received.rend(); ++it) {
+        if (it->path == path) return *it;
+    }
+    return std::nullopt;
+}
+
+void AccountSandbox::clearReceived() {
+    if (!impl_) return;
+    std::lock_guard lock(impl_->mutex);
+    impl_->received.clear();
+}
+
+void AccountSandbox::scriptAnswer(const std::string& path, int status, std::string body) {
+    if (!impl_) return;
+    std::lock_guard lock(impl_->mutex);
+    impl_->scripted[path].emplace_back(status, std::move(body));
+}
+
+}  // namespace sandbox
