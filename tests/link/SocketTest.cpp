@@ -99,6 +99,21 @@ TEST_F(Socket, ReadFailuresCloseFirstThenTell) {
     }
 }
 
+TEST_F(Socket, AStallingPeerNeverHoldsAFrame) {
+    peer.write({0, 0, 0, 9, 1, 2});
+    auto longest = std::chrono::steady_clock::duration::zero();
+    const auto start = std::chrono::steady_clock::now();
+    while (socket->getIsConnect() && std::chrono::steady_clock::now() - start < 2s) {
+        const auto t = std::chrono::steady_clock::now();
+        socket->poll();
+        longest = std::max(longest, std::chrono::steady_clock::now() - t);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(delegate.losses, 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms) << "the read time limit, not sooner";
+    EXPECT_LT(longest, 20ms);
+}
+
 TEST_F(Socket, AReconnectInsideTheLossNoticeHolds) {
     delegate.onLoss = [&](CCSocket* s) { EXPECT_TRUE(s->connect("127.0.0.1", peer.port())); };
     peer.closeClient();
