@@ -29,6 +29,29 @@ function(companion_add_subdirectories)
   endforeach()
 endfunction()
 
+# companion_host_library(NAME): marks a library whose start-up registrations (screens, the
+# application) must be kept whole in the programs that show screens: the window, the
+# headless driver, and any target that calls companion_link_host_libraries().
+function(companion_host_library name)
+  set_property(GLOBAL APPEND PROPERTY COMPANION_HOST_LIBRARIES ${name})
+endfunction()
+
+# companion_link_host_libraries(TARGET): links every library marked above into TARGET, whole,
+# once the whole tree is configured (so that libraries defined later count too).
+function(companion_link_host_libraries target)
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _companion_link_host_libraries ${target})
+endfunction()
+
+function(_companion_link_host_libraries target)
+  get_property(libs GLOBAL PROPERTY COMPANION_HOST_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    if(TARGET ${lib})
+      target_link_libraries(${target} PRIVATE -Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive ${lib})
+      add_dependencies(${target} ${lib})
+    endif()
+  endforeach()
+endfunction()
+
 # The generated resource tree (pictures now; the edition folders the search paths expect) and
 # the index of every picture in it, one path a line, relative to the tree.
 set(COMPANION_RESOURCES ${PROJECT_BINARY_DIR}/res)

@@ -61,6 +61,8 @@ public:
 
     /// Called for every drawn frame (benchmarks).
     void setFrameObserver(std::function<void()> fn) { onFrame_ = std::move(fn); }
+    /// Called with true when the window goes to the background (minimised), false when back.
+    void setLifecycleObserver(std::function<void(bool background)> fn) { onLifecycle_ = std::move(fn); }
 
 private:
     void pollEvents(bool mayWait);
@@ -78,6 +80,7 @@ private:
     bool mouseDown_ = false;
     std::uint64_t frames_ = 0;
     std::function<void()> onFrame_;
+    std::function<void(bool)> onLifecycle_;
 };
 
 }  // namespace engine

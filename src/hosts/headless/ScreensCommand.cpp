@@ -1,0 +1,105 @@
+// The contact sheet: each registered screen built on its own, settled, and photographed.
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+
+#include "Commands.h"
+#include "engine/controls/Touch.h"
+#include "engine/core/Object.h"
+#include "engine/graphics/Director.h"
+#include "engine/graphics/Node.h"
+#include "engine/graphics/Texture.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Screens.h"
+
+namespace hosts {
+
+namespace {
+std::string htmlEscape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else if (c == '&') out += "&amp;";
+        else if (c == '"') out += "&quot;";
+        else out += c;
+    }
+    return out;
+}
+}  // namespace
+
+int runScreens(const std::vector<std::string>& args) {
+    std::string out = "screens";
+    std::set<std::string> only;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
+        else if (args[i] == "--only" && i + 1 < args.size()) only.insert(args[++i]);
+        else {
+            std::fprintf(stderr, "screens: unknown argument %s\n", args[i].c_str());
+            return 2;
+        }
+    }
+    if (!engine::FileUtils::makeDirectories(out)) {
+        std::fprintf(stderr, "screens: cannot make %s\n", out.c_str());
+        return 1;
+    }
+    engine::Runtime runtime(engine::RuntimeOptions{});
+    if (!runtime.ok()) {
+        std::fprintf(stderr, "screens: %s\n", runtime.error().c_str());
+        return 1;
+    }
+    auto app = engine::makeApplication();
+    if (!app->didFinishLaunching()) return 1;
+    runtime.frames(2);
+
+    auto screens = engine::ScreenRegistry::shared().all();
+    std::vector<std::string> written;
+    std::vector<std::string> missingBy;
+    int failures = 0;
+    for (auto& entry : screens) {
+        if (!only.empty() && !only.count(entry.name)) continue;
+        engine::TextureCache::shared().clearMissingPictures();
+        engine::Scene* scene = entry.build ? entry.build() : nullptr;
+        if (!scene) {
+            std::fprintf(stderr, "screens: %s built nothing\n", entry.name.c_str());
+            ++failures;
+            continue;
+        }
+        engine::Director::shared().replaceScene(scene);
+        runtime.frames(std::max(1, entry.settleFrames));
+        std::string file = out + "/" + entry.name + ".png";
+        if (!runtime.savePNG(file)) {
+            std::fprintf(stderr, "screens: cannot write %s\n", file.c_str());
+            ++failures;
+            continue;
+        }
+        for (auto& m : engine::TextureCache::shared().missingPictures())
+            missingBy.push_back(entry.name + ": " + m);
+        written.push_back(entry.name);
+    }
+    engine::Director::shared().reset();
+    engine::ReleasePool::shared().drain();
+
+    std::ofstream html(out + "/index.html");
+    html << "<!doctype html>\n<meta charset=\"utf-8\">\n<title>Screens</title>\n"
+         << "<style>body{font-family:sans-serif;background:#222;color:#eee}"
+         << "figure{display:inline-block;margin:8px;text-align:center}"
+         << "img{width:240px;border:1px solid #555}</style>\n<h1>Screens (" << written.size() << ")</h1>\n";
+    for (auto& name : written)
+        html << "<figure><a href=\"" << htmlEscape(name) << ".png\"><img src=\"" << htmlEscape(name)
+             << ".png\" alt=\"" << htmlEscape(name) << "\"></a><figcaption>" << htmlEscape(name)
+             << "</figcaption></figure>\n";
+    if (!missingBy.empty()) {
+        html << "<h2>Missing pictures</h2><ul>\n";
+        for (auto& m : missingBy) html << "<li>" << htmlEscape(m) << "</li>\n";
+        html << "</ul>\n";
+    }
+    std::printf("%zu screens written to %s/index.html\n", written.size(), out.c_str());
+    for (auto& m : missingBy) std::fprintf(stderr, "missing picture on %s\n", m.c_str());
+    return failures == 0 && missingBy.empty() ? 0 : 1;
+}
+
+}  // namespace hosts
