@@ -8,6 +8,10 @@ function(companion_library name)
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(rel MATCHES "^src/")
+    companion_host_library(${name})
+  endif()
 endfunction()
 
 # companion_test(NAME SOURCES... DEPS ...): a GoogleTest executable registered with CTest.
@@ -29,17 +33,18 @@ function(companion_add_subdirectories)
   endforeach()
 endfunction()
 
-# companion_host_library(NAME): marks a library whose start-up registrations (screens, the
-# application) must be kept whole in the programs that show screens: the window, the
-# headless driver, and any target that calls companion_link_host_libraries().
+# Every library under src/ is a host library: its start-up registrations (screens, the
+# application) are kept whole in the programs that show screens (the window, the headless
+# driver, the harness), so that a feature registers itself by being linked and nothing else.
 function(companion_host_library name)
   set_property(GLOBAL APPEND PROPERTY COMPANION_HOST_LIBRARIES ${name})
 endfunction()
 
-# companion_link_host_libraries(TARGET): links every library marked above into TARGET, whole,
-# once the whole tree is configured (so that libraries defined later count too).
+# companion_link_host_libraries(TARGET): links every host library into TARGET, whole, once the
+# whole tree is configured (so that libraries defined later count too).
 function(companion_link_host_libraries target)
-  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _companion_link_host_libraries ${target})
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _companion_link_host_libraries [[${target}]])")
 endfunction()
 
 function(_companion_link_host_libraries target)

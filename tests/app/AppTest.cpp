@@ -9,6 +9,7 @@
 #include "app/GameFactory.h"
 #include "app/SearchPaths.h"
 #include "app/native/HostBridge.h"
+#include "app/native/HostReports.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
@@ -18,12 +19,17 @@
 
 namespace {
 
-class RecordingHost : public HostBridge {
+class RecordingHost : public app::HostBridge {
 public:
     std::vector<int> busy;
     int closes = 0;
     void setSateWating(int state) override { busy.push_back(state); }
     void closeApp() override { ++closes; }
+    void getApplicationInfo() override {}
+    void upApplaction(int, const std::string&, const std::string&) override {}
+    void getNetworkState() override {}
+    int getLanguage() override { return 0; }
+    void nativeCrashed(const char*) noexcept override {}
 };
 
 class Controller : public ::testing::Test {
@@ -36,7 +42,7 @@ protected:
         }();
         DataBaseManager::configure(StoreOptions{.directory = folder, .useKeyring = false});
         stage = std::make_unique<Stage>();
-        HostBridge::install(&host);
+        app::installHost(&host);
         factory = GameFactory::create();
         ASSERT_TRUE(factory);
         messages = 0;
@@ -47,7 +53,7 @@ protected:
     }
     void TearDown() override {
         factory.reset();
-        HostBridge::install(nullptr);
+        app::installHost(nullptr);
         stage.reset();
     }
     /// Advances the fixed clock by whole seconds, a frame a second.
@@ -130,9 +136,9 @@ TEST(HostReports, ArriveOnTheMainThreadInOrder) {
         seen.push_back("net " + std::to_string(d->number("type")) + " '" + d->text("message") + "'");
     });
     std::thread host([] {
-        reportNetworkState(0, "");
-        reportApplicationInfo(R"({"appversion":"1.0"})");
-        reportNetworkState(1, "wifi");
+        app::reportNetworkState(0, "");
+        app::reportApplicationInfo(R"({"appversion":"1.0"})");
+        app::reportNetworkState(1, "wifi");
     });
     host.join();
     EXPECT_TRUE(seen.empty()) << "nothing is posted on the host's thread";
