@@ -48,8 +48,10 @@ bool RegisterScene::init() {
                         {496, 122}, 45),
              1);
 
-    auto* explanation = engine::Label::create(language_->getString("register_shuoming"), "Arial-BoldMT", 40);
-    explanation->setHorizontalAlignment(engine::TextAlign::Left);
+    // The table's own line breaks suit a narrower font than this one at 40: at 36 every line
+    // fits beside the form's column, and anything longer still wraps inside the screen.
+    auto* explanation = engine::Label::create(language_->getString("register_shuoming"), "Arial-BoldMT", 36,
+                                              engine::Size(visible.width - 200 - 16, 0), engine::TextAlign::Left);
     explanation->setAnchorPoint({0, 1});
     explanation->setPosition(200, static_cast<float>(c - 500));
     explanation->setColor({80, 55, 37});

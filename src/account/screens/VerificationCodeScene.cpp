@@ -122,9 +122,13 @@ void VerificationCodeScene::verifictionCodeSucess(RequestData* answer) {
     // A code that arrives while the screen is covered is asked for again on return.
     if (!answer || !isRunning()) return;
     const Json::Value& reply = answer->answer();
-    interval_ = json::i32(reply, "interval");
-    if (auto* code = label(kCodeTag)) code->setString(json::text(reply, "token"));
-    startTime(json::i32(reply, "expires"));
+    showCode(json::text(reply, "token"), json::i32(reply, "expires"), json::i32(reply, "interval"));
+}
+
+void VerificationCodeScene::showCode(const std::string& token, int expires, int interval) {
+    interval_ = interval;
+    if (auto* code = label(kCodeTag)) code->setString(token);
+    startTime(expires);
 }
 
 void VerificationCodeScene::startTime(int seconds) {

@@ -39,6 +39,8 @@ public:
     void getUserInfoSuccess(RequestData* answer);
     void verificationAction(engine::Object* button);
 
+    /// Shows a code and starts its countdown; `interval` is how often the binding is polled.
+    void showCode(const std::string& token, int expires, int interval);
     void startTime(int seconds);
     void upTime();
     void upText();
