@@ -12,6 +12,7 @@
 #include "account/screens/VerificationCodeScene.h"
 #include "account/screens/WelcomeScene.h"
 #include "engine/graphics/Texture.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefaults.h"
 #include "engine/runtime/Screens.h"
 #include "model/JsonData.h"
@@ -59,14 +60,33 @@ void sampleAccount(int servers) {
 }
 
 /// Builds the screen with the edition's texts; the running edition is put back afterwards.
+/// The search paths of the other edition: its picture folder in place of this one's.
+std::vector<std::string> pathsFor(int edition, std::vector<std::string> paths) {
+    const std::string from = edition == 1 ? "simplified" : "traditional";
+    const std::string to = edition == 1 ? "traditional" : "simplified";
+    for (std::string& path : paths) {
+        if (path.compare(0, from.size(), from) == 0) path = to + path.substr(from.size());
+    }
+    return paths;
+}
+
+/// Builds the screen with the edition's texts and pictures; the running edition is put back
+/// afterwards.
 engine::Scene* inEdition(int edition, const std::function<engine::Scene*()>& build) {
     LanguageManage* texts = LanguageManage::getInstance();
+    auto& files = engine::FileUtils::shared();
     const int before = static_cast<int>(texts->getlanguage());
+    const std::vector<std::string> paths = files.searchPaths();
     LanguageManage::setHostLanguageSource([edition] { return edition; });
     texts->initLanguageManage();
+    files.setSearchPaths(pathsFor(edition, paths));
+    // Pictures are cached by name: the edition's own must be read afresh.
+    engine::TextureCache::shared().removeAll();
     engine::Scene* scene = build();
     LanguageManage::setHostLanguageSource([before] { return before; });
     texts->initLanguageManage();
+    files.setSearchPaths(paths);
+    engine::TextureCache::shared().removeAll();
     return scene;
 }
 
