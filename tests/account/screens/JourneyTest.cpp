@@ -432,3 +432,60 @@ TEST_F(Account, AnAutomaticLoginWithoutAnswerFallsBackToTheLoginScreen) {
     EXPECT_NE(dynamic_cast<LogInScene*>(current()), nullptr);
     ::close(silent);
 }
+
+TEST_F(Account, AfterARegistrationTheCodeScreensBackButtonLogsOut) {
+    startCompanion();
+    expectText("记住密码");
+    tap("注册");
+    type("请输入您的邮箱", "xinke@yunximen.cn");
+    type("至少输入6位密码", "Abc123");
+    type("请确认您的密码", "Abc123");
+    tap("注册");
+    expectText("7H3K9Q");
+    tap("登陆");  // the back button, titled for where it leads
+    expectText("记住密码");
+    auto* login = dynamic_cast<LogInScene*>(current());
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->getParentScene(), nullptr);
+    EXPECT_EQ(login->userNameBox()->text(), "xinke@yunximen.cn");
+}
+
+TEST_F(Account, TheGuideComesOnceAfterAnUpdateThenTheAccountPage) {
+    Dictionary* saved = Dictionary::create();
+    saved->set("username", engine::box(kUser));
+    saved->set("passwd", engine::box(kPassword));
+    saved->set("autologin", engine::box("1"));
+    saved->set("nowServer", engine::box(""));
+    users()->addUser(saved);
+    engine::UserDefaults::shared().setString("versions", "1.3.9");
+
+    startCompanion();
+    ASSERT_TRUE(received("/v1/users/login"));
+    wait(1);
+    auto* welcome = dynamic_cast<WelcomeScene*>(engine::Director::shared().runningScene());
+    ASSERT_NE(welcome, nullptr);  // the guide shows over the start screen
+    EXPECT_EQ(engine::UserDefaults::shared().string("versions"), journey::kAppVersion);
+    for (int page = 0; page < 4; ++page) {
+        probe.swipe(engine::Probe::Direction::Left);
+        frames(30);
+    }
+    expectText("选择服务器");
+    EXPECT_NE(dynamic_cast<LoginNavigationScene*>(current()), nullptr);
+}
+
+TEST_F(Account, AnAutomaticLoginWithoutServersOpensTheCodeScreenThatLogsOut) {
+    Dictionary* saved = Dictionary::create();
+    saved->set("username", engine::box("xinren@yunximen.cn"));
+    saved->set("passwd", engine::box("xinren123"));
+    saved->set("autologin", engine::box("1"));
+    saved->set("nowServer", engine::box(""));
+    users()->addUser(saved);
+    startCompanion();
+    expectText("7H3K9Q");
+    auto* code = dynamic_cast<VerificationCodeScene*>(current());
+    ASSERT_NE(code, nullptr);
+    EXPECT_FALSE(code->getCanGoBack());
+    tap("登陆");
+    expectText("记住密码");
+    EXPECT_EQ(users()->getAccountByUserName("xinren@yunximen.cn")->text("autologin"), "0");
+}
