@@ -9,7 +9,7 @@ function(companion_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  if(rel MATCHES "^src/")
+  if(rel MATCHES "^src/" AND NOT rel MATCHES "^src/hosts")
     companion_host_library(${name})
   endif()
 endfunction()
@@ -33,7 +33,7 @@ function(companion_add_subdirectories)
   endforeach()
 endfunction()
 
-# Every library under src/ is a host library: its start-up registrations (screens, the
+# Every library under src/ but the hosts' own is a host library: its start-up registrations (screens, the
 # application) are kept whole in the programs that show screens (the window, the headless
 # driver, the harness), so that a feature registers itself by being linked and nothing else.
 function(companion_host_library name)

@@ -162,14 +162,17 @@ void Runtime::redraw() {
     drawAndPresent();
 }
 
-int Runtime::loop() {
+bool Runtime::quitRequested() const { return quit_ || Director::shared().endRequested(); }
+
+int Runtime::loop(const std::function<void()>& oneFrame) {
     if (!ok_) return 1;
     using clock = std::chrono::steady_clock;
     auto& director = Director::shared();
-    while (!quit_ && !director.endRequested()) {
+    while (!quitRequested()) {
         auto start = clock::now();
-        frame(director.frameInterval());
-        if (quit_ || director.endRequested()) break;
+        if (oneFrame) oneFrame();
+        else frame(director.frameInterval());
+        if (quitRequested()) break;
         // Busy: the next frame after the frame interval (events end the wait early).
         // Idle: sleep until an event arrives or the next timer falls due.
         int waitMs;

@@ -45,8 +45,11 @@ public:
     void frame(double dt);
     /// Runs `n` frames of the frame interval on the fixed clock.
     void frames(int n);
-    /// The windowed loop, until the window closes or the director ends.
-    int loop();
+    /// The windowed loop, until the window closes or the director ends. `oneFrame` runs each
+    /// frame (the host's way in to the application); without it, `frame`.
+    int loop(const std::function<void()>& oneFrame = {});
+    /// True once the window was closed or the director ended.
+    bool quitRequested() const;
     /// Frames run so far.
     std::uint64_t frameCount() const { return frames_; }
     /// True when something wants the next frame at once (actions, updates, touches, a scene

@@ -10,11 +10,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/native/HostBridge.h"
+#include "app/native/Renderer.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UserDefaults.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Startup.h"
+#include "hosts/common/HostedRuntime.h"
 
 int main(int argc, char** argv) {
     auto startedAt = std::chrono::steady_clock::now();
@@ -46,31 +49,34 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "companion: cannot open a window (%s); try ./run screens\n", runtime.error().c_str());
         return 1;
     }
-    auto app = engine::makeApplication();
-    runtime.setLifecycleObserver([&](bool background) {
-        if (background) {
-            app->didEnterBackground();
-            engine::UserDefaults::shared().flush();
-        } else {
-            app->willEnterForeground();
-        }
+    if (!hosts::startApplication(runtime)) {
+        hosts::stopApplication();
+        return 1;
+    }
+    runtime.setLifecycleObserver([](bool background) {
+        auto* hosted = hosts::hostedApplication();
+        if (!hosted || !hosted->application()) return;
+        if (background) hosted->application()->didEnterBackground();
+        else hosted->application()->willEnterForeground();
+        engine::UserDefaults::shared().flush();
     });
-    if (!app->didFinishLaunching()) return 1;
 
+    int rc = 0;
     if (reportFirstFrame) {
-        runtime.frame(0);
+        app::rendererFrame();
         auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startedAt).count();
         std::printf("first frame after %.1f ms\n", ms);
         std::fflush(stdout);
-        return 0;
+    } else if (!screenshot.empty()) {
+        for (int i = 0; i < frames; ++i) app::rendererFrame();
+        if (!runtime.savePNG(screenshot)) {
+            std::fprintf(stderr, "companion: cannot write %s\n", screenshot.c_str());
+            rc = 1;
+        }
+    } else {
+        rc = runtime.loop([] { app::rendererFrame(); });
     }
-    if (!screenshot.empty()) {
-        for (int i = 0; i < frames; ++i) runtime.frame(0);
-        bool ok = runtime.savePNG(screenshot);
-        if (!ok) std::fprintf(stderr, "companion: cannot write %s\n", screenshot.c_str());
-        return ok ? 0 : 1;
-    }
-    int rc = runtime.loop();
+    hosts::stopApplication();
     engine::UserDefaults::shared().flush();
     return rc;
 }

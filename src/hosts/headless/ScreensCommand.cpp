@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <set>
 
 #include "Commands.h"
@@ -11,9 +12,11 @@
 #include "engine/graphics/Node.h"
 #include "engine/graphics/Texture.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/runtime/Application.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/platform/Settings.h"
 #include "engine/runtime/Screens.h"
+#include "hosts/headless/HeadlessApp.h"
+#include "hosts/headless/Sandbox.h"
+#include "hosts/headless/Script.h"
 
 namespace hosts {
 
@@ -46,32 +49,52 @@ int runScreens(const std::vector<std::string>& args) {
         std::fprintf(stderr, "screens: cannot make %s\n", out.c_str());
         return 1;
     }
-    engine::Runtime runtime(engine::RuntimeOptions{});
-    if (!runtime.ok()) {
-        std::fprintf(stderr, "screens: %s\n", runtime.error().c_str());
+    // Journeys reach their screens over the sandbox unless the settings name real servers.
+    std::unique_ptr<Sandbox> sandbox;
+    if (!engine::Settings::shared().isGiven("account.url")) {
+        sandbox = std::make_unique<Sandbox>();
+        if (!sandbox->start()) {
+            std::fprintf(stderr, "screens: %s\n", sandbox->error().c_str());
+            return 1;
+        }
+        sandbox->use();
+    }
+    HeadlessApp app;
+    if (!app.ok()) {
+        std::fprintf(stderr, "screens: %s\n", app.error().c_str());
         return 1;
     }
-    auto app = engine::makeApplication();
-    if (!app->didFinishLaunching()) return 1;
-    runtime.frames(2);
 
-    auto screens = engine::ScreenRegistry::shared().all();
+    auto& registry = engine::ScreenRegistry::shared();
+    int failures = 0;
+    for (auto& name : registry.duplicates()) {
+        std::fprintf(stderr, "screens: %s is registered more than once\n", name.c_str());
+        ++failures;
+    }
     std::vector<std::string> written;
     std::vector<std::string> missingBy;
-    int failures = 0;
-    for (auto& entry : screens) {
+    for (auto& entry : registry.all()) {
         if (!only.empty() && !only.count(entry.name)) continue;
         engine::TextureCache::shared().clearMissingPictures();
-        engine::Scene* scene = entry.build ? entry.build() : nullptr;
-        if (!scene) {
-            std::fprintf(stderr, "screens: %s built nothing\n", entry.name.c_str());
+        std::string why;
+        if (!entry.journey.empty()) {
+            app.restart();
+            auto steps = parseScript(entry.journey, &why);
+            for (std::size_t i = 0; why.empty() && i < steps.size(); ++i) {
+                auto outcome = runStep(app, steps[i], out);
+                if (!outcome.ok) why = "line " + std::to_string(steps[i].line) + " (" + steps[i].source + "): " + outcome.why;
+            }
+            app.frames(std::max(1, entry.settleFrames));
+        } else if (!app.showScreen(entry.name)) {
+            why = "its builder made no scene";
+        }
+        if (!why.empty()) {
+            std::fprintf(stderr, "screens: %s: %s\n%s", entry.name.c_str(), why.c_str(), app.report().c_str());
             ++failures;
             continue;
         }
-        engine::Director::shared().replaceScene(scene);
-        runtime.frames(std::max(1, entry.settleFrames));
         std::string file = out + "/" + entry.name + ".png";
-        if (!runtime.savePNG(file)) {
+        if (!app.savePNG(file)) {
             std::fprintf(stderr, "screens: cannot write %s\n", file.c_str());
             ++failures;
             continue;
@@ -80,8 +103,6 @@ int runScreens(const std::vector<std::string>& args) {
             missingBy.push_back(entry.name + ": " + m);
         written.push_back(entry.name);
     }
-    engine::Director::shared().reset();
-    engine::ReleasePool::shared().drain();
 
     std::ofstream html(out + "/index.html");
     html << "<!doctype html>\n<meta charset=\"utf-8\">\n<title>Screens</title>\n"
