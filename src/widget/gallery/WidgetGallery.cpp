@@ -39,7 +39,7 @@ engine::Label* heading(engine::Node* on, const std::string& text, float y) {
 
 engine::Scene* emptyScene() {
     auto* scene = engine::Scene::create();
-    auto* bg = engine::Sprite::create("bg_1.jpg");
+    auto* bg = engine::Sprite::create("bg_2.jpg");
     bg->setAnchorPoint({0, 0});
     scene->addChild(bg, -1);
     return scene;
