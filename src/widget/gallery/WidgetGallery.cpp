@@ -158,7 +158,7 @@ void addAmounts(engine::Node* on) {
     }
     auto* cost = labelRow({{"消耗 ", kHeading}, {amountText(120'000), getColorByQuality(5)}, {" 铜钱", kHeading}}, 30,
                           RowAlign::Centre);
-    cost->setPosition(360, 1030);
+    cost->setPosition(360, 1034);
     on->addChild(cost, 2);
 }
 
@@ -182,7 +182,7 @@ private:
 };
 
 void addTimesAndTexts(engine::Node* on) {
-    heading(on, "倒计时：进行中、已结束", 990);
+    heading(on, "倒计时：进行中、已结束", 984);
     struct Row { const char* lead; int total; float y; };
     const Row rows[] = {{"剩余时间 ", 3661, 870}, {"已结束 ", 0, 766}};
     for (const auto& row : rows) {
