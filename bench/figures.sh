@@ -7,6 +7,9 @@ bin=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
+for other in "$bin"/bench_*; do
+  [[ -x "$other" && "$(basename "$other")" != bench_companion ]] && "$other"
+done
 "$bin/bench_companion" --benchmark_counters_tabular=true 2>/dev/null | tee "$data/bench.txt"
 
 window() { xvfb-run -a -s "-screen 0 800x1400x24" "$@"; }

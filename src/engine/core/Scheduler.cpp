@@ -11,8 +11,9 @@ Clock::Duration seconds(float s) {
 }  // namespace
 
 Scheduler& Scheduler::shared() {
-    static Scheduler scheduler;
-    return scheduler;
+    // Never destroyed: objects that end while the process exits still reach it.
+    static auto* scheduler = new Scheduler();
+    return *scheduler;
 }
 
 void Scheduler::add(Entry e) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/native/HostBridge.h"
+#include "app/native/Renderer.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/native/HostBridge.h"
+#include "app/native/Renderer.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UserDefaults.h"
 #include "engine/runtime/Application.h"

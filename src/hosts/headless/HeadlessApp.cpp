@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/native/HostBridge.h"
+#include "app/native/Renderer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Object.h"
