@@ -9,6 +9,7 @@
 #include "app/GameFactory.h"
 #include "app/SearchPaths.h"
 #include "app/native/HostBridge.h"
+#include "app/native/HostReports.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
@@ -24,6 +25,11 @@ public:
     int closes = 0;
     void setSateWating(int state) override { busy.push_back(state); }
     void closeApp() override { ++closes; }
+    void getApplicationInfo() override {}
+    void upApplaction(int, const std::string&, const std::string&) override {}
+    void getNetworkState() override {}
+    int getLanguage() override { return 0; }
+    void nativeCrashed(const char*) noexcept override {}
 };
 
 class Controller : public ::testing::Test {

@@ -53,6 +53,8 @@ void rendererResume() {
     if (auto& running = application()) running->enterForeground();
 }
 
+void rendererStop() { application().reset(); }
+
 HostedApplication* runningApplication() { return application().get(); }
 
 }  // namespace app

@@ -33,6 +33,9 @@ void rendererFrame();
 /// The host's activity went to the background or came back; nothing before the launch.
 void rendererPause();
 void rendererResume();
+/// Ends the application started by `rendererStart` (a host closing down, or a test about to
+/// start the next); the next `rendererStart` launches a new one.
+void rendererStop();
 /// The application started by `rendererStart`, or null.
 HostedApplication* runningApplication();
 

@@ -109,3 +109,14 @@ bool Scheduler::hasUpdates() const {
 }
 
 }  // namespace engine
+
+#include "engine/core/MainQueue.h"
+
+namespace engine {
+
+// Queuing empty work is enough: the main queue's waker rouses a sleeping loop.
+void Scheduler::wake() {
+    MainQueue::shared().post([] {});
+}
+
+}  // namespace engine
