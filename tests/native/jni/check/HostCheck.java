@@ -77,6 +77,14 @@ public final class HostCheck {
         CompanionActivity activity = new CompanionActivity();  // loads the library
         activity.initNative(dumps + "/");
 
+        // A signing key of the right shape, its own data folder, and an account service that is
+        // nowhere: nothing here leaves the machine.
+        String key = String.format("%032x", new java.math.BigInteger(128, new java.security.SecureRandom())) + "&";
+        Path data = Files.createTempDirectory("host-data");
+        scratch.add(data);
+        String[] settings = {"--set", "signing.key=" + key, "--set", "data.dir=" + data,
+                "--set", "account.url=http://127.0.0.1:9"};
+        onRenderer(() -> EngineRenderer.nativeSettings(settings));
         onRenderer(() -> EngineRenderer.nativeInit(720, 1280));
         frames(30);
         check(Collections.frequency(RecordingHost.eventList(), "language asked") == 1,
