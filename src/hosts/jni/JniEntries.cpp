@@ -35,7 +35,7 @@ jni::JniHost& phoneHost() {
 
 extern "C" {
 
-JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     jni::setVM(vm);
     app::installHost(&phoneHost());
     app::setApplicationMaker([] { return std::make_unique<jni::JniApplication>(); });
