@@ -8,7 +8,6 @@
 #include "app/GameFactory.h"
 #include "app/SearchPaths.h"
 #include "app/native/HostBridge.h"
-#include "app/native/HostReports.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "../scene/Stage.h"

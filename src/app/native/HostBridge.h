@@ -1,7 +1,8 @@
 #pragma once
 // The seam between the companion and the host it runs in. The companion asks the host for
 // things through `HostBridge` (the busy indicator, quitting, the language, the device and
-// network reports, crash dumps); the host answers through its reports (HostReports.h).
+// network reports, crash dumps); the host answers through `reportApplicationInfo` and
+// `reportNetworkState`.
 //
 // The phone host implements the bridge with calls into its Java classes, the desktop host with
 // a window and the machine's own answers; tests install a recording bridge.
@@ -36,5 +37,12 @@ public:
 /// its own. The host keeps ownership and installs null before destroying it.
 HostBridge& host();
 void installHost(HostBridge* bridge);
+
+/// The host's two reports. A host may call them from any of its threads: each is queued and
+/// posted on the main thread at the start of the next frame, in the order the host made them.
+/// Posts "ApplicationInfo" with a text box of the whole JSON text.
+void reportApplicationInfo(std::string json);
+/// Posts "netWorkState" with {"type": integer box, "message": text box}; type 0 means no network.
+void reportNetworkState(int type, std::string message);
 
 }  // namespace app
