@@ -32,22 +32,28 @@ TEST_F(Player, GameLoginResults) {
         // Cut short before its result: no login with player id 0.
         {"no result", {{{}, {"show 登陆失败未知问题"}}}, false, 0},
     };
+    std::size_t logins = 0;
     for (const Case& c : cases) {
         Module_Mobile::loginfailTimes = 0;
         user()->resetGameState();
         user()->setplayer_id(0);
         for (const Step& s : c.replies) {
+            if (!link()->getSocket()->getIsConnect()) connect();  // as the renewed login does
             engine::Ref<Dictionary> r = reply({});
             for (const auto& [k, v] : s.fields) r->set(k, reply({{k, v}})->get(k));
             EXPECT_EQ(mobileRun("assistant_login", r), s.expected) << c.name;
+            // A login asks for the player and the function list; no other answer does.
+            if (r->has("result") && r->u8("result") == 0) ++logins;
+            ASSERT_TRUE(received("get_game_function_list", logins)) << c.name;
+            EXPECT_EQ(game_.count("get_player_info"), logins) << c.name;
+            // A renewal closes the refused connection, so that it can reconnect afresh.
+            EXPECT_EQ(link()->getSocket()->getIsConnect(), s.expected != Events{"post getHashCode"}) << c.name;
         }
         EXPECT_EQ(user()->getIsInGame(), c.inGame) << c.name;
         EXPECT_EQ(user()->getplayer_id(), c.playerId) << c.name;
         EXPECT_EQ(Module_Mobile::loginfailTimes, c.replies.back().expected == Events{"post getHashCode"} ? 1 : 0) << c.name;
     }
-    // The two logins asked for the player and the function list; the other replies did not.
-    ASSERT_TRUE(received("get_game_function_list", 2));
-    EXPECT_EQ(game_.count("get_player_info"), 2u);
+    EXPECT_EQ(logins, 2u);
 }
 
 TEST_F(Player, ModelUpdates) {
