@@ -3,6 +3,8 @@
 // actions whose whole answer is a switch on their code. addProcessors() puts them, and the
 // member processors, into the module's processor table.
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "protocol/Module_Mobile.h"
