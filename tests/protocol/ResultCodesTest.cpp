@@ -34,6 +34,8 @@ using ResultCodes = ReplyTest;
 TEST_F(ResultCodes, EveryActionHasItsProcessors) {
     std::vector<std::string> lines;
     engine::setLogSink([&](std::string_view l) { lines.emplace_back(l); });
+    Module_Mobile::getInstance()->addProcessors();
+    Module_St_mobile::getInstance()->addProcessors();
     for (const auto& a : messages::actions()) {
         auto& table = a.moduleId == 100 ? Module_Mobile::getInstance()->processors()
                                          : Module_St_mobile::getInstance()->processors();
