@@ -287,6 +287,12 @@ TEST_F(Awards, AwardMessages) {
 
 TEST_F(Awards, MailNoticesAreStoredInOrder) {
     EmailTable* mail = DataBaseManager::sharedDataBaseManager()->getEmailTable();
+    // Other cases of this run may have kept notices already; these come after them.
+    auto stored = [&](const std::string& name) {
+        engine::Ref<engine::Array> all(mail->getAllEmail(name));
+        return all ? all->size() : 0u;
+    };
+    const std::size_t before = stored("青云子"), namelessBefore = stored("");
     user()->setGameUserInfo(reply({{"nickname", std::string("青云子")}}));
     engine::Ref<Dictionary> r = reply({});
     r->set("delay_notify_message_list",
@@ -299,8 +305,8 @@ TEST_F(Awards, MailNoticesAreStoredInOrder) {
 
     engine::Ref<engine::Array> rows(mail->getAllEmail("青云子"));
     ASSERT_TRUE(rows);
-    ASSERT_EQ(rows->size(), 3u);
-    auto row = [&](std::size_t i) { return rows->atAs<Dictionary>(i); };
+    ASSERT_EQ(rows->size(), before + 3);
+    auto row = [&](std::size_t i) { return rows->atAs<Dictionary>(before + i); };
     EXPECT_EQ(row(0)->text("message"), "第一封");
     EXPECT_EQ(row(1)->text("message"), "第二封");
     EXPECT_EQ(row(1)->number("time"), engine::Clock::shared().wallSeconds());
@@ -314,9 +320,9 @@ TEST_F(Awards, MailNoticesAreStoredInOrder) {
     mobileRun("receive_player_delay_notify_message", r);
     engine::Ref<engine::Array> nameless(mail->getAllEmail(""));
     ASSERT_TRUE(nameless);
-    ASSERT_EQ(nameless->size(), 1u);
-    EXPECT_EQ(nameless->atAs<Dictionary>(0)->text("message"), "无名'); DROP TABLE emailTable2;--");
-    EXPECT_EQ(engine::Ref<engine::Array>(mail->getAllEmail("青云子"))->size(), 3u);
+    ASSERT_EQ(nameless->size(), namelessBefore + 1);
+    EXPECT_EQ(nameless->atAs<Dictionary>(namelessBefore)->text("message"), "无名'); DROP TABLE emailTable2;--");
+    EXPECT_EQ(stored("青云子"), before + 3);
 }
 
 TEST_F(Awards, CrossServerLoginAndArena) {
