@@ -43,7 +43,6 @@ bool Sandbox::start() {
     config.signingKey = signingKey_;
     config.appId = engine::Settings::shared().get("app.id", config.appId);
     config.gamePort = game_->port();
-    config.crossPort = cross_->port();
     account_ = std::make_unique<sandbox::AccountSandbox>(config);
     if (!account_->start()) {
         error_ = "the sandbox account service cannot start (its data file or its port)";

@@ -15,7 +15,6 @@
 #include "account/service/RequestModel.h"
 #include "app/AppWiring.h"
 #include "app/native/HostBridge.h"
-#include "app/native/HostReports.h"
 #include "engine/controls/TextField.h"
 #include "engine/controls/Touch.h"
 #include "engine/core/Clock.h"
