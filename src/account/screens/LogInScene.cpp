@@ -18,6 +18,7 @@
 #include "store/DataBaseManager.h"
 #include "text/LanguageManage.h"
 #include "widget/choice/RadioButton.h"
+#include "widget/util/TouchPriorities.h"
 #include "widget/util/UIUtils.h"
 
 using engine::Dictionary;
@@ -55,6 +56,7 @@ bool LogInScene::init() {
     rememberText->setColor({80, 55, 37});
     auto* rememberWords = engine::ControlButton::create(rememberText, engine::NineSliceSprite::create("blank.png"));
     rememberWords->setZoomOnTouchDown(false);
+    rememberWords->setTouchPriority(touch_priority::kButton);
     rememberWords->setTitleColorForState({80, 55, 37}, engine::ControlState::Normal);
     rememberWords->setPreferredSize(rememberText->contentSize());
     rememberWords->setAnchorPoint({0, 0.5f});

@@ -94,9 +94,22 @@ TEST_F(Account, FirstStartRegistersTheDeviceAndOpensTheLoginScreenUnderTheGuide)
     EXPECT_EQ(count("/v1/device/app_update"), 1u);
     // The guide covers the login screen once for this version.
     EXPECT_EQ(engine::UserDefaults::shared().string("versions"), journey::kAppVersion);
-    bool guideShown = false;
-    for (const auto& child : current()->children()) guideShown |= dynamic_cast<UserGuide*>(child.get()) != nullptr;
-    EXPECT_TRUE(guideShown);
+    auto guideShown = [] {
+        bool shown = false;
+        for (const auto& child : current()->children()) shown |= dynamic_cast<UserGuide*>(child.get()) != nullptr;
+        return shown;
+    };
+    EXPECT_TRUE(guideShown());
+    for (int page = 0; page < 4; ++page) {
+        probe.swipe(engine::Probe::Direction::Left);
+        frames(30);
+    }
+    frames(10);
+    EXPECT_FALSE(guideShown());
+    // The words of 记住密码 toggle the choice as its box does.
+    tap("记住密码");
+    frames(2);
+    EXPECT_TRUE(dynamic_cast<LogInScene*>(current())->rememberChoice()->getSelect());
 }
 
 TEST_F(Account, AFailedOrUnansweredUpdateCheckStillLeadsOn) {
