@@ -142,10 +142,11 @@ bool CCSocket::close() {
         fd_ = -1;
         isConnect_ = false;
     }
-    // A new connection starts with a clean stream.
+    // A new connection starts with a clean stream, both ways.
     queue_.clear();
     current_.clear();
     sent_ = 0;
+    resetRead();
     return true;
 }
 
@@ -170,16 +171,27 @@ void CCSocket::poll() {
     engine::Ref<CCSocket> keep(this);  // the delegate may drop its last reference
     pollfd p{fd_, POLLIN | POLLOUT, 0};
     int rc = ::poll(&p, 1, 0);
-    if (rc <= 0) return;
-    if (p.revents & (POLLIN | POLLHUP | POLLERR)) {
-        readPacket();
+    if (rc < 0) return;
+    if (rc > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR))) {
+        readStep();
         return;
     }
-    if (p.revents & POLLOUT) writeStep();
+    if (reading_ && Clock::now() >= readDeadline_) {
+        fail("the rest of a packet did not arrive in time");
+        return;
+    }
+    if (rc > 0 && (p.revents & POLLOUT)) writeStep();
 }
 
-bool CCSocket::readFully(std::uint8_t* into, std::size_t count, Clock::time_point deadline, const char*& why) {
-    std::size_t got = 0;
+void CCSocket::resetRead() {
+    headerGot_ = 0;
+    incoming_.clear();
+    incoming_.shrink_to_fit();
+    bodyGot_ = 0;
+    reading_ = false;
+}
+
+CCSocket::Read CCSocket::readSome(std::uint8_t* into, std::size_t count, std::size_t& got, const char*& why) {
     while (got < count) {
         ssize_t n = ::recv(fd_, into + got, count - got, MSG_DONTWAIT);
         if (n > 0) {
@@ -188,49 +200,50 @@ bool CCSocket::readFully(std::uint8_t* into, std::size_t count, Clock::time_poin
         }
         if (n == 0) {
             why = "peer closed the connection";
-            return false;
+            return Read::Failed;
         }
         if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            why = "receive failed";
-            return false;
-        }
-        pollfd p{fd_, POLLIN, 0};
-        int ready = ::poll(&p, 1, millisLeft(deadline));
-        if (ready == 0) {
-            why = "the rest of a packet did not arrive in time";
-            return false;
-        }
-        if (ready < 0 && errno != EINTR) {
-            why = "receive failed";
-            return false;
-        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return Read::Waiting;
+        why = "receive failed";
+        return Read::Failed;
     }
-    return true;
+    return Read::Done;
 }
 
-bool CCSocket::readPacket() {
-    const auto deadline = Clock::now() + readLimit_;
+void CCSocket::readStep() {
+    if (!reading_) {
+        reading_ = true;
+        readDeadline_ = Clock::now() + readLimit_;
+    }
     const char* why = "";
-    std::uint8_t header[4];
-    if (!readFully(header, 4, deadline, why)) {
-        fail(why);
-        return false;
+    if (headerGot_ < 4) {
+        Read r = readSome(header_, 4, headerGot_, why);
+        if (r == Read::Failed) return fail(why);
+        if (r == Read::Waiting) {
+            if (Clock::now() >= readDeadline_) fail("the rest of a packet did not arrive in time");
+            return;
+        }
+        const std::size_t length = gamelink::readLength(header_);
+        if (length > gamelink::kMaxPacketLength) {
+            engine::logf("socket %d: length word %zu over the limit of %zu", tag_, length, gamelink::kMaxPacketLength);
+            return fail("packet too long");
+        }
+        incoming_.assign(4 + length, 0);
+        std::memcpy(incoming_.data(), header_, 4);
+        bodyGot_ = 0;
     }
-    const std::size_t length = gamelink::readLength(header);
-    if (length > gamelink::kMaxPacketLength) {
-        engine::logf("socket %d: length word %zu over the limit of %zu", tag_, length, gamelink::kMaxPacketLength);
-        fail("packet too long");
-        return false;
+    const std::size_t length = incoming_.size() - 4;
+    if (bodyGot_ < length) {
+        Read r = readSome(incoming_.data() + 4, length, bodyGot_, why);
+        if (r == Read::Failed) return fail(why);
+        if (r == Read::Waiting) {
+            if (Clock::now() >= readDeadline_) fail("the rest of a packet did not arrive in time");
+            return;
+        }
     }
-    std::vector<std::uint8_t> packet(4 + length);
-    std::memcpy(packet.data(), header, 4);
-    if (length > 0 && !readFully(packet.data() + 4, length, deadline, why)) {
-        fail(why);
-        return false;
-    }
+    std::vector<std::uint8_t> packet = std::move(incoming_);
+    resetRead();
     if (delegate_) delegate_->didReadData(*this, packet);
-    return true;
 }
 
 void CCSocket::writeStep() {

@@ -4,6 +4,10 @@
 // Once connected it is polled every frame on the main thread: a readable socket yields one
 // whole packet to the delegate; otherwise one queued packet (or the rest of one) is
 // written. Reading has priority, and at most one packet moves per frame.
+//
+// A packet whose bytes come in pieces is collected over as many frames as it takes, so a
+// slow or stalling peer never holds a frame; it must be complete within the read time limit
+// counted from its first byte, else the read has failed.
 
 #include <chrono>
 #include <cstdint>
@@ -62,9 +66,11 @@ public:
     std::size_t queuedPackets() const { return queue_.size() + (current_.empty() ? 0 : 1); }
 
 private:
-    bool readPacket();
-    bool readFully(std::uint8_t* into, std::size_t count, std::chrono::steady_clock::time_point deadline,
-                   const char*& why);
+    enum class Read { Done, Waiting, Failed };
+    /// Reads what has arrived of the current packet; delivers it once whole.
+    void readStep();
+    Read readSome(std::uint8_t* into, std::size_t count, std::size_t& got, const char*& why);
+    void resetRead();
     void writeStep();
     void fail(const char* why);
 
@@ -75,6 +81,12 @@ private:
     std::deque<std::vector<std::uint8_t>> queue_;
     std::vector<std::uint8_t> current_;  // the packet being written
     std::size_t sent_ = 0;               // bytes of it already written
+    std::uint8_t header_[4] = {};        // the length word being read
+    std::size_t headerGot_ = 0;
+    std::vector<std::uint8_t> incoming_;  // the packet being read, length word first
+    std::size_t bodyGot_ = 0;
+    bool reading_ = false;               // a packet has begun to arrive
+    std::chrono::steady_clock::time_point readDeadline_;
     std::chrono::milliseconds connectLimit_;
     std::chrono::milliseconds readLimit_;
 };

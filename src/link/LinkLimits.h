@@ -9,8 +9,9 @@ namespace gamelink {
 
 /// Name lookup plus TCP connect, together; past it the connect has failed.
 inline constexpr std::chrono::milliseconds kConnectTimeLimit{5000};
-/// Once the first byte of a packet is readable, the rest (length word and body) must arrive
-/// within this; past it the read has failed and the link is closed.
+/// Once the first byte of a packet has arrived, the rest (length word and body) must arrive
+/// within this; past it the read has failed and the link is closed. The bytes are collected
+/// over frames, so the wait never holds a frame.
 inline constexpr std::chrono::milliseconds kReadTimeLimit{5000};
 /// Largest length word accepted from a peer (the bytes after it); a larger one is a read
 /// failure, since the stream cannot be trusted past it.

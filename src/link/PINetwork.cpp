@@ -81,6 +81,7 @@ void PINetwork::tellScene(SOCKETTYPE type, bool connected) {
 }
 
 void PINetwork::connectToHost() {
+    if (main_->getIsConnect()) return;  // already up: nothing to tell
     std::string record = services_.chosenServer ? services_.chosenServer() : std::string();
     Json::Value server;
     Json::CharReaderBuilder builder;

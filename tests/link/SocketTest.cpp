@@ -99,6 +99,21 @@ TEST_F(Socket, ReadFailuresCloseFirstThenTell) {
     }
 }
 
+TEST_F(Socket, AStallingPeerNeverHoldsAFrame) {
+    peer.write({0, 0, 0, 9, 1, 2});
+    auto longest = std::chrono::steady_clock::duration::zero();
+    const auto start = std::chrono::steady_clock::now();
+    while (socket->getIsConnect() && std::chrono::steady_clock::now() - start < 2s) {
+        const auto t = std::chrono::steady_clock::now();
+        socket->poll();
+        longest = std::max(longest, std::chrono::steady_clock::now() - t);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(delegate.losses, 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms) << "the read time limit, not sooner";
+    EXPECT_LT(longest, 20ms);
+}
+
 TEST_F(Socket, AReconnectInsideTheLossNoticeHolds) {
     delegate.onLoss = [&](CCSocket* s) { EXPECT_TRUE(s->connect("127.0.0.1", peer.port())); };
     peer.closeClient();
@@ -151,6 +166,31 @@ TEST_F(Socket, AfterALossTheNextConnectionStartsClean) {
     socket->send({0, 0, 0, 1, 0x01});
     linktest::pumpFrames(3);
     EXPECT_EQ(peer.read(), (Bytes{0, 0, 0, 1, 0x01}));
+}
+
+TEST_F(Socket, AHalfSentPacketIsFinishedBeforeTheNext) {
+    Bytes big(4 + (8u << 20), 0x5A);
+    big[0] = 0x00;
+    big[1] = 0x80;
+    big[2] = big[3] = 0;
+    socket->send(big);
+    socket->send({0, 0, 0, 1, 0xEE});
+    Bytes got;
+    std::thread reader([&] {
+        while (got.size() < big.size() + 5) {
+            auto more = peer.read(20ms);
+            if (more.empty() && !socket->getIsConnect()) break;
+            got.insert(got.end(), more.begin(), more.end());
+        }
+    });
+    for (int i = 0; i < 5000 && socket->queuedPackets() > 0; ++i) {
+        socket->poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    reader.join();
+    ASSERT_EQ(got.size(), big.size() + 5);
+    EXPECT_TRUE(std::equal(big.begin(), big.end(), got.begin()));
+    EXPECT_EQ(Bytes(got.end() - 5, got.end()), (Bytes{0, 0, 0, 1, 0xEE}));
 }
 
 TEST_F(Socket, WritingToAVanishedPeerIsALossNotASignal) {

@@ -150,6 +150,8 @@ void RequestModel::httpRequestFinish(const engine::HttpResponse& response) {
         // A silent re-login without an answer must not leave the player on a hub that is
         // no longer logged in.
         if (kind == static_cast<int>(RequestKind::RenewLogin)) RequestFailAnalyzing(kind);
+        // The start screen goes on without the update information.
+        if (kind == static_cast<int>(RequestKind::AppUpdate)) RequestFailAnalyzing(kind);
         return;
     }
 
@@ -272,6 +274,10 @@ void RequestModel::RequestFailAnalyzing(int kind) {
         case RequestKind::VerifyCode: break;
         case RequestKind::BindNotice: engine::logLine("未绑定"); break;
         case RequestKind::EditPassword: engine::logLine("修改密码失败"); break;
+        case RequestKind::AppUpdate:
+            engine::logLine("操着失败");
+            engine::post("versionInfoFail");
+            break;
         case RequestKind::RenewLogin:
             engine::logLine("操着失败");
             engine::post("getHasCodeFail");

@@ -5,8 +5,9 @@
 namespace engine {
 
 NotificationCenter& NotificationCenter::shared() {
-    static NotificationCenter centre;
-    return centre;
+    // Never destroyed: objects that end while the process exits still reach it.
+    static auto* centre = new NotificationCenter();
+    return *centre;
 }
 
 void NotificationCenter::observe(Object* target, std::string name, Callback callback) {
@@ -34,7 +35,9 @@ void NotificationCenter::post(std::string_view name, Object* payload) {
     std::erase_if(entries_, [](const Entry& e) { return e.target && e.alive.expired(); });
     for (const auto& e : entries_)
         if (e.name == name) targets.emplace_back(e.serial, e.callback);
-    for (auto& [serial, cb] : targets) {
+    for (auto& target : targets) {
+        const std::uint64_t serial = target.first;  // not a structured binding: clang 14 cannot capture one
+        const auto& cb = target.second;
         // An observer removed (or replaced) by an earlier one in this delivery is skipped.
         auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.serial == serial; });
         if (it == entries_.end() || it->callback != cb || (it->target && it->alive.expired())) continue;

@@ -13,8 +13,9 @@ namespace engine {
 namespace {
 // Every live texture, so that platform textures can all be dropped before their renderer goes.
 std::set<Texture*>& liveTextures() {
-    static std::set<Texture*> all;
-    return all;
+    // Never destroyed: textures cached in other statics still leave it while the process ends.
+    static auto* all = new std::set<Texture*>();
+    return *all;
 }
 }  // namespace
 
@@ -61,8 +62,9 @@ void Texture::dropPlatformTexture() {
 }
 
 TextureCache& TextureCache::shared() {
-    static TextureCache c;
-    return c;
+    // Never destroyed: objects that end while the process exits still reach it.
+    static auto* c = new TextureCache();
+    return *c;
 }
 
 namespace {

@@ -8,12 +8,14 @@
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -52,7 +54,42 @@ struct Client {
     int fd = -1;
     std::vector<std::uint8_t> in;
     std::vector<std::uint8_t> out;
+    bool dribble = false;     // out goes one byte per turn of the loop
+    bool closeWhenSent = false;
+    bool mute = false;        // stalled: nothing more is sent
 };
+
+constexpr std::pair<Hostile, const char*> kHostileNames[] = {
+    {Hostile::None, "none"},           {Hostile::Dribble, "dribble"},         {Hostile::Stall, "stall"},
+    {Hostile::CutShort, "cut-short"},  {Hostile::HugeLength, "huge-length"},  {Hostile::Bomb, "bomb"},
+    {Hostile::RandomBytes, "random-bytes"}, {Hostile::RandomValues, "random-values"},
+    {Hostile::CloseMidReply, "close-mid-reply"},
+};
+
+// A zlib stream of 64 MiB of zeros, about 64 KiB on the wire, made a piece at a time so the
+// host itself never holds the 64 MiB.
+const std::vector<std::uint8_t>& bombContent() {
+    static const std::vector<std::uint8_t> zipped = [] {
+        std::vector<std::uint8_t> out;
+        z_stream z{};
+        deflateInit(&z, Z_DEFAULT_COMPRESSION);  // the header the link looks for: 78 9C
+        std::vector<std::uint8_t> zeros(1u << 16, 0), chunk(1u << 16);
+        for (int piece = 0, pieces = (64 << 20) / (1 << 16); piece < pieces; ++piece) {
+            z.next_in = zeros.data();
+            z.avail_in = static_cast<uInt>(zeros.size());
+            const int flush = piece + 1 == pieces ? Z_FINISH : Z_NO_FLUSH;
+            do {
+                z.next_out = chunk.data();
+                z.avail_out = static_cast<uInt>(chunk.size());
+                deflate(&z, flush);
+                out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - z.avail_out));
+            } while (z.avail_out == 0);
+        }
+        deflateEnd(&z);
+        return out;
+    }();
+    return zipped;
+}
 
 struct Command {
     enum Kind { Push, Raw, Drop } kind;
@@ -72,6 +109,9 @@ struct GameHost::State {
     std::map<std::string, std::string> variables;
     std::map<std::string, Json::Value> replies;
     std::set<std::string> silent;
+    Hostile hostile = Hostile::None;
+    std::size_t hostileAfter = 0;  // packets still sent normally
+    std::mt19937 random{20260101};
     std::vector<Request> received;
     std::vector<Command> commands;
     std::size_t clients = 0;
@@ -101,6 +141,48 @@ struct GameHost::State {
     }
 
     // Builds a field dictionary for `items` from JSON, filling what the JSON leaves out.
+    // Random content for `items`: any value of each width, texts of any bytes, lists of up
+    // to eight elements.
+    void fillRandom(const ItemList& items, Dictionary& into, int depth) {
+        if (depth > 4) return;
+        for (const auto& item : items) {
+            switch (item.type) {
+                case FieldType::String: {
+                    std::string text(random() % 40, ' ');
+                    for (auto& ch : text) ch = static_cast<char>(random());
+                    into.set(item.name, engine::box(text));
+                    break;
+                }
+                case FieldType::Byte:
+                case FieldType::Enum:
+                case FieldType::Short:
+                case FieldType::Int:
+                case FieldType::Long:
+                    into.set(item.name, engine::CocoData<unsigned long long>::create(
+                                            (static_cast<unsigned long long>(random()) << 32) | random()));
+                    break;
+                case FieldType::Record: {
+                    auto* record = Dictionary::create();
+                    fillRandom(item.members, *record, depth + 1);
+                    into.set(item.name, record);
+                    break;
+                }
+                case FieldType::List: {
+                    auto* list = Dictionary::create();
+                    const std::size_t n = random() % 9;
+                    for (std::size_t j = 0; j < n; ++j) {
+                        auto* element = Dictionary::create();
+                        fillRandom(item.members, *element, depth + 1);
+                        list->set(std::to_string(j), element);
+                    }
+                    into.set(item.name, list);
+                    break;
+                }
+                default: break;
+            }
+        }
+    }
+
     void fill(const ItemList& items, const Json::Value& json, Dictionary& into, int depth) {
         if (depth > gamelink::kMaxTemplateDepth) return;
         for (const auto& item : items) {
@@ -193,7 +275,8 @@ struct GameHost::State {
         engine::Ref<Dictionary> dict(Dictionary::create());
         {
             std::lock_guard lock(mutex);
-            fill(items, fields, *dict, 0);
+            if (hostile == Hostile::RandomValues && hostileAfter == 0) fillRandom(items, *dict, 0);
+            else fill(items, fields, *dict, 0);
         }
         auto packet = gamelink::startPacket(f, moduleId, actionId);
         std::string problem;
@@ -273,7 +356,53 @@ struct GameHost::State {
         }
     }
 
-    void send(Client& c, const std::vector<std::uint8_t>& packet) { c.out.insert(c.out.end(), packet.begin(), packet.end()); }
+    // Queues one packet for a client, spoiled as the hostile mode says once its normal
+    // packets are used up.
+    void send(Client& c, const std::vector<std::uint8_t>& packet) {
+        if (c.mute) return;
+        Hostile mode;
+        {
+            std::lock_guard lock(mutex);
+            mode = hostileAfter > 0 ? Hostile::None : hostile;
+            if (hostileAfter > 0) --hostileAfter;
+        }
+        std::vector<std::uint8_t> bytes = packet;
+        const std::size_t half = std::max<std::size_t>(1, bytes.size() / 2);
+        switch (mode) {
+            case Hostile::None:
+            case Hostile::RandomValues: break;  // spoiled when built
+            case Hostile::Dribble: c.dribble = true; break;
+            case Hostile::Stall:
+                bytes.resize(half);
+                c.mute = true;
+                break;
+            case Hostile::CloseMidReply:
+                bytes.resize(half);
+                c.closeWhenSent = true;
+                break;
+            case Hostile::CutShort:
+                bytes.resize(std::max<std::size_t>(4, bytes.size() - (bytes.size() - 4) / 2));
+                gamelink::finishPacket(bytes);
+                break;
+            case Hostile::HugeLength:
+                bytes[0] = 0xFF, bytes[1] = 0xFF, bytes[2] = 0xFF, bytes[3] = 0xF0;
+                break;
+            case Hostile::Bomb: {
+                // A valid stream, far too large to take in.
+                bytes.resize(4);
+                const auto& zipped = bombContent();
+                bytes.insert(bytes.end(), zipped.begin(), zipped.end());
+                gamelink::finishPacket(bytes);
+                break;
+            }
+            case Hostile::RandomBytes: {
+                std::lock_guard lock(mutex);
+                for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+                break;
+            }
+        }
+        c.out.insert(c.out.end(), bytes.begin(), bytes.end());
+    }
 
     // Takes every whole packet out of a client's input; false if the client must go.
     bool serve(Client& c) {
@@ -350,7 +479,9 @@ struct GameHost::State {
             }
             std::vector<pollfd> fds{{listenFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
             for (auto& c : clientList) fds.push_back({c.fd, static_cast<short>(POLLIN | (c.out.empty() ? 0 : POLLOUT)), 0});
-            if (::poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) break;
+            const bool slow = std::any_of(clientList.begin(), clientList.end(),
+                                          [](const Client& c) { return c.dribble && !c.out.empty(); });
+            if (::poll(fds.data(), fds.size(), slow ? 1 : -1) < 0 && errno != EINTR) break;
             if (fds[1].revents & POLLIN) {
                 std::uint64_t n;
                 [[maybe_unused]] auto r = ::read(wakeFd, &n, sizeof n);
@@ -380,10 +511,12 @@ struct GameHost::State {
                     }
                 }
                 if (!c.out.empty()) {
-                    ssize_t n = ::send(c.fd, c.out.data(), c.out.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                    const std::size_t chunk = c.dribble ? 1 : c.out.size();
+                    ssize_t n = ::send(c.fd, c.out.data(), chunk, MSG_NOSIGNAL | MSG_DONTWAIT);
                     if (n > 0) c.out.erase(c.out.begin(), c.out.begin() + n);
                     else if (n < 0 && errno != EAGAIN && errno != EINTR) closeClient(c);
                 }
+                if (c.fd >= 0 && c.closeWhenSent && c.out.empty()) closeClient(c);
             }
             std::erase_if(clientList, [](const Client& c) { return c.fd < 0; });
             {
@@ -401,6 +534,8 @@ GameHost::GameHost(Options options) : state_(std::make_shared<State>()) {
     state_->options = std::move(options);
     state_->form = state_->options.form;
     state_->compress = state_->options.compress;
+    state_->hostile = state_->options.hostile;
+    state_->hostileAfter = state_->options.hostileAfter;
     for (const auto& path : state_->options.dataFiles) loadData(path);
 }
 
@@ -521,6 +656,24 @@ void GameHost::dropClients() {
         state_->commands.push_back({Command::Drop, {}, {}, {}});
     }
     state_->wake();
+}
+
+void GameHost::setHostile(Hostile mode, std::size_t after) {
+    std::lock_guard lock(state_->mutex);
+    state_->hostile = mode;
+    state_->hostileAfter = after;
+}
+
+const char* hostileName(Hostile mode) {
+    for (const auto& [m, name] : kHostileNames)
+        if (m == mode) return name;
+    return "none";
+}
+
+std::optional<Hostile> hostileFromName(std::string_view name) {
+    for (const auto& [m, n] : kHostileNames)
+        if (name == n) return m;
+    return std::nullopt;
 }
 
 std::size_t GameHost::clientCount() const {

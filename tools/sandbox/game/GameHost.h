@@ -25,6 +25,24 @@
 
 namespace sandbox {
 
+/// Ways a broken or hostile server can answer. Each applies to every packet the host sends
+/// once it has sent its first `after` packets normally.
+enum class Hostile {
+    None,
+    Dribble,        // the bytes go out one at a time
+    Stall,          // half a packet, then silence (the connection stays open)
+    CutShort,       // half a reply, its length word saying so
+    HugeLength,     // a length word far larger than the data that follows
+    Bomb,           // a compressed reply that inflates to 64 MiB
+    RandomBytes,    // noise in place of the packet
+    RandomValues,   // a well-formed reply of random values, lists and texts
+    CloseMidReply,  // half a packet, then the connection closes
+};
+
+/// The modes by name ("dribble", "stall", ...), for the command line and test tables.
+const char* hostileName(Hostile mode);
+std::optional<Hostile> hostileFromName(std::string_view name);
+
 class GameHost {
 public:
     struct Options {
@@ -34,6 +52,8 @@ public:
         gamelink::HeaderForm form = gamelink::HeaderForm::TwoByte;
         bool compress = false;
         std::uint16_t port = 0;            // 0: any free port
+        Hostile hostile = Hostile::None;   // how it misbehaves,
+        std::size_t hostileAfter = 0;      // after this many packets
     };
 
     /// One request as it arrived.
@@ -70,6 +90,8 @@ public:
     void pushRaw(std::vector<std::uint8_t> packet);
     /// Closes every client connection (the player loses the link).
     void dropClients();
+    /// Turns hostile after the next `after` packets (counted from now).
+    void setHostile(Hostile mode, std::size_t after = 0);
 
     std::size_t clientCount() const;
     std::vector<Request> received() const;

@@ -1,6 +1,8 @@
 // sandbox-game: the stand-in game server and cross-server host on this machine.
 //   sandbox-game [--port N] [--cross-port N] [--version TEXT] [--compress] [--data DIR]
-//                [--templates DIR]
+//                [--templates DIR] [--hostile MODE[:N]] [--cross-hostile MODE[:N]]
+// A hostile host answers its first N packets normally, then misbehaves as MODE says (dribble,
+// stall, cut-short, huge-length, bomb, random-bytes, random-values, close-mid-reply).
 // The game server's answer to get_st_login_info points at the cross-server host.
 
 #include <csignal>
@@ -15,6 +17,16 @@
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
+
+// "MODE" or "MODE:N" into the options; false if the mode is unknown.
+bool hostile(const std::string& text, sandbox::GameHost::Options& into) {
+    const auto colon = text.find(':');
+    auto mode = sandbox::hostileFromName(text.substr(0, colon));
+    if (!mode) return false;
+    into.hostile = *mode;
+    into.hostileAfter = colon == std::string::npos ? 0 : std::strtoul(text.c_str() + colon + 1, nullptr, 10);
+    return true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,9 +44,10 @@ int main(int argc, char** argv) {
         else if (a == "--compress") game.compress = cross.compress = true;
         else if (a == "--data") data = next();
         else if (a == "--templates") game.templateFolder = cross.templateFolder = next();
+        else if ((a == "--hostile" || a == "--cross-hostile") && hostile(next(), a == "--hostile" ? game : cross)) continue;
         else {
             std::fprintf(stderr, "usage: sandbox-game [--port N] [--cross-port N] [--version TEXT] [--compress] "
-                                 "[--data DIR] [--templates DIR]\n");
+                                 "[--data DIR] [--templates DIR] [--hostile MODE[:N]] [--cross-hostile MODE[:N]]\n");
             return 2;
         }
     }
