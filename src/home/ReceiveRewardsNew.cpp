@@ -26,6 +26,13 @@ const std::string kCollectNext = "collect-next";
 
 std::string lookUp(const char* key) { return LanguageManage::getInstance()->getString(key); }
 
+/// The record of a list element: wrapped under its name, or the element's own fields.
+Dictionary* recordOf(Dictionary* element, const char* name) {
+    if (!element) return nullptr;
+    Dictionary* wrapped = element->dict(name);
+    return wrapped ? wrapped : element;
+}
+
 }  // namespace
 
 bool ReceiveRewardsNew::init() {
@@ -123,7 +130,7 @@ void ReceiveRewardsNew::initList(Dictionary* list, Source source) {
             row->setLayerDelegate(this);
             row->setLayerId(kRowLayerId);
             row->setSource(source);
-            row->initItem(element->dict("player_gift_info"));
+            row->initItem(recordOf(element, "player_gift_info"));
             itemList_->add(row);
         }
     }
@@ -215,8 +222,7 @@ void ReceiveRewardsNew::get_player_gift_all_info(Dictionary* reply) {
     Dictionary* list = reply ? reply->dict("player_gift_list") : nullptr;
     if (list) {
         for (Dictionary* element : reply->list("player_gift_list")) {
-            Dictionary* record = element->dict("player_gift_info");
-            if (!record) continue;
+            Dictionary* record = recordOf(element, "player_gift_info");
             record->set("titel", engine::box(rewards::entryName(types, record->i32("type"))));
             record->set("receiveRewardsItemType", engine::CocoData<unsigned char>::create(rewards::kGiftRow));
         }
@@ -237,8 +243,7 @@ void ReceiveRewardsNew::game_function_end_gift(Dictionary* reply) {
     int index = 0;
     if (reply) {
         for (Dictionary* element : reply->list("end_gift_list")) {
-            Dictionary* record = element->dict("end_gift_info");
-            if (!record) continue;
+            Dictionary* record = recordOf(element, "end_gift_info");
             record->set("titel", engine::box(rewards::entryName(endNames, record->i16("end_gift_id"))));
             record->set("receiveRewardsItemType", engine::CocoData<unsigned char>::create(rewards::kEndGiftRow));
             Dictionary* wrapped = Dictionary::create();
@@ -419,7 +424,7 @@ void ReceiveRewardsNew::get_game_function_end_gift(Dictionary* reply) {
     showMessage(rewards::endGiftRewardText(data, lookUp));
     if (reply && reply->u8("is_next") == 1) {
         Dictionary* next = reply->dict("next_end_gift");
-        rewards::copEndGiftData(data, next ? next : nullptr);
+        rewards::copEndGiftData(data, next);
         current_->upRewardData(data);
         return;
     }
@@ -438,8 +443,7 @@ void ReceiveRewardsNew::end_gift_random_award(Dictionary* reply) {
         userModel_->clearWillSpend();
         paidDouble_ = nullptr;
     }
-    Dictionary* drawn = reply ? reply->dict("end_gift") : nullptr;
-    rewards::copEndGiftData(data, drawn);
+    rewards::copEndGiftData(data, recordOf(reply, "end_gift"));
     current_->upRewardData(data);
 }
 

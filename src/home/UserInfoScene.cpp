@@ -71,7 +71,8 @@ bool UserInfoScene::init() {
     if (!info) return false;
     engine::Dictionary* list = info->dict("player_total_info");
     engine::Dictionary* first = list ? list->dict("0") : nullptr;
-    engine::Dictionary* totals = first ? first->dict("player_total_info") : nullptr;
+    // The record is the list element itself, or wrapped in it under the list's name.
+    engine::Dictionary* totals = first && first->dict("player_total_info") ? first->dict("player_total_info") : first;
     if (!totals) return true;
 
     const int a = static_cast<int>(w / 3);

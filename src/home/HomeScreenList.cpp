@@ -1,0 +1,1 @@
+// The home hub's screens for the contact sheet.
