@@ -23,8 +23,10 @@ public:
     /// The icon with the tag in the grid, or null.
     engine::Node* iconByTag(int tag) const;
 
+protected:
+    void runeCount(engine::Dictionary* reply);
+
 private:
     void fetchFirstStartTemplates();
-    void runeCount(engine::Dictionary* reply);
     void moralAwardDone();
 };

@@ -216,6 +216,13 @@ void ReceiveRewardsNew::addGiftRow(const std::string& title, int awardType, int 
 // --- the five answers -------------------------------------------------------------------
 
 void ReceiveRewardsNew::get_player_gift_all_info(Dictionary* reply) {
+    showSuperGifts(reply);
+    Module_Mobile::getInstance()->sendIs_player_get_xian_ling_gift();
+    Module_Mobile::getInstance()->sendIs_can_get_camp_salary_new();
+    Module_Mobile::getInstance()->sendGet_stone_new();
+}
+
+void ReceiveRewardsNew::showSuperGifts(Dictionary* reply) {
     TemplateData* names = getTemplateDataByName(kGiftTemplate);
     const Json::Value empty;
     const Json::Value& types = names ? json::member(names->getJson(), "gifttype") : empty;
@@ -229,9 +236,6 @@ void ReceiveRewardsNew::get_player_gift_all_info(Dictionary* reply) {
     }
     initList(list, Source::SuperGifts);
     tryShowNoinfo();
-    Module_Mobile::getInstance()->sendIs_player_get_xian_ling_gift();
-    Module_Mobile::getInstance()->sendIs_can_get_camp_salary_new();
-    Module_Mobile::getInstance()->sendGet_stone_new();
 }
 
 void ReceiveRewardsNew::game_function_end_gift(Dictionary* reply) {

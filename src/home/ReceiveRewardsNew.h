@@ -37,8 +37,17 @@ public:
     ReceiveRewardsItem* currentRow() const { return current_; }
     engine::Node* container() const { return container_; }
 
-private:
+protected:
     using Source = ReceiveRewardsItem::Source;
+
+    /// The rows of the super gifts of a get_player_gift_all_info reply.
+    void showSuperGifts(engine::Dictionary* reply);
+    void game_function_end_gift(engine::Dictionary* reply);
+    void is_player_get_xian_ling_gift(engine::Dictionary* reply);
+    void is_can_get_camp_salary_new(engine::Dictionary* reply);
+    void get_stone_new(engine::Dictionary* reply);
+
+private:
 
     void requestLists();
     /// Replaces the rows of `source` with those of the list.
@@ -60,10 +69,6 @@ private:
     void collectionRefused();
 
     void get_player_gift_all_info(engine::Dictionary* reply);
-    void game_function_end_gift(engine::Dictionary* reply);
-    void is_player_get_xian_ling_gift(engine::Dictionary* reply);
-    void is_can_get_camp_salary_new(engine::Dictionary* reply);
-    void get_stone_new(engine::Dictionary* reply);
     void get_game_function_end_gift(engine::Dictionary* reply);
     void end_gift_random_award(engine::Dictionary* reply);
     void new_action_tip(engine::Object* type);
