@@ -106,13 +106,13 @@ bool DataBase::moveAside(AsideReason why) {
         std::filesystem::rename(side, sideAside, ec);
     }
     setAside_ = aside;
-    const std::string file = aside.filename().string();
+    // The log names the file; the player is told in a few words.
     if (why == kDamaged) {
         engine::logf("数据库文件已损坏，已移到 %s，新建数据库", aside.c_str());
-        notice_ = "本地数据文件已损坏，已另存为 " + file + "，请重新登录";
+        notice_ = "本地数据文件已损坏，已另存备份，请重新登录";
     } else {
         engine::logf("数据库文件来自更新的版本，已移到 %s，新建数据库", aside.c_str());
-        notice_ = "本地数据文件来自更新的版本，已另存为 " + file + "，请重新登录";
+        notice_ = "本地数据来自更新的版本，已另存备份，请重新登录";
     }
     return true;
 }

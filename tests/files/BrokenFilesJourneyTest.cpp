@@ -15,6 +15,8 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Startup.h"
+#include "link/PINetwork.h"
+#include "link/ProtocolTemplate.h"
 #include "store/DataBaseManager.h"
 #include "support/Journey.h"
 
@@ -101,6 +103,9 @@ struct BrokenFile {
     std::function<void(const fs::path& folder, const std::string& kept)> after;
 };
 
+// Names the case in test listings instead of its bytes.
+void PrintTo(const BrokenFile& broken, std::ostream* os) { *os << broken.name; }
+
 void truncateDatabase(const fs::path& folder, std::string& kept) {
     saveAccount(folder);
     const fs::path file = folder / "qav.db";
@@ -149,7 +154,7 @@ const BrokenFile kBrokenFiles[] = {
                                     "PRAGMA user_version = 8"});
          kept = readAll(folder / "qav.db");
      },
-     "数据库文件来自更新的版本", "本地数据文件来自更新的版本", false,
+     "数据库文件来自更新的版本", "本地数据来自更新的版本", false,
      [](const fs::path& folder, const std::string& kept) {
          damagedSetAside(folder, kept, "qav.db.later-");
          EXPECT_EQ(countRows(besides(folder, "qav.db.later-")[0], "SELECT COUNT(*) FROM userTable"), 1);
@@ -192,6 +197,21 @@ const BrokenFile kBrokenFiles[] = {
          engine::Settings::shared().set("resources.dir", pictures.string());
      },
      "missing picture: radio_normal.png", nullptr, false, nullptr},
+    {"MessageTemplateCorrupt",
+     [](const fs::path& folder, std::string&) {
+         // The message templates as installed, one of them cut off mid-write.
+         const fs::path installed = gamelink::defaultTemplateFolder();
+         const fs::path templates = folder / "plist";
+         fs::create_directories(templates);
+         for (const auto& entry : fs::directory_iterator(installed))
+             fs::create_symlink(entry.path(), templates / entry.path().filename());
+         const fs::path cut = templates / "protocol_up_mobile_get_game_function_list.plist";
+         const std::string whole = readAll(installed / cut.filename());
+         fs::remove(cut);
+         writeAll(cut, whole.substr(0, whole.size() / 2));
+         PINetwork::getInstance()->setTemplateFolder(templates.string());
+     },
+     "no request template for mobile/get_game_function_list", nullptr, false, nullptr},
     {"StoredTemplateDamaged",
      [](const fs::path& folder, std::string&) {
          saveAccount(folder);
@@ -267,6 +287,10 @@ TEST_P(BrokenFiles, AreToldAndTheCompanionWorksOnWithoutLosingWhatCanBeRead) {
     player.expectText("三区 紫霞洞");
     player.tap("三区 紫霞洞");
     player.expectText("青云子");
+    if (std::string(broken.name) == "MessageTemplateCorrupt") {
+        EXPECT_EQ(server.count("get_game_function_list"), 0u) << "nothing is sent from a corrupt template";
+        EXPECT_EQ(server.count("get_player_info"), 1u);
+    }
     if (std::string(broken.name) == "StoredTemplateDamaged") {
         // The damaged copy was fetched anew and replaced.
         EXPECT_THAT(account.last("/v1/game/cdn_template"), HasField("type", "gamefunction"));
