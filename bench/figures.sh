@@ -13,22 +13,24 @@ done
 "$bin/bench_companion" --benchmark_counters_tabular=true 2>/dev/null | tee "$data/bench.txt"
 
 window() { xvfb-run -a -s "-screen 0 800x1400x24" "$@"; }
+# The companion starts only with a well-formed signing key; these figures ask no service.
+key="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')&"
 
 first_frame_ms=$(window bash -c '
   start=$(date +%s%N)
-  "$0" --set data.dir="$1" --report-first-frame >/dev/null 2>&1
+  "$0" --set data.dir="$1" --set signing.key="$2" --report-first-frame >/dev/null 2>&1
   end=$(date +%s%N)
-  echo $(( (end - start) / 1000000 ))' "$bin/companion" "$data")
+  echo $(( (end - start) / 1000000 ))' "$bin/companion" "$data" "$key")
 
 idle_cpu=$(window bash -c '
-  "$0" --set data.dir="$1" >/dev/null 2>&1 & pid=$!
+  "$0" --set data.dir="$1" --set signing.key="$2" >/dev/null 2>&1 & pid=$!
   sleep 3
   t0=$(awk "{print \$14 + \$15}" /proc/$pid/stat)
   sleep 10
   t1=$(awk "{print \$14 + \$15}" /proc/$pid/stat)
   kill $pid; wait $pid 2>/dev/null || true
   awk -v a=$t0 -v b=$t1 -v hz=$(getconf CLK_TCK) "BEGIN { printf \"%.2f\", (b - a) * 100 / (10 * hz) }"' \
-  "$bin/companion" "$data")
+  "$bin/companion" "$data" "$key")
 
 counter() { awk -v name="$1" '$1 ~ /^'"$2"'/ { for (i = 1; i <= NF; ++i) if (h[i] == name) print $i } /^Benchmark/ { for (i = 1; i <= NF; ++i) h[i] = $i }' "$data/bench.txt"; }
 

@@ -24,6 +24,7 @@ protected:
 };
 
 TEST_F(SceneStackMemory, AThousandPushesAndPopsLeaveNoObjectBehind) {
+    settle();
     engine::Director::shared().setFrameInterval(0.15);  // each slide in two frames
     auto* root = engine::Director::shared().runningScene();
     pushAndPop(10);

@@ -9,7 +9,10 @@ xvfb=$1 companion=$2 out=$3
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 rm -f "$out"
-"$xvfb" -a -s "-screen 0 800x1400x24" "$companion" --set data.dir="$data" --screenshot "$out" --frames 30
+# The companion starts only with a well-formed signing key; no service is asked here.
+key="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')&"
+"$xvfb" -a -s "-screen 0 800x1400x24" "$companion" --set data.dir="$data" --set signing.key="$key" \
+  --screenshot "$out" --frames 30
 python3 - "$out" <<'PY'
 import struct, sys, zlib
 data = open(sys.argv[1], "rb").read()

@@ -80,9 +80,10 @@ TEST_F(Harness, TapTypeAndRowsActOnWhatTheScreenShows) {
 }
 
 TEST_F(Harness, TheCompanionStartsAgainstTheSandbox) {
-    player.expectText("功能未开放");
+    player.expectText("至少输入6位密码");
+    EXPECT_TRUE(account.last("/v1/device/register").has_value()) << "the device registers at start";
+    EXPECT_FALSE(account.last("/v1/users/login").has_value()) << "no account is stored yet";
     EXPECT_EQ(server.count("assistant_login"), 0u);
-    EXPECT_FALSE(account.last("/nothing").has_value());
 }
 
 TEST(HasField, ReadsNumbersAndTextsOfBothKindsOfRequest) {

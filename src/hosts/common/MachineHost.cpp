@@ -7,7 +7,6 @@
 
 #include <cstring>
 
-#include "app/native/HostReports.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Director.h"
 #include "engine/platform/Settings.h"
@@ -27,7 +26,7 @@ std::string jsonText(const char* s) {
 
 void MachineHost::setSateWating(int state) {
     busy_ = state;
-    engine::logf("busy indicator: %s", state == static_cast<int>(app::BusyState::Show) ? "shown" : "hidden");
+    engine::logf("busy indicator: %s", state == 1 ? "shown" : "hidden");
 }
 
 void MachineHost::getApplicationInfo() {
