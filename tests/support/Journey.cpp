@@ -66,15 +66,7 @@ Journey::~Journey() {
     sandbox_.reset();
 }
 
-void Journey::settle() {
-    // Quiet: no request in flight, no slide, for a quarter of a second of the app's clock.
-    int quiet = 0;
-    app.waitUntil([&] {
-        bool still = engine::HttpClient::shared().pending() == 0 && !engine::Director::shared().isInTransition();
-        quiet = still ? quiet + 1 : 0;
-        return quiet >= 15;
-    }, 10);
-}
+void Journey::settle() { app.settle(); }
 
 void Journey::show(const std::string& screen, std::source_location at) {
     settle();
