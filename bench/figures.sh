@@ -32,10 +32,8 @@ idle_cpu=$(window bash -c '
   awk -v a=$t0 -v b=$t1 -v hz=$(getconf CLK_TCK) "BEGIN { printf \"%.2f\", (b - a) * 100 / (10 * hz) }"' \
   "$bin/companion" "$data" "$key")
 
-counter() { awk -v name="$1" '$1 ~ /^'"$2"'/ { for (i = 1; i <= NF; ++i) if (h[i] == name) print $i } /^Benchmark/ { for (i = 1; i <= NF; ++i) h[i] = $i }' "$data/bench.txt"; }
-
 echo
-echo "frame time of the busiest screen: p50 $(counter p50_ms BusiestScreenFrame) ms, p99 $(counter p99_ms BusiestScreenFrame) ms (1,000 headless frames)"
+grep "^figure: frame time" "$data/bench.txt" | sed 's/^figure: //'
 echo "idle window: ${idle_cpu}% of one core over 10 s"
-echo "process start to the first drawn frame: ${first_frame_ms} ms (including the process's own start-up; the window, under Xvfb)"
-echo "resident memory: $(counter rss_after_10_kB PushPopMemory) kB after 10 pushes and pops, $(counter rss_after_1010_kB PushPopMemory) kB after 1,010: growth $(counter growth_kB PushPopMemory) kB"
+echo "process start to the first drawn frame: ${first_frame_ms} ms (the window, under Xvfb)"
+grep "^figure: resident" "$data/bench.txt" | sed 's/^figure: //'
