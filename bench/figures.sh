@@ -16,14 +16,14 @@ window() { xvfb-run -a -s "-screen 0 800x1400x24" "$@"; }
 # The companion starts only with a well-formed signing key; these figures ask no service.
 key="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')&"
 
+# From the exec to the line the companion prints right after drawing its first frame.
 first_frame_ms=$(window bash -c '
   start=$(date +%s%N)
-  "$0" --set data.dir="$1" --set signing.key="$2" --report-first-frame >/dev/null 2>&1
-  end=$(date +%s%N)
-  echo $(( (end - start) / 1000000 ))' "$bin/companion" "$data" "$key")
+  "$0" --set data.dir="$1" --set signing.key="$2" --set account.url=http://127.0.0.1:9 --report-first-frame 2>/dev/null |
+    { read -r _; end=$(date +%s%N); echo $(( (end - start) / 1000000 )); cat >/dev/null; }' "$bin/companion" "$data" "$key")
 
 idle_cpu=$(window bash -c '
-  "$0" --set data.dir="$1" --set signing.key="$2" >/dev/null 2>&1 & pid=$!
+  "$0" --set data.dir="$1" --set signing.key="$2" --set account.url=http://127.0.0.1:9 >/dev/null 2>&1 & pid=$!
   sleep 3
   t0=$(awk "{print \$14 + \$15}" /proc/$pid/stat)
   sleep 10

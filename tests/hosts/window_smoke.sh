@@ -9,9 +9,10 @@ xvfb=$1 companion=$2 out=$3
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 rm -f "$out"
-# The companion starts only with a well-formed signing key; no service is asked here.
+# The companion starts only with a well-formed signing key; its account service is a closed
+# local port, so that nothing leaves the machine.
 key="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')&"
-"$xvfb" -a -s "-screen 0 800x1400x24" "$companion" --set data.dir="$data" --set signing.key="$key" \
+"$xvfb" -a -s "-screen 0 800x1400x24" "$companion" --set data.dir="$data" --set signing.key="$key" --set account.url=http://127.0.0.1:9 \
   --screenshot "$out" --frames 30
 python3 - "$out" <<'PY'
 import struct, sys, zlib
