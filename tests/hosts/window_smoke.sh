@@ -13,7 +13,7 @@ rm -f "$out"
 # local port, so that nothing leaves the machine.
 key="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')&"
 "$xvfb" -a -s "-screen 0 800x1400x24" "$companion" --set data.dir="$data" --set signing.key="$key" --set account.url=http://127.0.0.1:9 \
-  --screenshot "$out" --frames 30
+  --screenshot "$out" --frames 120
 python3 - "$out" <<'PY'
 import struct, sys, zlib
 data = open(sys.argv[1], "rb").read()
