@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/graphics/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Startup.h"
 
@@ -64,7 +66,10 @@ Journey::~Journey() {
     sandbox_.reset();
 }
 
+void Journey::settle() { app.settle(); }
+
 void Journey::show(const std::string& screen, std::source_location at) {
+    settle();
     if (!app.showScreen(screen)) ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line())) << "no registered screen \"" << screen << "\"";
 }
 
