@@ -11,6 +11,7 @@
 #include "account/screens/VerificationCodeScene.h"
 #include "account/screens/WelcomeScene.h"
 #include "engine/core/Notifications.h"
+#include "engine/runtime/Startup.h"
 #include "engine/controls/EditBox.h"
 #include "model/JsonRead.h"
 #include "model/RequestData.h"
@@ -221,6 +222,10 @@ TEST_F(Account, ARememberedAccountLogsInByItselfOnTheSecondStart) {
     EXPECT_EQ(field(*sent, "devicetoken"), kPassword);
     expectText("选择服务器");
     EXPECT_NE(dynamic_cast<LoginNavigationScene*>(current()), nullptr);
+
+    // Neither the log nor anything on screen ever showed the password.
+    for (const std::string& line : engine::LogTail::shared().last(2000))
+        EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
 }
 
 TEST_F(Account, WithoutRememberingTheNextStartOpensTheLoginScreenWithTheName) {
@@ -288,6 +293,15 @@ TEST_F(Account, ChangingThePasswordLetsTheNextStartLogInWithTheNewOne) {
     expectText("注销登陆");
     EXPECT_NE(dynamic_cast<LoginNavigationScene*>(current()), nullptr);
     EXPECT_EQ(users()->getAccountByUserName(kUser)->text("passwd"), "Abc");
+
+    // A repeated answer pops nothing more and stores nothing.
+    BasicScene* page = current();
+    engine::post("changePasswordSuccess", RequestData::create(Json::Value(Json::objectValue)));
+    engine::post("registerSucess", RequestData::create(Json::Value(Json::objectValue)));
+    frames(30);
+    EXPECT_EQ(current(), page);
+    EXPECT_EQ(users()->getAccountByUserName(kUser)->text("passwd"), "Abc");
+    EXPECT_EQ(storedAccounts(), 1u);
 
     startCompanion();
     auto again = received("/v1/users/login");
