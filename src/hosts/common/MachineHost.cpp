@@ -1,11 +1,40 @@
 #include "hosts/common/MachineHost.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include <json/json.h>
 
+#include "engine/core/Log.h"
+#include "engine/graphics/Director.h"
+#include "engine/platform/Settings.h"
+
 namespace hosts {
+
+namespace {
+
+// Any interface up besides the loopback counts as a network.
+int machineNetworkType() {
+    int type = 0;
+    ifaddrs* all = nullptr;
+    if (getifaddrs(&all) == 0) {
+        for (ifaddrs* i = all; i; i = i->ifa_next)
+            if ((i->ifa_flags & IFF_UP) && !(i->ifa_flags & IFF_LOOPBACK)) type = 1;
+        freeifaddrs(all);
+    }
+    return type;
+}
+
+}  // namespace
+
+void MachineHost::setSateWating(int state) {
+    busy_ = state;  // 1 shows the indicator, 2 hides it
+    engine::logf("busy indicator: %s", state == 1 ? "shown" : "hidden");
+}
 
 void MachineHost::getApplicationInfo() {
     char name[256] = {};
@@ -24,7 +53,26 @@ void MachineHost::getApplicationInfo() {
     app::reportApplicationInfo(Json::writeString(writer, info));
 }
 
-void MachineHost::getNetworkState() { app::reportNetworkState(networkType_, networkType_ ? "desktop" : ""); }
+void MachineHost::upApplaction(int, const std::string&, const std::string&) {
+    engine::logLine("an update was asked for; a desktop build updates with its sources");
+}
+
+void MachineHost::getNetworkState() {
+    const int type = networkType_ >= 0 ? networkType_ : machineNetworkType();
+    app::reportNetworkState(type, type ? "network" : "");
+}
+
+void MachineHost::closeApp() { engine::Director::shared().end(); }
+
+int MachineHost::getLanguage() { return static_cast<int>(engine::Settings::shared().integer("edition", 0)); }
+
+void MachineHost::nativeCrashed(const char* fileName) noexcept {
+    static const char prefix[] = "crash dump written: ";
+    ssize_t ignored = write(2, prefix, sizeof prefix - 1);
+    ignored = write(2, fileName, std::strlen(fileName));
+    ignored = write(2, "\n", 1);
+    (void)ignored;
+}
 
 MachineHost& machineHost() {
     static MachineHost host;
