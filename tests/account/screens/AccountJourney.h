@@ -31,7 +31,7 @@ protected:
     void settleOnTheLoginScreen() {
         app.waitUntil([this] { return app.probe().isVisible("记住密码") && sandbox().last("/v1/device/register"); }, 10);
     }
-    void TearDown() override { hosts::machineHost().setNetworkType(1); }
+    void TearDown() override { hosts::machineHost().setNetworkType(-1); }
 
     /// A fresh start of the companion on the same store and settings.
     void startCompanion() {

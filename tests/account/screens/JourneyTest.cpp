@@ -157,10 +157,11 @@ TEST_F(Account, RegisteringANewAccountLeadsThroughTheCodeToTheServerList) {
     auto* code = dynamic_cast<VerificationCodeScene*>(current());
     ASSERT_NE(code, nullptr);
     EXPECT_FALSE(code->getCanGoBack());
-    // Registered without 记住密码: stored, but not for the automatic login.
+    // Registered without 记住密码: the name is kept, the password is not.
     Dictionary* row = users()->getAccountByUserName("xinke@yunximen.cn");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text("autologin"), "0");
+    EXPECT_EQ(row->text("passwd"), "");
 
     // The sandbox reports the binding at the second poll (10 s), then lists one server.
     expectText("服务器列表", 15);
@@ -233,12 +234,24 @@ TEST_F(Account, WithoutRememberingTheNextStartOpensTheLoginScreenWithTheName) {
     Dictionary* row = users()->getAccountByUserName(kUser);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text("autologin"), "0");
+    EXPECT_EQ(row->text("passwd"), "");
+    // The password stays in memory for this run's credential renewal.
     EXPECT_EQ(UserinfoModel::getInstanceModel()->getAccountinfo()->text("passwd"), kPassword);
 
     startCompanion();
     expectText("记住密码");
     expectText(kUser);
     EXPECT_EQ(count("/v1/users/login"), 0u);
+}
+
+TEST_F(Account, FormDelimitersInAPasswordTravelIntact) {
+    logInFromTheLoginScreen("fuhao@yunximen.cn", "yun&xi=men+1%", false);
+    expectText("选择服务器");
+    auto sent = received("/v1/users/login");
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(sent->signatureValid);
+    EXPECT_EQ(field(*sent, "passwd"), "yun&xi=men+1%");
+    EXPECT_EQ(sent->fields.count("xi"), 0u);  // no field made out of the password
 }
 
 TEST_F(Account, ChangingThePasswordLetsTheNextStartLogInWithTheNewOne) {
@@ -339,7 +352,7 @@ TEST_F(Account, BindingThroughAVerificationCodeThenChoosingAServer) {
     tap("一区 青云峰");
     frames(40);
     EXPECT_EQ(current()->getParentScene(), nullptr);  // the new root
-    expectText("凌霄子");
+    expectText("功能大厅");
     Json::Value chosen;
     ASSERT_TRUE(json::parse(UserinfoModel::getInstanceModel()->getAccountinfo()->text("nowServer"), chosen));
     EXPECT_EQ(json::text(chosen, "server"), "s1");
