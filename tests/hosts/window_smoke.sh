@@ -9,7 +9,9 @@ xvfb=$1 companion=$2 out=$3
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 rm -f "$out"
-"$xvfb" -a -s "-screen 0 800x1400x24" "$companion" --set data.dir="$data" --screenshot "$out" --frames 30
+# The start screen needs a well-formed signing key; no service answers in this test.
+key='0123456789abcdef0123456789abcdef&'
+"$xvfb" -a -s "-screen 0 800x1400x24" "$companion" --set data.dir="$data" --set "signing.key=$key" --screenshot "$out" --frames 30
 python3 - "$out" <<'PY'
 import struct, sys, zlib
 data = open(sys.argv[1], "rb").read()
