@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 
 #include "AccountJourney.h"
+#include "account/screens/AccountRecord.h"
 #include "account/screens/AccountRules.h"
 #include "account/screens/LogInScene.h"
 #include "account/screens/LoginNavigationScene.h"
@@ -499,4 +500,18 @@ TEST_F(Account, AnAutomaticLoginWithoutServersOpensTheCodeScreenThatLogsOut) {
     tap("登陆");
     expectText("记住密码");
     EXPECT_EQ(users()->getAccountByUserName("xinren@yunximen.cn")->text("autologin"), "0");
+}
+
+TEST(AccountLog, NamesTheRecordWithoutItsPasswordOrTheGameLoginCodes) {
+    Json::Value servers(Json::arrayValue);
+    servers.append(Json::Value(Json::objectValue));
+    servers[0]["name"] = "一区 青云峰";
+    servers[0]["hash_code"] = "5d1f0c3a9e7b4a26b1f8d0e2c4a6b8d0";
+    Dictionary* record = account::makeAccountRecord(kUser, kPassword, true, servers);
+    record->set("nowServer", engine::box(R"({"name":"一区 青云峰","hash_code":"5d1f0c3a9e7b4a26b1f8d0e2c4a6b8d0"})"));
+    const std::string line = account::describeForLog(*record);
+    EXPECT_NE(line.find(kUser), std::string::npos);
+    EXPECT_NE(line.find("autologin=1"), std::string::npos);
+    EXPECT_EQ(line.find(kPassword), std::string::npos);
+    EXPECT_EQ(line.find("5d1f0c3a"), std::string::npos);
 }
