@@ -515,3 +515,30 @@ TEST(AccountLog, NamesTheRecordWithoutItsPasswordOrTheGameLoginCodes) {
     EXPECT_EQ(line.find(kPassword), std::string::npos);
     EXPECT_EQ(line.find("5d1f0c3a"), std::string::npos);
 }
+
+TEST_F(Account, ACodeThatIsNeverBoundRunsOutAndPollsOnItsInterval) {
+    for (int i = 0; i < 5; ++i) sandbox().scriptAnswer("/v1/users/get_bind_notice", 200, R"({"ret":2,"msg":"未绑定"})");
+    sandbox().scriptAnswer("/v1/account/verify_code", 200, R"({"ret":0,"token":"K2M4","expires":12,"interval":5})");
+    logInFromTheLoginScreen(kUser, kPassword, false);
+    expectText("生成验证码");
+    tap("生成验证码");
+    expectText("倒计时00:12");
+    expectText("K2M4");
+    wait(1);
+    expectText("倒计时00:11", 1);
+    wait(11.2);
+    expectText("倒计时 00:00", 1);
+    auto* code = dynamic_cast<VerificationCodeScene*>(current());
+    ASSERT_NE(code, nullptr);
+    EXPECT_FALSE(code->counting());
+    EXPECT_FALSE(probe().isVisible("K2M4"));
+    app.waitUntil([&] { return count("/v1/users/get_bind_notice") >= 2; }, 2);
+    wait(6);
+    EXPECT_EQ(count("/v1/users/get_bind_notice"), 2u);  // at 5 s and 10 s, none after the end
+    // The "not bound yet" code is silent for the poll.
+    EXPECT_FALSE(probe().isVisible("未绑定"));
+
+    tap("重新生成");
+    expectText("倒计时03:40");
+    EXPECT_EQ(count("/v1/account/verify_code"), 2u);
+}
