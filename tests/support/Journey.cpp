@@ -10,6 +10,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Startup.h"
+#include "scene/stack/SceneControl.h"
 
 namespace journey {
 
@@ -36,6 +37,11 @@ std::unique_ptr<hosts::HeadlessApp> startApp() {
         std::fprintf(stderr, "journey: %s\n", app->error().c_str());
         std::abort();
     }
+    // The start screen works through its checks and hands over to the first page (the login
+    // screen); every journey begins there, as a player does.
+    app->waitUntil([] {
+        return SceneControl::getInstance()->getCurrentScene() != nullptr && !engine::Director::shared().isInTransition();
+    }, 10);
     app->probe().settle();
     return app;
 }
