@@ -1,10 +1,17 @@
 #include "growth/GrowthScenes.h"
 
+#include "growth/items/BackpackScene.h"
+#include "growth/items/WarehouseScene.h"
 #include "scene/bases/DidNotRealizeScene.h"
 
 namespace {
 
 BasicScene* notOpenYet() { return DidNotRealizeScene::create(); }
+
+template <class Screen>
+BasicScene* make() {
+    return Screen::create();
+}
 
 struct Entry {
     GrowthScene screen;
@@ -14,8 +21,8 @@ struct Entry {
 
 // Each screen takes its own line here when it is built.
 constexpr Entry kEntries[] = {
-    {GrowthScene::BackpackScene, "BackpackScene", notOpenYet},
-    {GrowthScene::WarehouseScene, "WarehouseScene", notOpenYet},
+    {GrowthScene::BackpackScene, "BackpackScene", make<BackpackScene>},
+    {GrowthScene::WarehouseScene, "WarehouseScene", make<WarehouseScene>},
     {GrowthScene::MissionListScene, "MissionListScene", notOpenYet},
     {GrowthScene::EmbattleScene, "EmbattleScene", notOpenYet},
     {GrowthScene::HerbalGardenGrowList, "HerbalGardenGrowList", notOpenYet},

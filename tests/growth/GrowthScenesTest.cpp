@@ -16,7 +16,8 @@ TEST(GrowthScenes, EveryEntryOpensAScene) {
     for (GrowthScene screen : kGrowthScenes) {
         engine::Ref<BasicScene> scene(createGrowthScene(screen));
         ASSERT_TRUE(scene) << growthSceneName(screen);
-        EXPECT_NE(dynamic_cast<DidNotRealizeScene*>(scene.get()), nullptr) << growthSceneName(screen);
+        const bool built = screen == GrowthScene::BackpackScene || screen == GrowthScene::WarehouseScene;
+        EXPECT_EQ(dynamic_cast<DidNotRealizeScene*>(scene.get()) == nullptr, built) << growthSceneName(screen);
         EXPECT_TRUE(names.insert(growthSceneName(screen)).second) << growthSceneName(screen);
     }
     EXPECT_EQ(names.size(), 13u);
