@@ -397,7 +397,8 @@ void Module_Mobile::addProcessors() {
         {"harvest", &Module_Mobile::procHarvest},
         {"get_moral_award", &Module_Mobile::procGet_moral_award},
     };
-    for (const auto& [action, member] : kMembers) {
-        table.add(action, [this, member](Dictionary& reply) { return (this->*member)(reply); });
+    for (const auto& entry : kMembers) {
+        const Member member = entry.second;
+        table.add(entry.first, [this, member](Dictionary& reply) { return (this->*member)(reply); });
     }
 }

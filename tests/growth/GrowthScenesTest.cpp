@@ -16,11 +16,25 @@ TEST(GrowthScenes, EveryEntryOpensAScene) {
     for (GrowthScene screen : kGrowthScenes) {
         engine::Ref<BasicScene> scene(createGrowthScene(screen));
         ASSERT_TRUE(scene) << growthSceneName(screen);
-        const bool built = screen == GrowthScene::BackpackScene || screen == GrowthScene::WarehouseScene;
-        EXPECT_EQ(dynamic_cast<DidNotRealizeScene*>(scene.get()) == nullptr, built) << growthSceneName(screen);
+        EXPECT_NE(dynamic_cast<DidNotRealizeScene*>(scene.get()), nullptr) << growthSceneName(screen);
         EXPECT_TRUE(names.insert(growthSceneName(screen)).second) << growthSceneName(screen);
     }
     EXPECT_EQ(names.size(), 13u);
     EXPECT_TRUE(names.count("Pet_TaskScene"));
+    engine::ReleasePool::shared().drain();
+}
+
+namespace {
+class Built : public engine::Make<Built, BasicScene> {};
+}  // namespace
+
+TEST(GrowthScenes, ABuiltScreenTakesItsEntry) {
+    EXPECT_FALSE(isBuilt(GrowthScene::Pet_TaskScene));
+    EXPECT_TRUE(registerGrowthScene(GrowthScene::Pet_TaskScene, []() -> BasicScene* { return Built::create(); }));
+    EXPECT_TRUE(isBuilt(GrowthScene::Pet_TaskScene));
+    engine::Ref<BasicScene> scene(createGrowthScene(GrowthScene::Pet_TaskScene));
+    EXPECT_NE(dynamic_cast<Built*>(scene.get()), nullptr);
+    engine::Ref<BasicScene> other(createGrowthScene(kGrowthScenes[0]));
+    EXPECT_NE(dynamic_cast<DidNotRealizeScene*>(other.get()), nullptr);
     engine::ReleasePool::shared().drain();
 }

@@ -1,9 +1,18 @@
-// The bag and the warehouse for the contact sheet, reached as a player reaches them: logged
-// in, on the first server, from the home hub, against the sandbox's item lists.
+// The bag and the warehouse take their entries of the home hub, and stand on the contact
+// sheet as a player reaches them: logged in, on the first server, from the home hub, against
+// the sandbox's item lists.
 
 #include "engine/runtime/Screens.h"
+#include "growth/GrowthScenes.h"
+#include "growth/items/BackpackScene.h"
+#include "growth/items/WarehouseScene.h"
 
 namespace {
+
+const bool kBagEntry [[maybe_unused]] =
+    registerGrowthScene(GrowthScene::BackpackScene, []() -> BasicScene* { return BackpackScene::create(); });
+const bool kWarehouseEntry [[maybe_unused]] =
+    registerGrowthScene(GrowthScene::WarehouseScene, []() -> BasicScene* { return WarehouseScene::create(); });
 
 constexpr const char* kToTheHub =
     "type 请输入您的邮箱帐号 lingxiao@yunximen.cn\n"
