@@ -250,7 +250,9 @@ TEST_P(BadPeers, TheCompanionHoldsUp) {
         request(type);
         frames(2, [&] { return replies > got; });
         EXPECT_GT(replies, got) << "no reply after the host mended its ways";
-        if (type == SOCKET_MAIN) EXPECT_EQ(lastNickname, "青云子");
+        if (type == SOCKET_MAIN) {
+            EXPECT_EQ(lastNickname, "青云子");
+        }
     }
 }
 
@@ -381,7 +383,7 @@ TEST_P(AccountBadPeers, TheCompanionHoldsUp) {
     const std::size_t before = residentBytes();
     service->setHostile(c.mode);
     login();
-    frames(8);
+    frames(15);  // a stalled answer ends at the client's read time limit
     const std::size_t after = residentBytes();
     EXPECT_EQ(engine::HttpClient::shared().pending(), 0u) << "a request never ended";
 

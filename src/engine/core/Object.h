@@ -87,6 +87,8 @@ private:
 class ReleasePool {
 public:
     static ReleasePool& shared();
+    /// A thread that ends (the main one at exit included) lets go of what it still holds.
+    ~ReleasePool() { drain(); }
     void add(Object* o) { pending_.push_back(o); }
     /// Drops every pending reference (objects released during the drain are drained too).
     void drain();

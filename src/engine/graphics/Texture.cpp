@@ -13,8 +13,9 @@ namespace engine {
 namespace {
 // Every live texture, so that platform textures can all be dropped before their renderer goes.
 std::set<Texture*>& liveTextures() {
-    static std::set<Texture*> all;
-    return all;
+    // Never destroyed: textures still cached at exit leave it after it would otherwise be gone.
+    static auto* all = new std::set<Texture*>;
+    return *all;
 }
 }  // namespace
 
