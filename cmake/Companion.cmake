@@ -8,6 +8,10 @@ function(companion_library name)
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(rel MATCHES "^src/" AND NOT rel MATCHES "^src/hosts")
+    companion_host_library(${name})
+  endif()
 endfunction()
 
 # companion_test(NAME SOURCES... DEPS ...): a GoogleTest executable registered with CTest.
@@ -25,6 +29,30 @@ function(companion_add_subdirectories)
   foreach(child ${children})
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
       add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# Every library under src/ but the hosts' own is a host library: its start-up registrations (screens, the
+# application) are kept whole in the programs that show screens (the window, the headless
+# driver, the harness), so that a feature registers itself by being linked and nothing else.
+function(companion_host_library name)
+  set_property(GLOBAL APPEND PROPERTY COMPANION_HOST_LIBRARIES ${name})
+endfunction()
+
+# companion_link_host_libraries(TARGET): links every host library into TARGET, whole, once the
+# whole tree is configured (so that libraries defined later count too).
+function(companion_link_host_libraries target)
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _companion_link_host_libraries [[${target}]])")
+endfunction()
+
+function(_companion_link_host_libraries target)
+  get_property(libs GLOBAL PROPERTY COMPANION_HOST_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    if(TARGET ${lib})
+      target_link_libraries(${target} PRIVATE -Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive ${lib})
+      add_dependencies(${target} ${lib})
     endif()
   endforeach()
 endfunction()

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "account/service/AccountSettings.h"
 #include "app/AppWiring.h"
 #include "app/GameFactory.h"
 #include "app/SearchPaths.h"
@@ -23,6 +24,11 @@ AppDelegate::~AppDelegate() { g_factory.reset(); }
 
 bool AppDelegate::didFinishLaunching() {
     (void)registered;
+    // Without a usable signing key no account request could be answered: refuse to start.
+    if (auto problem = accountSettingsProblem(accountSettingsFromEngine())) {
+        engine::logf("cannot start: %s", problem->c_str());
+        return false;
+    }
     // The text lookup asks the host for its language and builds the edition's table.
     LanguageManage::setHostLanguageSource([] { return app::host().getLanguage(); });
     LanguageManage* language = LanguageManage::getInstance();

@@ -1,15 +1,19 @@
 #include "app/FirstScene.h"
 
-#include "scene/bases/DidNotRealizeScene.h"
+#include "account/screens/LogInScene.h"
+#include "account/screens/LoginNavigationScene.h"
+#include "account/screens/WelcomeScene.h"
 
-// The account screens are not part of this build yet: each of these pages opens the page of
-// a function that is not open.
-BasicScene* createFirstScene() { return DidNotRealizeScene::create(); }
+BasicScene* createFirstScene() { return WelcomeScene::create(); }
 
 BasicScene* createAccountNavigationScene() {
-    auto* page = DidNotRealizeScene::create();
+    auto* page = LoginNavigationScene::create();
     if (page) page->hideTopButn(UI_NODE_BACK);
     return page;
 }
 
-BasicScene* createLoginScene(const std::string&) { return DidNotRealizeScene::create(); }
+BasicScene* createLoginScene(const std::string& userName) {
+    auto* page = LogInScene::create();
+    if (page) page->setAccount(userName);
+    return page;
+}

@@ -68,7 +68,10 @@ std::vector<std::string> ProtocalHandler::processorNames(const messages::Action&
     return names;
 }
 
-Module_Mobile::Module_Mobile() { ProtocalHandler::install(); }
+Module_Mobile::Module_Mobile() {
+    ProtocalHandler::install();
+    addProcessors();
+}
 
 Module_Mobile* Module_Mobile::getInstance() {
     static Module_Mobile* instance = new Module_Mobile();  // lives for the whole process
@@ -77,6 +80,7 @@ Module_Mobile* Module_Mobile::getInstance() {
 
 Module_St_mobile::Module_St_mobile() {
     if (!PINetwork::getInstance()->hasDispatcher()) ProtocalHandler::install();
+    addProcessors();
 }
 
 Module_St_mobile* Module_St_mobile::getInstance() {

@@ -63,6 +63,10 @@ bool DataBase::openDataBase() {
             const bool checked = exec("PRAGMA quick_check", {}, &code, &message,
                                       [&](const SqlRow& row) { if (verdict.empty()) verdict = row.values[0].value_or(""); });
             if (checked && verdict == "ok") {
+                // Saved accounts and server records (with their game credentials) are for
+                // this user alone; the journal files take the same mode from the file.
+                std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                             std::filesystem::perm_options::replace, ec);
                 engine::logf("打开数据库地址:%s", path_.c_str());
                 return true;
             }

@@ -9,7 +9,7 @@
 namespace text {
 namespace {
 
-struct Spec {
+struct Directive {
     bool left = false;
     bool zero = false;
     bool plus = false;
@@ -43,17 +43,17 @@ std::string_view cutText(std::string_view text, int precision) {
     return text.substr(0, end);
 }
 
-void pad(std::string& out, std::string_view body, const Spec& spec, bool numeric) {
-    const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+void pad(std::string& out, std::string_view body, const Directive& directive, bool numeric) {
+    const std::size_t width = directive.width > 0 ? static_cast<std::size_t>(directive.width) : 0;
     if (body.size() >= width) {
         out += body;
         return;
     }
     const std::size_t fill = width - body.size();
-    if (spec.left) {
+    if (directive.left) {
         out += body;
         out.append(fill, ' ');
-    } else if (spec.zero && numeric) {
+    } else if (directive.zero && numeric) {
         // Zeros go after the sign.
         std::size_t sign = (!body.empty() && (body[0] == '-' || body[0] == '+' || body[0] == ' ')) ? 1 : 0;
         out += body.substr(0, sign);
@@ -65,7 +65,7 @@ void pad(std::string& out, std::string_view body, const Spec& spec, bool numeric
     }
 }
 
-std::string integerText(std::int64_t value, const Spec& spec, char conversion) {
+std::string integerText(std::int64_t value, const Directive& directive, char conversion) {
     std::string digits;
     if (conversion == 'x' || conversion == 'X') {
         char buffer[32];
@@ -80,26 +80,26 @@ std::string integerText(std::int64_t value, const Spec& spec, char conversion) {
         digits = std::to_string(static_cast<std::uint64_t>(value));
     } else {
         digits = std::to_string(value);
-        if (value >= 0 && spec.plus) digits.insert(digits.begin(), '+');
-        else if (value >= 0 && spec.space) digits.insert(digits.begin(), ' ');
+        if (value >= 0 && directive.plus) digits.insert(digits.begin(), '+');
+        else if (value >= 0 && directive.space) digits.insert(digits.begin(), ' ');
     }
-    if (spec.precision >= 0) {
+    if (directive.precision >= 0) {
         const std::size_t sign = (!digits.empty() && !std::isdigit(static_cast<unsigned char>(digits[0]))) ? 1 : 0;
         const std::size_t count = digits.size() - sign;
-        if (count < static_cast<std::size_t>(spec.precision)) {
-            digits.insert(sign, static_cast<std::size_t>(spec.precision) - count, '0');
+        if (count < static_cast<std::size_t>(directive.precision)) {
+            digits.insert(sign, static_cast<std::size_t>(directive.precision) - count, '0');
         }
     }
     return digits;
 }
 
-std::string realText(double value, const Spec& spec) {
+std::string realText(double value, const Directive& directive) {
     char buffer[128];
-    const int precision = spec.precision >= 0 ? (spec.precision > 30 ? 30 : spec.precision) : 6;
+    const int precision = directive.precision >= 0 ? (directive.precision > 30 ? 30 : directive.precision) : 6;
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
     std::string digits = ec == std::errc() ? std::string(buffer, end) : std::string("0");
-    if (value >= 0 && spec.plus) digits.insert(digits.begin(), '+');
-    else if (value >= 0 && spec.space) digits.insert(digits.begin(), ' ');
+    if (value >= 0 && directive.plus) digits.insert(digits.begin(), '+');
+    else if (value >= 0 && directive.space) digits.insert(digits.begin(), ' ');
     return digits;
 }
 
@@ -132,19 +132,19 @@ std::string formatList(std::string_view pattern, std::initializer_list<FormatArg
             ++i;
             continue;
         }
-        Spec spec;
+        Directive directive;
         for (; i < pattern.size(); ++i) {
             const char f = pattern[i];
-            if (f == '-') spec.left = true;
-            else if (f == '0') spec.zero = true;
-            else if (f == '+') spec.plus = true;
-            else if (f == ' ') spec.space = true;
+            if (f == '-') directive.left = true;
+            else if (f == '0') directive.zero = true;
+            else if (f == '+') directive.plus = true;
+            else if (f == ' ') directive.space = true;
             else break;
         }
-        spec.width = readNumber(pattern, i);
+        directive.width = readNumber(pattern, i);
         if (i < pattern.size() && pattern[i] == '.') {
             ++i;
-            spec.precision = readNumber(pattern, i);
+            directive.precision = readNumber(pattern, i);
         }
         while (i < pattern.size() && (pattern[i] == 'l' || pattern[i] == 'h' || pattern[i] == 'z')) ++i;
         if (i >= pattern.size()) {
@@ -165,27 +165,27 @@ std::string formatList(std::string_view pattern, std::initializer_list<FormatArg
                 std::string number;
                 std::string_view body;
                 if (auto* t = std::get_if<std::string_view>(&arg.value())) {
-                    body = cutText(*t, spec.precision);
+                    body = cutText(*t, directive.precision);
                 } else {
-                    Spec plain;
+                    Directive plain;
                     number = std::holds_alternative<double>(arg.value()) ? realText(asReal(arg), plain)
                                                                           : std::to_string(asInteger(arg));
                     body = number;
                 }
-                pad(out, body, spec, false);
+                pad(out, body, directive, false);
                 break;
             }
             case 'c': {
                 const auto code = asInteger(arg);
                 const char ch = (code > 0 && code < 0x80) ? static_cast<char>(code) : '?';
-                pad(out, std::string_view(&ch, 1), spec, false);
+                pad(out, std::string_view(&ch, 1), directive, false);
                 break;
             }
             case 'f':
-                pad(out, realText(asReal(arg), spec), spec, true);
+                pad(out, realText(asReal(arg), directive), directive, true);
                 break;
             default:
-                pad(out, integerText(asInteger(arg), spec, conversion), spec, spec.precision < 0);
+                pad(out, integerText(asInteger(arg), directive, conversion), directive, directive.precision < 0);
                 break;
         }
     }

@@ -1,15 +1,13 @@
 // The application controller and start-up: the busy indicator's time-out, quit, the network
-// flag, the edition's search paths and the host's reports.
+// flag and the edition's search paths.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <thread>
 
 #include "app/GameFactory.h"
 #include "app/SearchPaths.h"
 #include "app/native/HostBridge.h"
-#include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "../scene/Stage.h"
@@ -18,12 +16,17 @@
 
 namespace {
 
-class RecordingHost : public HostBridge {
+class RecordingHost : public app::HostBridge {
 public:
     std::vector<int> busy;
     int closes = 0;
     void setSateWating(int state) override { busy.push_back(state); }
+    void getApplicationInfo() override {}
+    void upApplaction(int, const std::string&, const std::string&) override {}
+    void getNetworkState() override {}
     void closeApp() override { ++closes; }
+    int getLanguage() override { return 0; }
+    void nativeCrashed(const char*) noexcept override {}
 };
 
 class Controller : public ::testing::Test {
@@ -36,7 +39,7 @@ protected:
         }();
         DataBaseManager::configure(StoreOptions{.directory = folder, .useKeyring = false});
         stage = std::make_unique<Stage>();
-        HostBridge::install(&host);
+        app::installHost(&host);
         factory = GameFactory::create();
         ASSERT_TRUE(factory);
         messages = 0;
@@ -47,7 +50,7 @@ protected:
     }
     void TearDown() override {
         factory.reset();
-        HostBridge::install(nullptr);
+        app::installHost(nullptr);
         stage.reset();
     }
     /// Advances the fixed clock by whole seconds, a frame a second.
@@ -117,28 +120,6 @@ TEST(StartUp, SearchPathsOfEachEdition) {
     EXPECT_EQ(searchPathsForEdition(1), traditional);
     EXPECT_EQ(searchPathsForEdition(0), simplified);
     EXPECT_EQ(searchPathsForEdition(7), simplified);
-}
-
-TEST(HostReports, ArriveOnTheMainThreadInOrder) {
-    std::vector<std::string> seen;
-    engine::Ref<engine::Dictionary> target = engine::Dictionary::create();
-    auto& centre = engine::NotificationCenter::shared();
-    centre.observe(target, "ApplicationInfo", [&](engine::Object* o) { seen.push_back("info " + engine::textOf(o)); });
-    centre.observe(target, "netWorkState", [&](engine::Object* o) {
-        auto* d = dynamic_cast<engine::Dictionary*>(o);
-        ASSERT_NE(d, nullptr);
-        seen.push_back("net " + std::to_string(d->number("type")) + " '" + d->text("message") + "'");
-    });
-    std::thread host([] {
-        reportNetworkState(0, "");
-        reportApplicationInfo(R"({"appversion":"1.0"})");
-        reportNetworkState(1, "wifi");
-    });
-    host.join();
-    EXPECT_TRUE(seen.empty()) << "nothing is posted on the host's thread";
-    engine::MainQueue::shared().drain();
-    EXPECT_EQ(seen, (std::vector<std::string>{"net 0 ''", R"(info {"appversion":"1.0"})", "net 1 'wifi'"}));
-    engine::ReleasePool::shared().drain();
 }
 
 }  // namespace

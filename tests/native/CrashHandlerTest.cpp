@@ -17,6 +17,7 @@
 #include "app/native/NativeEntry.h"
 
 namespace fs = std::filesystem;
+using namespace app;
 
 namespace {
 
@@ -24,12 +25,6 @@ namespace {
 class PipeHost final : public app::HostBridge {
 public:
     explicit PipeHost(int fd) : fd_(fd) {}
-    void setSateWating(int) override {}
-    void getApplicationInfo() override {}
-    void upApplaction(int, const std::string&, const std::string&) override {}
-    void getNetworkState() override {}
-    void closeApp() override {}
-    int getLanguage() override { return 0; }
     void nativeCrashed(const char* name) noexcept override {
         std::size_t n = 0;
         while (name[n]) ++n;
@@ -44,6 +39,15 @@ volatile std::uintptr_t badAddress = 16;
 
 [[gnu::noinline]] void writeThroughBadPointer() {
     *reinterpret_cast<volatile int*>(badAddress) = 1;
+}
+
+volatile int depthLimit = 1 << 30;
+
+[[gnu::noinline]] int recurse(int depth) {
+    volatile char frame[512];
+    frame[0] = static_cast<char>(depth);
+    if (depth >= depthLimit) return frame[0];
+    return recurse(depth + 1) + frame[0];
 }
 
 struct Crash {
@@ -75,6 +79,7 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
     const Crash crashes[] = {
         {"bad write", SIGSEGV, writeThroughBadPointer},
         {"abort", SIGABRT, [] { std::abort(); }},
+        {"stack overflow", SIGSEGV, [] { (void)recurse(0); }},
     };
     for (const auto& crash : crashes) {
         SCOPED_TRACE(crash.what);
@@ -89,9 +94,9 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
             ::setrlimit(RLIMIT_CORE, &none);
             static PipeHost host(fds[1]);
             app::installHost(&host);
-            app::initNative(first.string() + "/");  // the trailing separator is dropped
-            app::initNative(second.string());        // a later call does not move the dumps
-            if (app::logfilePath() != second.string()) ::_exit(3);
+            initNative(first.string() + "/");  // the trailing separator is dropped
+            initNative(second.string());        // a later call does not move the dumps
+            if (logfilePath() != second.string()) ::_exit(3);
             crash.cause();
             ::_exit(4);
         }
@@ -118,7 +123,8 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
 
         EXPECT_EQ(dump.exceptionCode, static_cast<std::uint32_t>(crash.signal));
         EXPECT_EQ(dump.exceptionThread, static_cast<std::uint32_t>(child));
-        if (crash.signal == SIGSEGV) {
+        const bool badWrite = crash.cause == writeThroughBadPointer;
+        if (badWrite) {
             EXPECT_EQ(dump.exceptionAddress, 16u);
         }
         EXPECT_EQ(dump.contextFlags, 0x0010000bu);
@@ -126,7 +132,9 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
         ASSERT_EQ(dump.threads.size(), 1u);
         EXPECT_EQ(dump.threads[0].id, static_cast<std::uint32_t>(child));
         EXPECT_EQ(dump.threads[0].stackStart, dump.rsp);
-        EXPECT_GT(dump.threads[0].stackSize, 0u);
+        if (badWrite) {
+            EXPECT_GT(dump.threads[0].stackSize, 0u);
+        }
         EXPECT_EQ(dump.threads[0].contextSize, 1232u);
 
         // The instruction pointer lies in a listed module; the test program is listed with its build id.
@@ -142,7 +150,7 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
         EXPECT_TRUE(libc);
         ASSERT_NE(self, nullptr);
         EXPECT_EQ(self->codeViewSignature, "RSDS");
-        if (crash.signal == SIGSEGV) {
+        if (badWrite) {
             EXPECT_TRUE(dump.rip >= self->base && dump.rip < self->base + self->size);
         }
 
@@ -156,6 +164,24 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
     }
 }
 
+TEST(CrashHandler, AnEmptyDirectoryInstallsNothingAndTheNextOneCounts) {
+    const fs::path dir = freshDirectory("after-empty");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        initNative("");
+        initNative(dir.string());
+        std::abort();
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(filesIn(dir).size(), 1u);
+    fs::remove_all(dir);
+}
+
 TEST(CrashHandler, DirectoryAndReportedNameFollowTheSeparators) {
     struct Case {
         const char* given;
@@ -164,7 +190,7 @@ TEST(CrashHandler, DirectoryAndReportedNameFollowTheSeparators) {
         {"/data/logs/", "/data/logs"}, {"/data/logs", "/data/logs"}, {"C:\\logs\\", "C:\\logs"},
         {"/data/logs//", "/data/logs/"}, {"", ""},
     };
-    for (const auto& c : directories) EXPECT_EQ(app::dumpDirectoryFor(c.given), c.directory) << c.given;
+    for (const auto& c : directories) EXPECT_EQ(dumpDirectoryFor(c.given), c.directory) << c.given;
 
     struct Name {
         const char* path;
@@ -173,5 +199,5 @@ TEST(CrashHandler, DirectoryAndReportedNameFollowTheSeparators) {
         {"/data/logs/1f-2a.dmp", "1f-2a.dmp"}, {"C:\\logs\\a.dmp", "a.dmp"}, {"mixed/dir\\b.dmp", "b.dmp"},
         {"no-separator.dmp", "crash.dmp"}, {"", "crash.dmp"},
     };
-    for (const auto& n : names) EXPECT_STREQ(app::dumpFileName(n.path), n.name) << n.path;
+    for (const auto& n : names) EXPECT_STREQ(dumpFileName(n.path), n.name) << n.path;
 }

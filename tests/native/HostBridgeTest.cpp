@@ -1,4 +1,4 @@
-// The host's reports and the renderer start, as the host drives them.
+// The host's reports, as a host thread makes them.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/native/HostBridge.h"
-#include "app/native/HostReports.h"
+#include "app/native/Renderer.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Value.h"
@@ -45,34 +45,4 @@ TEST(HostReports, ArriveOnTheMainThreadAtTheNextFrameInTheOrderMade) {
 
     app::rendererFrame();
     EXPECT_EQ(seen, (std::vector<std::string>{"network 0 ''", R"(info {"appversion":"1.0"})", "network 1 'wifi'"}));
-}
-
-TEST(RendererStart, LaunchesOnceAndOnlyRestoresGraphicsAfterAContextLoss) {
-    struct Counts {
-        int made = 0, launched = 0, restored = 0, frames = 0;
-        int width = 0, height = 0;
-    } counts;
-    struct App : app::HostedApplication {
-        Counts& c;
-        explicit App(Counts& c) : c(c) {}
-        void launch(int w, int h) override { ++c.launched, c.width = w, c.height = h; }
-        void restoreGraphics() override { ++c.restored; }
-        void runFrame() override { ++c.frames; }
-    };
-    EXPECT_FALSE(app::rendererStart(720, 1280)) << "nothing to launch yet";
-    app::setApplicationMaker([&] {
-        ++counts.made;
-        return std::make_unique<App>(counts);
-    });
-    EXPECT_TRUE(app::rendererStart(1080, 1920));
-    EXPECT_TRUE(app::rendererStart(1080, 1920));
-    EXPECT_TRUE(app::rendererStart(1080, 1920));
-    app::rendererFrame();
-    EXPECT_EQ(counts.made, 1);
-    EXPECT_EQ(counts.launched, 1);
-    EXPECT_EQ(counts.restored, 2);
-    EXPECT_EQ(counts.frames, 1);
-    EXPECT_EQ(counts.width, 1080);
-    EXPECT_EQ(counts.height, 1920);
-    EXPECT_NE(app::runningApplication(), nullptr);
 }

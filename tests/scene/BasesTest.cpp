@@ -7,6 +7,8 @@
 #include "scene/bases/DidNotRealizeScene.h"
 #include "scene/bases/HasBottomBaeScene.h"
 #include "scene/nodes/CCTableCell.h"
+#include "scene/nodes/TableLayer.h"
+#include "scene/table/FunctionIconListScene.h"
 #include "scene/table/TableViewScene.h"
 #include "text/LanguageManage.h"
 #include "widget/util/Amounts.h"
@@ -181,6 +183,58 @@ TEST_F(Bases, TableFillsTheSpaceBetweenTheBarsAndCellsReportTheirButton) {
     EXPECT_EQ(delegate->presses, 1);
     EXPECT_EQ(delegate->lastTag, CCTableCellOneButtn::kButtonTag);
     EXPECT_EQ(cell->getCellTitel()->position(), engine::Vec2(17, 57));
+
+    // A table layer's table fills the layer it was sized to.
+    engine::Ref<TableLayer> layer = TableLayer::create();
+    layer->setContentSize(engine::Size(720, 520));
+    EXPECT_EQ(layer->getTable(), nullptr) << "made only when asked";
+    engine::TableView* own = layer->initTableView();
+    EXPECT_EQ(layer->getTable(), own);
+    EXPECT_EQ(own->viewSize(), engine::Size(720, 520));
+    EXPECT_EQ(own->position(), engine::Vec2(0, 0));
+    EXPECT_NE(layer->getData(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class Hub : public engine::Make<Hub, FunctionIconListScene> {
+public:
+    std::vector<int> pressed;
+    bool init(int icons) {
+        if (!FunctionIconListScene::init()) return false;
+        for (int i = 1; i <= icons; ++i) createIcon("btn_normal.png", 100 + i);
+        upButtonSit();
+        return true;
+    }
+    void iconButtonAction(int, engine::Dictionary*, engine::Node* icon) override { pressed.push_back(icon->tag()); }
+};
+
+TEST_F(Bases, IconHubLaysOutThreeToARowAndATapReachesItsIcon) {
+    engine::Ref<Hub> hub = Hub::create(7);
+    engine::Director::shared().replaceScene(hub);
+    settle();
+    engine::Node* container = hub->scrollView()->container();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->contentSize().height, 729);
+    EXPECT_FALSE(hub->topBar()->getChildByTag(UI_NODE_HOME)->isVisible());
+
+    // The seventh icon's picture is centred where the grid puts it, (117, 146) in the container.
+    auto* seventh = hub->getIconList()->atAs<IconButton>(6);
+    const engine::Rect picture = seventh->getbutn()->worldBoundingBox();
+    const engine::Vec2 expected = container->convertToWorldSpace(engine::Vec2(117, 146));
+    EXPECT_NEAR(picture.origin.x + picture.size.width / 2, expected.x, 0.5);
+    EXPECT_NEAR(picture.origin.y + picture.size.height / 2, expected.y, 0.5);
+
+    // The first row shows at the top, under the bar; a tap on an icon reports that icon.
+    auto* second = hub->getIconList()->atAs<IconButton>(1);
+    const engine::Rect r = second->getbutn()->worldBoundingBox();
+    EXPECT_LE(r.origin.y + r.size.height, 1280 - NavigationScene::kBarHeight + 0.5);
+    tap(second->getbutn());
+    EXPECT_EQ(hub->pressed, std::vector<int>{102});
+    engine::Ref<Hub> empty = Hub::create(0);
+    EXPECT_EQ(empty->scrollView()->container()->contentSize().height, 0);
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 #include <json/json.h>
 
 #include "engine/controls/Touch.h"
+#include "model/JsonData.h"
 #include "model/RequestData.h"
+#include "model/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "scene/model/QAVModelScene.h"
 #include "SceneFixture.h"
 #include "link/PINetwork.h"
 #include "text/LanguageManage.h"
+#include "store/DataBaseManager.h"
 
 namespace {
 
@@ -181,6 +184,105 @@ TEST_F(ModelScene, ReLoginFailureAndLogOutWithoutAccount) {
     EXPECT_GE(stops, 1) << "the links stop also without an account record";
     EXPECT_EQ(loggedOutName, "");
     (void)b;
+}
+
+/// A scene that needs one template: it reads it from the store or asks for it.
+class TemplateUser : public engine::Make<TemplateUser, QAVModelScene> {
+public:
+    std::vector<std::string> asked, arrived;
+    std::string firstId;
+    void loadSceneData() override {
+        if (hasTemplateData("rollcake")) read();
+        else requestTemplateData("rollcake");
+    }
+    void requestTemplateData(const std::string& name) override { asked.push_back(name); }
+    void getTemplateSuccess(TemplateData* tmpl) override {
+        arrived.push_back(tmpl ? tmpl->getType() : "(none)");
+        read();
+    }
+    void read() {
+        if (TemplateData* t = getTemplateDataByName("rollcake")) firstId = t->getJson()[0]["id"].asString();
+    }
+};
+
+void storeTemplate(const char* type, const char* version, const char* serve, const char* json) {
+    auto* record = engine::Dictionary::create();
+    record->set("type", engine::box(type));
+    record->set("version", engine::box(version));
+    record->set("serve", engine::box(serve));
+    record->set("json", JsonData::create(json));
+    ASSERT_TRUE(DataBaseManager::sharedDataBaseManager()->getTemplatesTable()->addTmplate(record));
+}
+
+TEST_F(ModelScene, TemplatesAreReadUnderTheServersVersionAndTheMissingOnesAsked) {
+    Json::Value server;
+    ASSERT_TRUE(Json::Reader().parse(R"({"server":"s7","version":"2015101201","versionext":3})", server));
+    UserinfoModel::getInstanceModel()->upNowService(server);
+    storeTemplate("rollcake", "20151012012", "s7", R"([{"id":"old"}])");  // an older version
+    storeTemplate("rollcake", "20151012013", "s8", R"([{"id":"other"}])");  // another server
+
+    auto* scene = TemplateUser::create();
+    root->pushSenc(scene, true);
+    settle();
+    EXPECT_EQ(scene->asked, std::vector<std::string>{"rollcake"}) << "missing for this server and version";
+    EXPECT_TRUE(scene->firstId.empty());
+
+    // The download is stored, then announced.
+    storeTemplate("rollcake", "20151012013", "s7", R"([{"id":"1"}])");
+    TemplateData* arrived = TemplateData::create();
+    arrived->setType("rollcake");
+    engine::post("upTemplate", arrived);
+    EXPECT_EQ(scene->arrived, std::vector<std::string>{"rollcake"});
+    EXPECT_EQ(scene->firstId, "1");
+    EXPECT_TRUE(scene->hasTemplateData("rollcake"));
+    EXPECT_FALSE(scene->hasTemplateData("fish"));
+}
+
+TEST_F(ModelScene, TheLockGateNeedsTheFunctionTemplateAndALockAboveTheEntrys) {
+    UserinfoModel* user = UserinfoModel::getInstanceModel();
+    Counter shown("showMessage");
+    user->setGameFunction(nullptr);
+    EXPECT_FALSE(root->canUseFunctionByFunctionId(5));
+    ASSERT_EQ(shown.count(), 1u);
+    EXPECT_EQ(engine::textOf(shown.payloads[0]), "未获得游戏权值数据模板");
+
+    engine::Ref<TemplateData> functions = TemplateData::create();
+    Json::Value list;
+    ASSERT_TRUE(Json::Reader().parse(R"([{"id":"5","lock":"10"},{"id":"5","lock":"0"},{"id":"7","lock":"x"}])", list));
+    functions->setJson(list);
+    user->setGameFunction(functions);
+    struct Case { int id; int lock; bool open; };
+    for (const Case c : {Case{5, 11, true}, Case{5, 10, false}, Case{7, 1, true}, Case{7, 0, false}, Case{9, 0, true}}) {
+        user->setPlayer_function_lock(c.lock);
+        EXPECT_EQ(root->canUseFunctionByFunctionId(c.id), c.open) << "id " << c.id << " lock " << c.lock;
+    }
+    EXPECT_EQ(shown.count(), 1u);
+    user->setGameFunction(nullptr);
+}
+
+TEST_F(ModelScene, LogOutForgetsTheAutomaticLoginStopsTheLinksAndOpensTheLoginPage) {
+    Loader* b = pushLoader(root);
+    UserTable* users = DataBaseManager::sharedDataBaseManager()->getUserTable();
+    engine::Ref<engine::Dictionary> account = accountChoosing("小明");
+    account->set("autologin", engine::box("1"));
+    ASSERT_TRUE(users->addUser(account));
+    UserinfoModel::getInstanceModel()->setAccountinfo(account);
+    int stops = 0;
+    auto& services = PINetwork::getInstance()->services();
+    auto keep = services.clearGameData;
+    services.clearGameData = [&] { ++stops; };
+    b->logOut();
+    services.clearGameData = keep;
+
+    EXPECT_EQ(loggedOutName, "tester");
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(UserinfoModel::getInstanceModel()->getAccountinfo(), nullptr);
+    engine::Ref<engine::Dictionary> stored(users->getAccountByUserName("tester"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->text("autologin"), "0");
+    EXPECT_EQ(users->getLastLoginAccountsIsAuto(), nullptr) << "no automatic login at the next start";
+    settle();
+    EXPECT_EQ(SceneControl::getInstance()->getCurrentScene()->getParentScene(), nullptr) << "the login page is a root";
 }
 
 }  // namespace

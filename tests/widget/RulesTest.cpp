@@ -1,10 +1,13 @@
 // Table tests of the widgets' rules: formats, counting and cutting, pages, inputs, bars.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "widget/util/Amounts.h"
 #include "widget/util/GameTables.h"
+#include "widget/util/JsonDict.h"
 #include "widget/util/Lists.h"
 #include "widget/util/TextFormat.h"
 #include "widget/util/WidgetRules.h"
@@ -192,6 +195,66 @@ TEST(Bars, FillWidthAndIngotReports) {
     EXPECT_EQ(reportedIngot(35), 35u);
     EXPECT_EQ(reportedIngot(0), 0u);
     EXPECT_EQ(reportedIngot(-35), 0u);
+}
+
+TEST(GameTables, QualityAndTypeColours) {
+    struct Case { int value; engine::Color3 quality, type; };
+    const engine::Color3 white{255, 255, 255};
+    const Case cases[] = {
+        {1, white, {6, 6, 6}},           {2, {0, 255, 0}, {0, 255, 0}},     {3, {0, 174, 239}, {0, 0, 255}},
+        {4, {255, 0, 255}, {255, 0, 255}}, {5, {255, 241, 0}, {255, 255, 0}}, {6, {255, 127, 0}, {255, 0, 0}},
+        {7, {255, 0, 0}, {255, 255, 0}},  {8, white, {255, 255, 0}},        {0, white, white},
+        {-1, white, white},               {9, white, white},
+    };
+    auto same = [](engine::Color3 a, engine::Color3 b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(same(getColorByQuality(c.value), c.quality)) << "quality " << c.value;
+        EXPECT_TRUE(same(getColorByType(c.value), c.type)) << "type " << c.value;
+    }
+}
+
+// A JSON file written for one test and removed after it.
+class JsonFile {
+public:
+    explicit JsonFile(const std::string& text) : path_(testing::TempDir() + "widget_rules.json") {
+        std::ofstream(path_) << text;
+    }
+    ~JsonFile() { std::remove(path_.c_str()); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+TEST(JsonDict, FilesBecomeDictionariesOfBoxes) {
+    JsonFile object(R"({"name": "云溪", "level": 12, "rate": 1.5, "on": true, "none": null,
+                        "list": [1, null, "x"], "inner": {"id": 3}} // a comment)");
+    engine::Ref<engine::Dictionary> d = getDictFromJson(object.path());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->text("name"), "云溪");
+    EXPECT_EQ(d->number("level"), 12);
+    EXPECT_EQ(d->text("none"), "1") << "an object's null member reads as \"1\"";
+    auto* list = dynamic_cast<engine::Array*>(d->get("list"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->size(), 3u);
+    EXPECT_EQ(engine::textOf(list->at(1)), "") << "an array's null element reads as empty";
+    auto* inner = dynamic_cast<engine::Dictionary*>(d->get("inner"));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->number("id"), 3);
+
+    JsonFile array(R"([{"id": 1}, {"id": 2}])");
+    engine::Ref<engine::Dictionary> rows = getDictFromJson(array.path());
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->size(), 2u);
+    auto* second = dynamic_cast<engine::Dictionary*>(rows->get("1"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->number("id"), 2);
+
+    for (const char* refused : {"42", "\"text\"", "{broken", ""}) {
+        JsonFile bad(refused);
+        EXPECT_EQ(getDictFromJson(bad.path()), nullptr) << refused;
+    }
+    EXPECT_EQ(getDictFromJson(testing::TempDir() + "no_such_file.json"), nullptr);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ const std::map<std::string, Tone>& tones() {
         {"blue", {rgb(96, 150, 236), rgb(36, 72, 170), rgb(18, 34, 90)}},
         {"orange", {rgb(250, 160, 70), rgb(200, 86, 20), rgb(110, 44, 8)}},
         {"white", {rgb(250, 248, 240), rgb(214, 208, 196), rgb(120, 110, 96)}},
+        {"tan", {rgb(196, 150, 104), rgb(150, 108, 70), rgb(80, 55, 37)}},
     };
     return table;
 }
@@ -229,6 +230,16 @@ struct Painting {
         if (spec.flag("plain")) {
             cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
             cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, a);
+        } else if (spec.flag("gap")) {
+            // A title line: it fades out towards the middle, where its title stands.
+            cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0);
+            cairo_pattern_add_color_stop_rgba(p, 0.1, c.r, c.g, c.b, a);
+            cairo_pattern_add_color_stop_rgba(p, 0.3, c.r, c.g, c.b, a);
+            cairo_pattern_add_color_stop_rgba(p, 0.34, c.r, c.g, c.b, 0);
+            cairo_pattern_add_color_stop_rgba(p, 0.66, c.r, c.g, c.b, 0);
+            cairo_pattern_add_color_stop_rgba(p, 0.7, c.r, c.g, c.b, a);
+            cairo_pattern_add_color_stop_rgba(p, 0.9, c.r, c.g, c.b, a);
+            cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
         } else {
             cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0);
             cairo_pattern_add_color_stop_rgba(p, 0.15, c.r, c.g, c.b, a);
@@ -239,7 +250,7 @@ struct Painting {
         cairo_set_source(cr, p);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
-        if (h >= 4) {  // a darker core keeps thick lines crisp
+        if (h >= 4 && !spec.flag("gap")) {  // a darker core keeps thick lines crisp
             cairo_rectangle(cr, 0, h - 1, w, 1);
             set(cr, kInk, 0.35);
             cairo_fill(cr);
@@ -416,7 +427,8 @@ struct Painting {
         cairo_arc(cr, w * 0.78, h * 0.16, std::min(w, h) * 0.09, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 1, 0.96, 0.85, 0.16);
         cairo_fill(cr);
-        mountains(t);
+        // A plain background keeps dark texts readable all the way down.
+        if (!spec.flag("plain")) mountains(t);
         if (!text.empty()) label(text, w / 2, h * 0.3, spec.number("font", 56), kGoldLight, true, w - 60, 3);
     }
 

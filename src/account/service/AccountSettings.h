@@ -18,3 +18,8 @@ AccountSettings accountSettingsFromEngine();
 /// Why a signing key cannot be used, naming the setting; none when it is well formed. The
 /// message never repeats the key.
 std::optional<std::string> signingKeyProblem(const std::string& key);
+
+/// Why the application cannot talk to the account service with these settings (a missing or
+/// malformed signing key, an empty application id), naming the setting; none when they do.
+/// Start-up stops on a problem.
+std::optional<std::string> accountSettingsProblem(const AccountSettings& settings);

@@ -8,13 +8,6 @@ bool unreserved(unsigned char c) {
            c == '_' || c == '~';
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 std::string encode(const unsigned char* bytes, std::size_t length, bool wrap) {
     std::string out;
     out.reserve((length + 2) / 3 * 4 + 8);
@@ -63,22 +56,6 @@ std::string urlencode(std::string_view text) {
             out += '%';
             out += char2hex(c);
         }
-    }
-    return out;
-}
-
-std::string urldecode(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                out += static_cast<char>(hi * 16 + lo);
-                i += 2;
-                continue;
-            }
-        }
-        out += text[i] == '+' ? ' ' : text[i];
     }
     return out;
 }

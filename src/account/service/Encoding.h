@@ -9,8 +9,6 @@
 std::string char2hex(unsigned char byte);
 /// Every byte but A-Z, a-z, 0-9, "-", ".", "_" and "~" becomes "%" and two upper-case digits.
 std::string urlencode(std::string_view text);
-/// The reverse of `urlencode` ("+" reads as a blank, as in form bodies); bad escapes stay.
-std::string urldecode(std::string_view text);
 
 /// Base64 with "=" completion and no line breaks.
 std::string base64_encode(const unsigned char* bytes, std::size_t length);

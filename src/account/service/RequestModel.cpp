@@ -58,8 +58,10 @@ bool RequestModel::init(DataBaseManager* store, UserinfoModel* user, AccountSett
 
 std::string RequestModel::baseAddress() const {
     // The setting account.url, when given, stands in for the edition's address.
-    if (auto url = engine::Settings::shared().maybe("account.url"); url && !url->empty()) return *url;
-    return texts::get("web_api_url");
+    std::string url = engine::Settings::shared().get("account.url");
+    if (url.empty()) url = texts::get("web_api_url");
+    while (!url.empty() && url.back() == '/') url.pop_back();  // paths bring their own "/"
+    return url;
 }
 
 bool RequestModel::mayRequest(bool showWaiting) {
@@ -99,7 +101,9 @@ void RequestModel::requestBySig(const std::string& path, const std::string& meth
     request->method = method == "POST" ? engine::HttpRequest::Method::Post : engine::HttpRequest::Method::Get;
     request->requestType = kind;
     request->url = baseAddress() + path;
-    request->body = formBody(*keep);
+    // Every field, "sig" included, in the dictionary's own order and unencoded: the service
+    // reads the values as they stand (only the signature's "+" travels as "%2B").
+    request->body = getKeyValue(*keep);
     if (kind == static_cast<int>(RequestKind::TemplateAddress) && user_) {
         request->templateVersion = user_->templateVersionKey();
         request->templateServe = user_->serveText();
@@ -115,7 +119,7 @@ void RequestModel::requestNoSig(const std::string& address, const std::optional<
     request->requestType = kind;
     request->method = (!method || *method == "POST") ? engine::HttpRequest::Method::Post : engine::HttpRequest::Method::Get;
     request->url = address;
-    if (fields) request->body = formBody(*fields);
+    if (fields) request->body = getKeyValue(*fields);
     send(request);
 }
 
@@ -146,6 +150,8 @@ void RequestModel::httpRequestFinish(const engine::HttpResponse& response) {
         // A silent re-login without an answer must not leave the player on a hub that is
         // no longer logged in.
         if (kind == static_cast<int>(RequestKind::RenewLogin)) RequestFailAnalyzing(kind);
+        // The start screen goes on without the update information.
+        if (kind == static_cast<int>(RequestKind::AppUpdate)) RequestFailAnalyzing(kind);
         return;
     }
 
@@ -222,7 +228,8 @@ void RequestModel::showCode(int kind, int ret, const std::string& msg) {
             engine::logLine("API不存在，使用了错的API名称。。。。。。");
             break;
         default:
-            if (kind != static_cast<int>(RequestKind::BindNotice)) show(msg);
+            // An unknown code without a text of its own still tells the player something failed.
+            if (kind != static_cast<int>(RequestKind::BindNotice)) show(msg.empty() ? kNoData : msg);
             engine::logf("未知问题。。。。。。%d", ret);
             break;
     }
@@ -267,6 +274,10 @@ void RequestModel::RequestFailAnalyzing(int kind) {
         case RequestKind::VerifyCode: break;
         case RequestKind::BindNotice: engine::logLine("未绑定"); break;
         case RequestKind::EditPassword: engine::logLine("修改密码失败"); break;
+        case RequestKind::AppUpdate:
+            engine::logLine("操着失败");
+            engine::post("versionInfoFail");
+            break;
         case RequestKind::RenewLogin:
             engine::logLine("操着失败");
             engine::post("getHasCodeFail");

@@ -28,6 +28,12 @@ std::optional<std::string> signingKeyProblem(const std::string& key) {
     return std::nullopt;
 }
 
+std::optional<std::string> accountSettingsProblem(const AccountSettings& settings) {
+    if (auto problem = signingKeyProblem(settings.signingKey)) return problem;
+    if (settings.appId.empty()) return "the setting app.id is empty: give the application id the service knows";
+    return std::nullopt;
+}
+
 std::vector<std::string> sortedKeys(const engine::Dictionary& fields) {
     std::vector<std::string> keys;
     for (const auto& [k, v] : fields.items()) keys.push_back(k);
@@ -79,29 +85,4 @@ void signFields(engine::Dictionary& fields, std::string_view method, std::string
     fields.set("ts", engine::box(std::to_string(input.ts)));
     fields.set("userip", engine::box(input.userip));
     fields.set("sig", engine::box(signatureOf(signatureBaseText(method, path, fields), input.key)));
-}
-
-std::string formBody(const engine::Dictionary& fields) {
-    std::string body;
-    for (const auto& [k, v] : fields.items()) {
-        std::string value = engine::textOf(v.get());
-        if (k == "sig") {
-            // The signature carries its "+" as "%2B"; send the Base64 text itself, encoded.
-            std::string raw;
-            for (std::size_t i = 0; i < value.size(); ++i) {
-                if (value.compare(i, 3, "%2B") == 0) {
-                    raw += '+';
-                    i += 2;
-                } else {
-                    raw += value[i];
-                }
-            }
-            value = raw;
-        }
-        if (!body.empty()) body += '&';
-        body += urlencode(k);
-        body += '=';
-        body += urlencode(value);
-    }
-    return body;
 }

@@ -27,6 +27,3 @@ std::string signatureBaseText(std::string_view method, std::string_view path, co
 std::string signatureOf(std::string_view baseText, std::string_view key);
 /// Writes "appid", "area", "ts" and "userip" (replacing the caller's), then "sig".
 void signFields(engine::Dictionary& fields, std::string_view method, std::string_view path, const SigningInput& input);
-/// The body the service receives: every field percent-encoded (the signature decoded from its
-/// "%2B" form first, so the service reads back exactly the Base64 text).
-std::string formBody(const engine::Dictionary& fields);

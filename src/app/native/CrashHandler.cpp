@@ -19,7 +19,7 @@
 #error "the crash handler writes x86-64 thread contexts only"
 #endif
 
-namespace app {
+namespace crash {
 namespace {
 
 // ---- The minidump layout (little-endian, packed to 4 bytes) ----
@@ -252,7 +252,7 @@ std::size_t readMaps() {
 }
 
 // Finds the mapped file images: each starts at a mapping of file offset 0 and runs over the
-// following mappings of the same file. Also finds the mapping that holds `stackPointer`.
+// following mappings of the same file. Also finds the readable mapping that holds `stackPointer`.
 std::size_t collectModules(std::size_t mapsSize, std::uint64_t stackPointer, std::uint64_t& stackEnd) {
     std::size_t count = 0;
     stackEnd = 0;
@@ -265,10 +265,12 @@ std::size_t collectModules(std::size_t mapsSize, std::uint64_t stackPointer, std
         const std::uint64_t start = parseHex(q, lineEnd);
         if (q < lineEnd && *q == '-') ++q;
         const std::uint64_t stop = parseHex(q, lineEnd);
-        if (stackPointer >= start && stackPointer < stop) stackEnd = stop;
         // permissions, then the offset
         while (q < lineEnd && *q == ' ') ++q;
         const bool readable = q < lineEnd && *q == 'r';
+        // A stack pointer in a guard page (an overflow) leaves the stack out of the dump:
+        // copying from it would fail the write, and the whole dump with it.
+        if (readable && stackPointer >= start && stackPointer < stop) stackEnd = stop;
         while (q < lineEnd && *q != ' ') ++q;
         while (q < lineEnd && *q == ' ') ++q;
         const std::uint64_t offset = parseHex(q, lineEnd);
@@ -588,4 +590,4 @@ ExceptionHandler::~ExceptionHandler() {
     state.installed = false;
 }
 
-}  // namespace app
+}  // namespace crash

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace app {
+namespace crash {
 
 /// Where dumps go.
 class DumpDescriptor {
@@ -45,4 +45,4 @@ private:
     bool installed_ = false;
 };
 
-}  // namespace app
+}  // namespace crash

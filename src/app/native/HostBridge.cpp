@@ -1,66 +1,34 @@
 #include "app/native/HostBridge.h"
 
-#include "engine/core/Log.h"
+#include <atomic>
+
 #include "engine/core/MainQueue.h"
+#include "engine/core/Notifications.h"
+#include "engine/core/Value.h"
 
 namespace app {
 namespace {
-
 // Answers like a host whose methods cannot be found: nothing happens, the language is 0.
-class SilentHost final : public HostBridge {
-public:
-    void setSateWating(int) override {}
-    void getApplicationInfo() override {}
-    void upApplaction(int, const std::string&, const std::string&) override {}
-    void getNetworkState() override {}
-    void closeApp() override {}
-    int getLanguage() override { return 0; }
-    void nativeCrashed(const char*) noexcept override {}
-};
-
-SilentHost silent;
-HostBridge* current = &silent;
-
-std::function<std::unique_ptr<HostedApplication>()>& maker() {
-    static std::function<std::unique_ptr<HostedApplication>()> m;
-    return m;
-}
-
-std::unique_ptr<HostedApplication>& application() {
-    static std::unique_ptr<HostedApplication> a;
-    return a;
-}
-
+HostBridge silent;
+// Read by the crash handler on whatever thread crashes.
+std::atomic<HostBridge*> current{&silent};
 }  // namespace
 
-HostBridge& host() { return *current; }
+HostBridge& host() { return *current.load(); }
 
-void installHost(HostBridge* bridge) { current = bridge ? bridge : &silent; }
+void installHost(HostBridge* bridge) { current.store(bridge ? bridge : &silent); }
 
-void setApplicationMaker(std::function<std::unique_ptr<HostedApplication>()> m) { maker() = std::move(m); }
-
-bool rendererStart(int frameWidth, int frameHeight) {
-    if (auto& running = application()) {
-        engine::logLine("graphics context re-created: restoring its state");
-        running->restoreGraphics();
-        return true;
-    }
-    if (!maker()) {
-        engine::logLine("renderer start without an application to launch");
-        return false;
-    }
-    application() = maker()();
-    if (!application()) return false;
-    engine::logf("launching the application on a %dx%d surface", frameWidth, frameHeight);
-    application()->launch(frameWidth, frameHeight);
-    return true;
+void reportApplicationInfo(std::string json) {
+    engine::MainQueue::shared().post([json = std::move(json)] { engine::post("ApplicationInfo", engine::box(json)); });
 }
 
-void rendererFrame() {
-    engine::MainQueue::shared().drain();
-    if (auto& running = application()) running->runFrame();
+void reportNetworkState(int type, std::string message) {
+    engine::MainQueue::shared().post([type, message = std::move(message)] {
+        auto* report = engine::Dictionary::create();
+        report->set("type", engine::boxInt(type));
+        report->set("message", engine::box(message));
+        engine::post("netWorkState", report);
+    });
 }
-
-HostedApplication* runningApplication() { return application().get(); }
 
 }  // namespace app

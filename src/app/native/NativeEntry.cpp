@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 
 namespace app {
+
 namespace {
 
 std::string& storedPath() {
@@ -15,8 +16,8 @@ std::string& storedPath() {
 }
 
 // The one process-wide handler; never replaced, never destroyed.
-std::unique_ptr<ExceptionHandler>& handler() {
-    static auto* h = new std::unique_ptr<ExceptionHandler>();
+std::unique_ptr<crash::ExceptionHandler>& handler() {
+    static auto* h = new std::unique_ptr<crash::ExceptionHandler>();
     return *h;
 }
 
@@ -33,9 +34,14 @@ std::string dumpDirectoryFor(const std::string& directory) {
 void initNative(const std::string& directory) {
     storedPath() = directory;
     if (handler()) return;
+    if (directory.empty()) {
+        // Without a directory the dumps would land in the file system's root.
+        engine::logLine("no directory given for crash dumps: the crash handler waits for one");
+        return;
+    }
     const std::string dumps = dumpDirectoryFor(directory);
-    handler() = std::make_unique<ExceptionHandler>(DumpDescriptor(dumps), nullptr, crashHandlerDumpCallback,
-                                                   nullptr, true, -1);
+    handler() = std::make_unique<crash::ExceptionHandler>(crash::DumpDescriptor(dumps), nullptr,
+                                                          crashHandlerDumpCallback, nullptr, true, -1);
     engine::logf("crash dumps go to %s", dumps.c_str());
 }
 

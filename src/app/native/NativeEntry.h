@@ -11,7 +11,7 @@ const std::string& logfilePath();
 
 /// Stores `directory` and, on the first call only, installs the crash handler for it (without
 /// one trailing '/' or '\'). Later calls change the stored directory only: dumps stay where the
-/// first call put them.
+/// first call put them. An empty directory installs nothing.
 void initNative(const std::string& directory);
 
 /// `directory` without its last character when that is a '/' or '\'.

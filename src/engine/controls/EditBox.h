@@ -60,6 +60,7 @@ public:
     bool textFieldShouldAttach(TextField* field) override;
     bool textFieldShouldDetach(TextField* field) override;
     bool textFieldShouldInsert(TextField* field, const std::string& text) override;
+    void textFieldDidChange(TextField* field) override;
 
 private:
     Ref<TextField> field_;

@@ -8,8 +8,9 @@
 namespace engine {
 
 KeypadDispatcher& KeypadDispatcher::shared() {
-    static KeypadDispatcher d;
-    return d;
+    // Never destroyed: objects that end while the process exits still reach it.
+    static auto* d = new KeypadDispatcher();
+    return *d;
 }
 
 void KeypadDispatcher::add(KeypadDelegate* delegate) {

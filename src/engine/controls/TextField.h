@@ -27,6 +27,8 @@ public:
     virtual bool textFieldShouldInsert(TextField* field, const std::string& text) { return true; }
     /// Return false to keep the last character.
     virtual bool textFieldShouldDelete(TextField* field, const std::string& deleted) { return true; }
+    /// The text changed (after an insertion or a deletion).
+    virtual void textFieldDidChange(TextField* field) {}
 };
 
 class TextField : public Make<TextField, Node> {
@@ -70,6 +72,10 @@ public:
 private:
     void refresh();
     Ref<Label> label_;
+    Ref<Label> compositionLabel_;
+    Ref<Node> compositionLine_;
+    Size dimensions_;
+    TextAlign align_ = TextAlign::Left;
     TextFieldDelegate* delegate_ = nullptr;
     std::string text_, placeholder_, composition_;
     Color3 textColor_{255, 255, 255}, placeholderColor_{160, 160, 160};
@@ -90,6 +96,9 @@ public:
     void backspace();
     void enter();
     bool isComposing() const { return !composing_.empty(); }
+    /// The host calls this once per frame: an Enter in the same frame as the commit that
+    /// closed a composition belongs to the input method.
+    void newFrame() { committedThisFrame_ = false; }
 
     // Used by TextField.
     void attach(TextField* field);
@@ -98,6 +107,7 @@ public:
 private:
     Ref<TextField> field_;
     std::string composing_;
+    bool committedThisFrame_ = false;
     std::function<void(bool, Rect)> hook_;
 };
 

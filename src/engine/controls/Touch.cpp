@@ -8,8 +8,9 @@
 namespace engine {
 
 TouchDispatcher& TouchDispatcher::shared() {
-    static TouchDispatcher d;
-    return d;
+    // Never destroyed: objects that end while the process exits still reach it.
+    static auto* d = new TouchDispatcher();
+    return *d;
 }
 
 void TouchDispatcher::add(TouchTarget* target, int priority, bool swallows) {

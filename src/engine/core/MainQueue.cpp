@@ -3,8 +3,9 @@
 namespace engine {
 
 MainQueue& MainQueue::shared() {
-    static MainQueue queue;
-    return queue;
+    // Never destroyed: objects that end while the process exits still reach it.
+    static auto* queue = new MainQueue();
+    return *queue;
 }
 
 void MainQueue::post(std::function<void()> work) {

@@ -5,8 +5,9 @@
 namespace engine {
 
 NotificationCenter& NotificationCenter::shared() {
-    static NotificationCenter centre;
-    return centre;
+    // Never destroyed: objects that end while the process exits still reach it.
+    static auto* centre = new NotificationCenter();
+    return *centre;
 }
 
 void NotificationCenter::observe(Object* target, std::string name, Callback callback) {

@@ -11,8 +11,9 @@ Clock::Duration seconds(float s) {
 }  // namespace
 
 Scheduler& Scheduler::shared() {
-    static Scheduler scheduler;
-    return scheduler;
+    // Never destroyed: objects that end while the process exits still reach it.
+    static auto* scheduler = new Scheduler();
+    return *scheduler;
 }
 
 void Scheduler::add(Entry e) {
@@ -105,6 +106,17 @@ bool Scheduler::hasUpdates() const {
     return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
         return e.everyFrame && !e.paused && (!e.owner || !e.alive.expired());
     });
+}
+
+}  // namespace engine
+
+#include "engine/core/MainQueue.h"
+
+namespace engine {
+
+// Queuing empty work is enough: the main queue's waker rouses a sleeping loop.
+void Scheduler::wake() {
+    MainQueue::shared().post([] {});
 }
 
 }  // namespace engine

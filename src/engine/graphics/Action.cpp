@@ -246,8 +246,9 @@ ActionTicker* ticker() {
 }  // namespace
 
 ActionManager& ActionManager::shared() {
-    static ActionManager m;
-    return m;
+    // Never destroyed: objects that end while the process exits still reach it.
+    static auto* m = new ActionManager();
+    return *m;
 }
 
 void ActionManager::resume(const Node* target) {

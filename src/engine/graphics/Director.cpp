@@ -9,8 +9,9 @@
 namespace engine {
 
 Director& Director::shared() {
-    static Director d;
-    return d;
+    // Never destroyed: its scenes would end after the singletons they still reach.
+    static auto* d = new Director();
+    return *d;
 }
 
 void Director::runWithScene(Scene* scene) { replaceScene(scene); }

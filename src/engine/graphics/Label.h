@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/graphics/Node.h"
+#include "engine/graphics/Texture.h"
 
 struct _TTF_Font;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/graphics/Node.h"
+#include "engine/graphics/Texture.h"
 
 namespace engine {
 

@@ -13,8 +13,8 @@ namespace engine {
 namespace {
 // Every live texture, so that platform textures can all be dropped before their renderer goes.
 std::set<Texture*>& liveTextures() {
-    // Never destroyed: textures still cached at exit leave it after it would otherwise be gone.
-    static auto* all = new std::set<Texture*>;
+    // Never destroyed: textures cached in other statics still leave it while the process ends.
+    static auto* all = new std::set<Texture*>();
     return *all;
 }
 }  // namespace
@@ -62,8 +62,9 @@ void Texture::dropPlatformTexture() {
 }
 
 TextureCache& TextureCache::shared() {
-    static TextureCache c;
-    return c;
+    // Never destroyed: objects that end while the process exits still reach it.
+    static auto* c = new TextureCache();
+    return *c;
 }
 
 namespace {

@@ -45,8 +45,11 @@ public:
     void frame(double dt);
     /// Runs `n` frames of the frame interval on the fixed clock.
     void frames(int n);
-    /// The windowed loop, until the window closes or the director ends.
-    int loop();
+    /// The windowed loop, until the window closes or the director ends. `oneFrame` runs each
+    /// frame (the host's way in to the application); without it, `frame`.
+    int loop(const std::function<void()>& oneFrame = {});
+    /// True once the window was closed or the director ended.
+    bool quitRequested() const;
     /// Frames run so far.
     std::uint64_t frameCount() const { return frames_; }
     /// True when something wants the next frame at once (actions, updates, touches, a scene
@@ -61,6 +64,8 @@ public:
 
     /// Called for every drawn frame (benchmarks).
     void setFrameObserver(std::function<void()> fn) { onFrame_ = std::move(fn); }
+    /// Called with true when the window goes to the background (minimised), false when back.
+    void setLifecycleObserver(std::function<void(bool background)> fn) { onLifecycle_ = std::move(fn); }
 
 private:
     void pollEvents(bool mayWait);
@@ -78,6 +83,7 @@ private:
     bool mouseDown_ = false;
     std::uint64_t frames_ = 0;
     std::function<void()> onFrame_;
+    std::function<void(bool)> onLifecycle_;
 };
 
 }  // namespace engine

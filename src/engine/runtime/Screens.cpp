@@ -12,9 +12,10 @@ ScreenRegistry& ScreenRegistry::shared() {
 }
 
 bool ScreenRegistry::add(ScreenEntry entry) {
-    if (entry.name.empty() || !entry.build) return false;
+    if (entry.name.empty() || (!entry.build && entry.journey.empty())) return false;
     if (find(entry.name)) {
         logf("screen registered twice: %s", entry.name.c_str());
+        duplicates_.push_back(entry.name);
         return false;
     }
     entries_.push_back(std::move(entry));
@@ -31,6 +32,21 @@ const ScreenEntry* ScreenRegistry::find(const std::string& name) const {
     for (auto& e : entries_)
         if (e.name == name) return &e;
     return nullptr;
+}
+
+bool registerScreen(std::string name, std::function<Scene*()> build, int settleFrames) {
+    ScreenEntry e;
+    e.name = std::move(name);
+    e.build = std::move(build);
+    e.settleFrames = settleFrames;
+    return ScreenRegistry::shared().add(std::move(e));
+}
+
+bool registerScreenJourney(std::string name, std::string journey) {
+    ScreenEntry e;
+    e.name = std::move(name);
+    e.journey = std::move(journey);
+    return ScreenRegistry::shared().add(std::move(e));
 }
 
 }  // namespace engine

@@ -249,6 +249,20 @@ int QAVModelScene::getNowService(const std::string& playerName, const Json::Valu
     return -1;
 }
 
+int QAVModelScene::findChosenServer(const Json::Value& stored, const Json::Value& servers) {
+    // A player often has the same name on several servers: the record of the stored server
+    // comes first, so that a renewed login does not move the player to another server.
+    const std::string server = json::text(stored, "server");
+    const std::string playerName = json::text(stored, "player_name");
+    if (!server.empty() && servers.isArray()) {
+        for (Json::ArrayIndex i = 0; i < servers.size(); ++i)
+            if (servers[i].isObject() && json::text(servers[i], "server") == server &&
+                json::text(servers[i], "player_name") == playerName)
+                return static_cast<int>(i);
+    }
+    return getNowService(playerName, servers);
+}
+
 void QAVModelScene::getHasCodeSucess(RequestData* answer) {
     static const Json::Value kNoAnswer;
     Dictionary* account = userModel_->getAccountinfo();
@@ -262,7 +276,7 @@ void QAVModelScene::getHasCodeSucess(RequestData* answer) {
 
     Json::Value stored;
     const bool parsed = json::parse(account->text("nowServer"), stored) && stored.isObject();
-    const int index = parsed ? getNowService(json::text(stored, "player_name"), servers) : -1;
+    const int index = parsed ? findChosenServer(stored, servers) : -1;
     if (index < 0) {
         // Keep the stored choice as it is; without a matching server the link-down road follows.
         didDisonnectToHost(SOCKET_MAIN);

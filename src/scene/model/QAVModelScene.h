@@ -56,6 +56,9 @@ public:
     virtual void loadSceneData() {}
     /// The index of the first server record whose "player_name" is `playerName`, or -1.
     virtual int getNowService(const std::string& playerName, const Json::Value& servers);
+    /// The index of the stored server's fresh record: the one of the same server and player
+    /// name, else the first of the player name (getNowService), or -1.
+    int findChosenServer(const Json::Value& stored, const Json::Value& servers);
     void didConnectToHost(SOCKETTYPE type) override;
     void didDisonnectToHost(SOCKETTYPE type) override;
 

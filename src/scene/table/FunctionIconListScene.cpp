@@ -45,7 +45,9 @@ void FunctionIconListScene::upButtonSit() {
         if (!icon) continue;
         engine::Ref<engine::Node> keep(icon);
         icon->removeFromParent(false);
-        icon->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        // An icon's picture is centred on the icon's origin: with the anchor at the origin,
+        // the position is where the picture's centre goes.
+        icon->setAnchorPoint(engine::Vec2(0, 0));
         icon->setPosition(grid.centres[i]);
         container->addChild(icon);
     }

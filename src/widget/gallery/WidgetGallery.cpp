@@ -6,16 +6,21 @@
 #include "engine/runtime/Screens.h"
 #include "widget/bars/BottomBarLayer.h"
 #include "widget/bars/ProgressBarLayer.h"
+#include "widget/button/CCButton.h"
 #include "widget/button/GHButton.h"
+#include "widget/button/IconButton.h"
 #include "widget/choice/DropDownChooseMenu.h"
 #include "widget/choice/RadioButton.h"
 #include "widget/guide/GuideLayer.h"
 #include "widget/input/TextInputBox.h"
+#include "widget/lists/TimerCell.h"
 #include "widget/popup/MessageSouerButnLayer.h"
 #include "widget/popup/SpendIgnotTips.h"
 #include "widget/util/Amounts.h"
 #include "widget/util/GameTables.h"
+#include "widget/util/Labels.h"
 #include "widget/util/TextFormat.h"
+#include "widget/util/TouchPriorities.h"
 #include "widget/util/UIUtils.h"
 
 namespace widget_gallery {
@@ -40,58 +45,173 @@ engine::Scene* emptyScene() {
     return scene;
 }
 
-void addButtons(engine::Node* on) {
-    heading(on, "按钮：正常、按下、不可用", 1230);
-    ButtonHandler none;
-    auto* normal = createButn("确定", look::kFreeButton, 1, {130, 1170}, none, look::kButtonCaps, {200, 86},
-                              look::kWhiteTitle, look::kTitleSize);
-    auto* pressed = createButn("确定", look::kFreeButton, 2, {360, 1170}, none, look::kButtonCaps, {200, 86},
-                               look::kWhiteTitle, look::kTitleSize);
-    pressed->setHighlighted(true);
-    auto* disabled = createButn("确定", look::kFreeButton, 3, {590, 1170}, none, look::kButtonCaps, {200, 86},
-                                look::kWhiteTitle, look::kTitleSize);
-    disabled->setEnabled(false);
-    for (auto* b : {normal, pressed, disabled}) on->addChild(b, 2);
+// A label whose left edge stands at `x`.
+engine::Label* note(engine::Node* on, const std::string& text, engine::Color3 colour, float x, float y) {
+    auto* label = getText(text, colour, 30);
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition(x, y);
+    on->addChild(label, 2);
+    return label;
+}
 
-    heading(on, "活动按钮：免费、花费元宝、次数已尽", 1100);
-    auto* free = createActionButton("免费改运", ActionLook::Free, 4, {130, 1040}, none, kActionSize);
-    auto* paid = createActionButton("逆天改运", ActionLook::Paid, 5, {360, 1040}, none, kActionSize);
-    setButtonBadge(paid, 3);
-    auto* spent = createActionButton("次数已尽", ActionLook::Exhausted, 6, {590, 1040}, none, kActionSize);
-    for (auto* b : {free, paid, spent}) on->addChild(b, 2);
+constexpr float kColumn[] = {130, 360, 590};
+
+void addTitledButtons(engine::Node* on) {
+    heading(on, "按钮：正常、按下、不可用", 1235);
+    ButtonHandler none;
+    engine::ControlButton* buttons[3];
+    for (int i = 0; i < 3; ++i) {
+        buttons[i] = createButn("确定", look::kFreeButton, i + 1, {kColumn[i], 1170}, none, look::kButtonCaps,
+                                {200, 86}, look::kWhiteTitle, look::kTitleSize);
+        on->addChild(buttons[i], 2);
+    }
+    // Held down: the pressed look without a finger.
+    buttons[1]->setHighlighted(true);
+    buttons[1]->engine::Node::setScale(1.1f);
+    buttons[2]->setEnabled(false);
+
+    heading(on, "图片按钮：正常、按下、不可用；标题按钮", 1090);
+    for (int state = BUTTON_STATE_NORMAL; state <= BUTTON_STATE_DISABLED; ++state) {
+        auto* button = GHButton::create("btn_normal.png", "btn_buy.png", "btn_none.png");
+        button->setPosition(90 + 110.0f * state, 1030);
+        button->changeBtnState(state);
+        on->addChild(button, 2);
+    }
+    auto* grown = GHButton::createWithScaleSprite("领取", look::kFreeButton, look::kButtonCaps, {160, 70});
+    grown->setFontSize(32);
+    grown->setEnableScale(true);
+    grown->setPosition(kColumn[2], 1030);
+    on->addChild(grown, 2);
+
+    heading(on, "活动按钮：免费、花费元宝、次数已尽", 955);
+    const ActionLook looks[] = {ActionLook::Free, ActionLook::Paid, ActionLook::Exhausted};
+    const char* titles[] = {"免费改运", "逆天改运", "次数已尽"};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = createActionButton(titles[i], looks[i], 4 + i, {kColumn[i], 890}, none, kActionSize);
+        if (looks[i] == ActionLook::Paid) setButtonBadge(button, 3);
+        on->addChild(button, 2);
+    }
+
+    heading(on, "行内按钮：可按、已停用", 815);
+    CCButton::Callback nothing;
+    auto* live = CCButton::create(1, CCButton::kTitled, "出战", look::kFreeButton, touch_priority::kMessageBox, true,
+                                  nothing, look::kButtonCaps, {150, 70});
+    auto* refusing = CCButton::create(1, CCButton::kTitled, "出战", look::kFreeButton, touch_priority::kMessageBox,
+                                      true, nothing, look::kButtonCaps, {150, 70});
+    refusing->setImageForScale9Sprite(look::kExhaustedButton);
+    refusing->setScaleImageState(CCButton::kRefusing);
+    live->setPosition(kColumn[0], 760);
+    refusing->setPosition(kColumn[1], 760);
+    on->addChild(live, 2);
+    on->addChild(refusing, 2);
 }
 
 void addChoices(engine::Node* on) {
-    heading(on, "选择", 970);
+    heading(on, "选择：未选、已选", 685);
     auto* off = CheckBoxWithText::create();
     off->setTitel("记住密码");
-    off->setPosition(24, 915);
+    off->setPosition(24, 630);
     on->addChild(off, 2);
     auto* ticked = CheckBoxWithText::create();
     ticked->setTitel("自动登录");
     ticked->getradio()->setSelect(true);
-    ticked->setPosition(270, 915);
+    ticked->setPosition(270, 630);
     on->addChild(ticked, 2);
 
+    heading(on, "下拉列表：收起、展开", 555);
     auto* head = DropDownTopButn::create();
-    head->initView(200);
-    head->gettitel()->setString("全部");
-    head->setPosition(496, 915);
+    head->initView(280);
+    head->gettitel()->setString("全部物品");
+    head->setPosition(24, 495);
     on->addChild(head, 2);
 
     auto* menu = DropDownChooseMenu::create();
     menu->initView(300, 228);
     menu->setList({"一区 云溪", "二区 天门", "三区 凌霄"});
-    menu->setPosition(24, 835);
+    menu->setPosition(390, 495);
     on->addChild(menu, 5);
     menu->action(nullptr);  // open
     menu->showSelectCell(1);
+
+    heading(on, "图标按钮", 405);
+    auto* icon = IconButton::create();
+    icon->addButn("gallery_icon.png");
+    icon->setPosition(130, 270);
+    on->addChild(icon, 2);
+}
+
+void addAmounts(engine::Node* on) {
+    heading(on, "数量", 1235);
+    struct Line { const char* what; std::string text; };
+    const Line lines[] = {
+        {"铜钱 99,999", amountText(99'999)},
+        {"铜钱 120,000", amountText(120'000)},
+        {"战力 10,000", conversionText(10'000)},
+        {"元宝 300,000,000", amountText(300'000'000)},
+    };
+    float y = 1190;
+    for (const auto& line : lines) {
+        auto* row = valueLine(line.what, line.text, 360, 30, kHeading, look::kWhiteTitle);
+        row->setPosition(40, y);
+        on->addChild(row, 2);
+        y -= 40;
+    }
+    auto* cost = labelRow({{"消耗 ", kHeading}, {amountText(120'000), getColorByQuality(5)}, {" 铜钱", kHeading}}, 30,
+                          RowAlign::Centre);
+    cost->setPosition(360, 1030);
+    on->addChild(cost, 2);
+}
+
+// A countdown row that shows its text in the row's title.
+class ShownTimer : public engine::Make<ShownTimer, TimerCell> {
+public:
+    bool init(std::string lead) {
+        if (!TimerCell::init()) return false;
+        lead_ = std::move(lead);
+        getCellTitel()->setColor(getColorByQuality(5));
+        return true;
+    }
+    std::string setTimer(int seconds) override {
+        std::string text = TimerCell::setTimer(seconds);
+        getCellTitel()->setString(lead_ + text);
+        return text;
+    }
+
+private:
+    std::string lead_;
+};
+
+void addTimesAndTexts(engine::Node* on) {
+    heading(on, "倒计时：进行中、已结束", 990);
+    struct Row { const char* lead; int total; float y; };
+    const Row rows[] = {{"剩余时间 ", 3661, 870}, {"已结束 ", 0, 766}};
+    for (const auto& row : rows) {
+        auto* timer = ShownTimer::create(row.lead);
+        timer->setPosition(0, row.y);
+        on->addChild(timer, 2);
+        timer->startTimer(row.total);
+    }
+
+    heading(on, "长文字截断", 740);
+    auto* cut = note(on, "云溪门掌门弟子今日完成了所有的日常任务并领取了奖励，明日请早", getColorByQuality(3), 40, 698);
+    shortenLabelToWidth(cut, 640);
+
+    heading(on, "输入框：只收数字、任意文字", 645);
+    struct Box { int max, mode; const char* text; const char* rule; float y; };
+    const Box boxes[] = {{7, kInputDigitsOnly, "1234567", "数字，最多7位", 590},
+                         {8, kInputAnyText, "云溪门", "文字，最多8字", 525}};
+    for (const auto& b : boxes) {
+        auto* box = TextInputBox::createTextInputBox("input_auth.png", {200, b.y}, TextInputBox::Done(), b.max, b.mode);
+        box->field()->setString(b.text);
+        on->addChild(box, 2);
+        note(on, b.rule, kHeading, 400, b.y);
+    }
 }
 
 void addBars(engine::Node* on) {
-    heading(on, "进度条：空、一半、满", 560);
+    heading(on, "进度条：空、一半、满", 465);
     struct Bar { float max, value; const char* caption; float y; };
-    const Bar bars[] = {{0, 0, "0/0", 505}, {100, 50, "50/100", 445}, {100, 250, "100/100", 385}};
+    const Bar bars[] = {{0, 0, "0/0", 415}, {100, 50, "50/100", 355}, {100, 250, "100/100", 295}};
     for (const auto& b : bars) {
         auto* bar = ProgressBarLayer::create();
         bar->upProgressBar(b.max, b.value);
@@ -99,51 +219,36 @@ void addBars(engine::Node* on) {
         bar->setPosition(20, b.y);
         on->addChild(bar, 2);
     }
-}
-
-void addTexts(engine::Node* on) {
-    heading(on, "数量与时间", 770);
-    std::string amounts = GameStringFormat("%s · %s · %s · %s", amountText(99'999).c_str(),
-                                           amountText(120'000).c_str(), conversionText(10'000).c_str(),
-                                           amountText(300'000'000).c_str());
-    auto* line = getText(amounts, look::kWhiteTitle, 32);
-    line->setAnchorPoint({0, 0.5f});
-    line->setPosition(370, 730);
-    on->addChild(line, 2);
-    auto* clock = getText("剩余 " + clockText(3661), getColorByQuality(5), 32);
-    clock->setAnchorPoint({0, 0.5f});
-    clock->setPosition(370, 680);
-    on->addChild(clock, 2);
-
-    heading(on, "长文字截断", 320);
-    auto* cut = getText(shortenUTF8("云溪门掌门弟子今日完成了所有的日常任务并领取了奖励", 16), getColorByQuality(3), 32);
-    cut->setAnchorPoint({0, 0.5f});
-    cut->setPosition(24, 275);
-    on->addChild(cut, 2);
-
-    auto* input = TextInputBox::createTextInputBox("input_auth.png", {540, 275}, TextInputBox::Done(), 7,
-                                                   kInputDigitsOnly);
-    input->field()->setString("1234567");
-    on->addChild(input, 2);
-
-    auto* strip = OnTextBlackBase::create();
-    strip->initView({720, 70});
-    strip->setTextString("今日剩余次数：3");
-    strip->setPosition(0, 170);
+    auto* strip = PetProgressBarView::create();
+    strip->getprogress()->upProgressBar(10, 7);
+    strip->getprogress()->gettext()->setString("经验 7/10");
+    strip->setPosition(0, 166);
     on->addChild(strip, 2);
+
+    auto* words = OnTextBlackBase::create();
+    words->initView({720, 56});
+    words->setTextString("今日剩余次数：3");
+    words->setPosition(0, 102);
+    on->addChild(words, 2);
 }
 
 }  // namespace
 
 engine::Scene* buildGallery() {
     auto* scene = emptyScene();
-    addButtons(scene);
+    addTitledButtons(scene);
     addChoices(scene);
-    addTexts(scene);
+    return scene;
+}
+
+engine::Scene* buildBarsAndTexts() {
+    auto* scene = emptyScene();
+    addAmounts(scene);
+    addTimesAndTexts(scene);
     addBars(scene);
     auto* bottom = BottomBarLayer::create();
     bottom->setAnchorPoint({0, 0.5f});
-    bottom->setPosition(0, 45);
+    bottom->setPosition(0, 48);
     bottom->upLeftValue("背包 8/20");
     bottom->upRightValue("第1页");
     bottom->upIgnotValue(amountText(123'456));
@@ -152,7 +257,7 @@ engine::Scene* buildGallery() {
 }
 
 engine::Scene* buildSpendConfirmation() {
-    auto* scene = buildGallery();
+    auto* scene = emptyScene();
     auto* tips = SpendIgnotTips::create();
     tips->setIngot(50);
     scene->addChild(tips, 10);
@@ -161,7 +266,7 @@ engine::Scene* buildSpendConfirmation() {
 }
 
 engine::Scene* buildMessagePopup() {
-    auto* scene = buildGallery();
+    auto* scene = emptyScene();
     auto* popup = BetMessageLayer::create();
     popup->setMessage("下注成功，比赛结束后可在我的下注中领取奖励");
     scene->addChild(popup, 10);
@@ -183,6 +288,7 @@ engine::Scene* buildBoundGuide() {
 }
 
 COMPANION_SCREEN("widgets", buildGallery);
+COMPANION_SCREEN("widgets_bars", buildBarsAndTexts);
 COMPANION_SCREEN("widgets_spend", buildSpendConfirmation);
 COMPANION_SCREEN("widgets_message", buildMessagePopup);
 COMPANION_SCREEN("widgets_guide", buildUserGuide);

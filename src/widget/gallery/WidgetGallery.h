@@ -6,11 +6,13 @@
 
 namespace widget_gallery {
 
-/// Buttons, toggles, drop-downs, bars, amounts, a countdown row, an input box, labels.
+/// Buttons in their states, toggles and drop-downs.
 engine::Scene* buildGallery();
-/// The gallery under the ingot-spending confirmation.
+/// Amounts, countdowns, a text cut short, input boxes, bars and the bottom bar.
+engine::Scene* buildBarsAndTexts();
+/// The ingot-spending confirmation.
 engine::Scene* buildSpendConfirmation();
-/// The gallery under the one-button message pop-up.
+/// The one-button message pop-up.
 engine::Scene* buildMessagePopup();
 /// The first-run guide on its first page.
 engine::Scene* buildUserGuide();

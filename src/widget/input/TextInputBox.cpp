@@ -99,8 +99,10 @@ bool TextInputBox::textFieldShouldInsert(engine::TextField* field, const std::st
         case InsertDecision::Kind::Refuse: return false;
         case InsertDecision::Kind::Insert:
             if (decision.text == text) return true;
-            // A piece too long for the limit goes in cut at the limit.
+            // A piece too long for the limit goes in cut at the limit; a newline inside a
+            // pasted piece still ends the input after what came before it.
             field->insertText(decision.text);
+            if (text.find_first_of("\r\n") != std::string::npos && field->isAttached()) field->detachWithIME();
             return false;
     }
     return false;

@@ -2,7 +2,8 @@
 // printf-style formatting into a text, and counting and cutting UTF-8 text by characters.
 //
 // Outside text (a reply's field, what the player typed) only ever goes in as a "%s" argument;
-// the format attribute makes the compiler refuse a format that is not a literal.
+// the format attribute makes the compiler refuse a format that is not a literal. A pattern
+// that comes from the text tables is filled with `text::format` instead.
 
 #include <cstdarg>
 #include <cstddef>

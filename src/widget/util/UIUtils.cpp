@@ -24,6 +24,7 @@ engine::ControlButton* createButn(const std::string& title, const std::string& i
     auto* button = engine::ControlButton::create(label, background);
     if (!button) return nullptr;
     button->setTitleColorForState(titleColour, engine::ControlState::Normal);
+    button->setTitleColorForState(look::kDisabledTitle, engine::ControlState::Disabled);
     button->setPreferredSize(preferred);
     button->setPosition(position);
     button->setTag(tag);

@@ -19,6 +19,8 @@ namespace look {
 inline constexpr engine::Color3 kWhiteTitle{255, 255, 255};
 /// The gold of button titles and pop-up texts.
 inline constexpr engine::Color3 kPopupText{246, 201, 80};
+/// The title of a button that cannot be pressed.
+inline constexpr engine::Color3 kDisabledTitle{150, 150, 150};
 inline constexpr int kTitleSize = 36;
 /// The cap rectangle of the standard button pictures.
 inline constexpr engine::Rect kButtonCaps{19, 0, 1, 1};

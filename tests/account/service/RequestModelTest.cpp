@@ -15,7 +15,6 @@
 #include "model/JsonRead.h"
 #include "model/RequestData.h"
 #include "model/TemplateData.h"
-#include "model/Texts.h"
 #include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 
@@ -135,19 +134,20 @@ TEST_F(AccountClient, LoginIsSignedAndItsAnswerReachesTheObservers) {
     EXPECT_EQ(got->fields["area"], "zh-cn");
 }
 
-TEST_F(AccountClient, FieldsWithFormCharactersArriveUnchangedAndStillVerify) {
-    login("a&b=c+d%20e 中", "p&w=1+2%");
+TEST_F(AccountClient, ValuesTravelAsTheyStandAndStillVerify) {
+    const std::string password = "p=w+1%2B 中%";
+    login("a=b+c%20d 中", password);
     auto got = sandbox_->last("/v1/users/login");
     ASSERT_TRUE(got);
-    EXPECT_EQ(got->fields["username"], "a&b=c+d%20e 中");
-    EXPECT_EQ(got->fields["passwd"], "p&w=1+2%");
+    EXPECT_EQ(got->fields["username"], "a=b+c%20d 中");
+    EXPECT_TRUE(got->fields["passwd"] == password) << "the password arrived changed";
     EXPECT_TRUE(got->signatureValid);
 }
 
 TEST_F(AccountClient, AWrongKeyIsRefusedWithTheSignatureCode) {
     auto other = makeClient("ffffffffffffffffffffffffffffffff&");
     login(kUser, kPassword, other.get());
-    EXPECT_EQ(message(), texts::get("request_tishi_3"));
+    EXPECT_EQ(message(), "请签名sig校验实效");
     EXPECT_EQ(names().back(), "loginFail");
 }
 
@@ -166,18 +166,19 @@ TEST_F(AccountClient, AnswersBecomeNotificationsOrTexts) {
         std::string shown;   // empty: nothing shown
         std::string last;    // the last notification
     };
-    const std::string six = texts::get("request_tishi_6");
+    const std::string six = "json 解析失败";
     const std::vector<Case> cases = {
         {200, R"({"ret":0,"msg":"","servers":[{"name":"一区"}]})", "", "loginSucess"},
         {200, R"({"msg":"no ret at all"})", "", "loginSucess"},
         {200, R"({"ret":"0","msg":""})", "", "loginSucess"},
         {200, R"({"ret":1,"msg":"用户名或密码错误"})", "用户名或密码错误", "loginFail"},
-        {200, R"({"ret":-1,"msg":"x"})", texts::get("request_tishi_1") + " x", "loginFail"},
-        {200, R"({"ret":-2,"msg":"x"})", texts::get("request_tishi_2"), "loginFail"},
-        {200, R"({"ret":-3,"msg":"x"})", texts::get("request_tishi_3"), "loginFail"},
-        {200, R"({"ret":-4,"msg":"x"})", texts::get("request_tishi_4"), "loginFail"},
-        {200, R"({"ret":-5,"msg":"x"})", texts::get("request_tishi_5"), "loginFail"},
+        {200, R"({"ret":-1,"msg":"x"})", std::string("请求参数无效。错误消息里会给出具体哪个参数不合法") + " x", "loginFail"},
+        {200, R"({"ret":-2,"msg":"x"})", "API不存在，使用了错的API名称", "loginFail"},
+        {200, R"({"ret":-3,"msg":"x"})", "请签名sig校验实效", "loginFail"},
+        {200, R"({"ret":-4,"msg":"x"})", "访问频率超限", "loginFail"},
+        {200, R"({"ret":-5,"msg":"x"})", "API不存在，使用了错的API名称", "loginFail"},
         {200, R"({"ret":77,"msg":"100%s %d %n"})", "100%s %d %n", "loginFail"},
+        {200, R"({"ret":77})", "数据获取失败", "loginFail"},
         {200, "<html>busy</html>", six, "loginFail"},
         {200, R"({"ret":0,"ms)", six, "loginFail"},
         {200, R"([0,1])", six, "loginFail"},
@@ -279,9 +280,16 @@ TEST_F(AccountClient, ATemplateFromAnOddAddressOrTooLargeIsNotFetched) {
     engine::HttpClient::shared().setBodyCap(120);  // room for the address answer, not for the file
     client_->upTamplete("gamefunction");
     settle();
+    engine::HttpClient::shared().setBodyCap(engine::HttpClient::kDefaultBodyCap);
+    EXPECT_EQ(message(), "");
+    sandbox_->scriptAnswer("/templates/gamefunction.json", 200, R"({"1": {"id": 1}, "2")");  // cut short
+    client_->upTamplete("gamefunction");
+    settle();
+    EXPECT_EQ(message(), "json 解析失败");
     for (auto& s : seen_) EXPECT_NE(s.name, "upTemplate");
     EXPECT_EQ(store_->getTemplatesTable()->getTmplate("gamefunction", "20151012013", "s1"), nullptr);
-    EXPECT_EQ(sandbox_->received().size(), 6u);  // four refused addresses, then one address and its capped file
+    // Four refused addresses, then twice an address and its file (too large, then cut short).
+    EXPECT_EQ(sandbox_->received().size(), 8u);
 }
 
 TEST_F(AccountClient, APasswordStaysOutOfEveryLogLine) {
@@ -305,5 +313,9 @@ TEST_F(AccountClient, APasswordStaysOutOfEveryLogLine) {
     EXPECT_FALSE(lines.empty());
     for (const auto& line : lines) {
         if (line.find(secret) != std::string::npos) ADD_FAILURE() << "a log line holds the password";
+    }
+    EXPECT_FALSE(seen_.empty());
+    for (const auto& s : seen_) {
+        if (s.text.find(secret) != std::string::npos) ADD_FAILURE() << "the notice " << s.name << " holds the password";
     }
 }

@@ -8,6 +8,7 @@
 #include "account/service/RequestModel.h"
 #include "account/service/RequestSigning.h"
 #include "account/service/Sha1.h"
+#include "engine/platform/Settings.h"
 #include "model/LanguageCode.h"
 
 using engine::Dictionary;
@@ -43,6 +44,12 @@ Dictionary* fields(std::initializer_list<std::pair<const char*, const char*>> pa
 }
 
 const std::string kKey = std::string(32, 'a') + "&";
+
+// The boxes the tests make go to the release pool; empty it once they are done.
+struct DrainPool : ::testing::Environment {
+    void TearDown() override { engine::ReleasePool::shared().drain(); }
+};
+const auto* const drain = ::testing::AddGlobalTestEnvironment(new DrainPool);
 
 }  // namespace
 
@@ -120,22 +127,19 @@ TEST(Signing, EmptyFieldsAreSignedOverTheFourAddedOnes) {
     EXPECT_EQ(sig, signatureOf(signatureBaseText("POST", "/v1/users/login", *d), kKey));
 }
 
-TEST(Signing, PlusInTheSignatureIsWrittenAsPercent2BAndTheBodyCarriesTheBase64Itself) {
+TEST(Signing, TheBodyCarriesValuesAsTheyStandAndOnlyThePlusOfTheSignatureIsRewritten) {
     // Find a request whose signature holds a "+", then check how it travels.
     for (int ts = 0; ts < 500; ++ts) {
-        engine::Ref<Dictionary> d = fields({{"passwd", "a&b=c d+e"}});
+        engine::Ref<Dictionary> d = fields({{"username", "a&b=c d+e"}});
         signFields(*d, "POST", "/v1/users/login", {"10003", "zh-cn", ts, "10.0.0.2", kKey});
         const std::string sig = d->text("sig");
         if (sig.find("%2B") == std::string::npos) continue;
         EXPECT_EQ(sig.find('+'), std::string::npos);
         EXPECT_EQ(sig.size(), 28u + 2 * static_cast<std::size_t>(std::count(sig.begin(), sig.end(), '%')));
-        std::string base64 = sig;
-        for (std::size_t at; (at = base64.find("%2B")) != std::string::npos;) base64.replace(at, 3, "+");
-        const std::string body = formBody(*d);
-        EXPECT_NE(body.find("passwd=a%26b%3Dc%20d%2Be"), std::string::npos) << body;
-        const auto at = body.find("sig=");
-        ASSERT_NE(at, std::string::npos);
-        EXPECT_EQ(urldecode(body.substr(at + 4, body.find('&', at) - at - 4)), base64);
+        EXPECT_EQ(sig.back(), '=');
+        const std::string body = RequestModel::getKeyValue(*d);
+        EXPECT_EQ(body, "appid=10003&area=zh-cn&sig=" + sig + "&ts=" + std::to_string(ts) +
+                            "&userip=10.0.0.2&username=a&b=c d+e");
         return;
     }
     FAIL() << "no signature with a plus sign in 500 tries";
@@ -146,7 +150,6 @@ TEST(Encoding, PercentEncodingAndBase64) {
     EXPECT_EQ(urlencode("Az09-._~"), "Az09-._~");
     EXPECT_EQ(urlencode("&=/ +%"), "%26%3D%2F%20%2B%25");
     EXPECT_EQ(char2hex(0xAB), "AB");
-    EXPECT_EQ(urldecode("a%26b+c%zz"), "a&b c%zz");
 
     const unsigned char bytes[] = {'M', 'a', 'n'};
     EXPECT_EQ(base64_encode(bytes, 1), "TQ==");
@@ -176,6 +179,32 @@ TEST(Signing, LanguageCodeAndKeyChecks) {
         EXPECT_NE(problem->find("signing.key"), std::string::npos);
         if (!bad.empty()) EXPECT_EQ(problem->find(bad), std::string::npos);
     }
+}
+
+TEST(Signing, TheKeyTheIdAndTheFallbackAddressComeFromTheSettings) {
+    auto& settings = engine::Settings::shared();
+    settings.clear();
+    AccountSettings none = accountSettingsFromEngine();
+    EXPECT_TRUE(none.signingKey.empty()) << "the key has no value of its own";
+    EXPECT_EQ(none.appId, "10003");
+    EXPECT_EQ(none.fallbackIp, "127.0.0.1");
+    auto problem = accountSettingsProblem(none);
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find("signing.key"), std::string::npos);
+
+    settings.set("signing.key", kKey);
+    settings.set("app.id", "20001");
+    settings.set("device.fallback_ip", "10.1.2.3");
+    AccountSettings given = accountSettingsFromEngine();
+    EXPECT_TRUE(given.signingKey == kKey);
+    EXPECT_EQ(given.appId, "20001");
+    EXPECT_EQ(given.fallbackIp, "10.1.2.3");
+    EXPECT_FALSE(accountSettingsProblem(given));
+    given.appId.clear();
+    problem = accountSettingsProblem(given);
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find("app.id"), std::string::npos);
+    settings.clear();
 }
 
 TEST(RequestHelpers, KeyValueJoinAndSmallTextHelpers) {

@@ -46,6 +46,27 @@ std::string expectedSignature(const std::string& path, const std::map<std::strin
     return base64_encode(digest, sizeof digest);
 }
 
+// The companion's form: key=value pairs joined by "&", values as they stand; only the
+// signature writes its "+" as "%2B", so it is read back to its Base64 text.
+std::map<std::string, std::string> formFields(const std::string& body) {
+    std::map<std::string, std::string> fields;
+    std::size_t at = 0;
+    while (at < body.size()) {
+        std::size_t end = body.find('&', at);
+        if (end == std::string::npos) end = body.size();
+        const std::string pair = body.substr(at, end - at);
+        const std::size_t eq = pair.find('=');
+        if (eq != std::string::npos) fields[pair.substr(0, eq)] = pair.substr(eq + 1);
+        else if (!pair.empty()) fields[pair] = "";
+        at = end + 1;
+    }
+    if (auto sig = fields.find("sig"); sig != fields.end()) {
+        std::string& v = sig->second;
+        for (std::size_t p; (p = v.find("%2B")) != std::string::npos;) v.replace(p, 3, "+");
+    }
+    return fields;
+}
+
 std::string write(const Json::Value& v) {
     Json::StreamWriterBuilder b;
     b["indentation"] = "";
@@ -346,7 +367,7 @@ bool AccountSandbox::start() {
         ReceivedRequest r;
         r.method = req.method;
         r.path = req.path;
-        for (const auto& [k, v] : req.params) r.fields[k] = v;
+        r.fields = formFields(req.body);
         if (kSignedPaths.count(r.path)) {
             auto sig = r.fields.find("sig");
             r.signatureValid = sig != r.fields.end() &&

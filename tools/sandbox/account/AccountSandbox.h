@@ -41,8 +41,6 @@ struct AccountSandboxConfig {
     std::string appId = "10003";
     std::string gameHost = "127.0.0.1"; // where the listed game servers are ("api_server")
     int gamePort = 0;                   // ("api_port"); 0 keeps the data file's ports
-    std::string crossHost = "127.0.0.1";  // the cross-server host the game sandbox hands out
-    int crossPort = 0;
     int port = 0;                       // 0: any free port
 };
 
@@ -52,7 +50,7 @@ AccountSandboxConfig defaultAccountSandboxConfig();
 struct ReceivedRequest {
     std::string method;
     std::string path;
-    std::map<std::string, std::string> fields;  // decoded form fields
+    std::map<std::string, std::string> fields;  // form fields as sent ("sig" as its Base64 text)
     bool signatureValid = false;                // for signed paths
 };
 

@@ -1,7 +1,7 @@
 // sandbox-account: the stand-in account service for running the companion locally.
 //   sandbox-account [--set key=value]... [--settings FILE]
 // Keys: signing.key, app.id, sandbox.account_port, sandbox.game_host, sandbox.game_port,
-//       sandbox.cross_host, sandbox.cross_port, sandbox.account_data.
+//       sandbox.account_data.
 
 #include <csignal>
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "AccountSandbox.h"
+#include "account/service/AccountSettings.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -48,16 +49,14 @@ int main(int argc, char** argv) {
         return it == settings.end() ? fallback : it->second;
     };
     config.signingKey = get("signing.key", "");
-    if (config.signingKey.empty()) {
-        std::fprintf(stderr, "sandbox-account: the setting signing.key is missing\n");
+    if (auto problem = signingKeyProblem(config.signingKey)) {
+        std::fprintf(stderr, "sandbox-account: %s\n", problem->c_str());
         return 2;
     }
     config.appId = get("app.id", config.appId);
     config.port = std::stoi(get("sandbox.account_port", "0"));
     config.gameHost = get("sandbox.game_host", config.gameHost);
     config.gamePort = std::stoi(get("sandbox.game_port", "0"));
-    config.crossHost = get("sandbox.cross_host", config.crossHost);
-    config.crossPort = std::stoi(get("sandbox.cross_port", "0"));
     if (auto d = get("sandbox.account_data", ""); !d.empty()) {
         config.dataFile = std::filesystem::path(d) / "account.json";
         config.templateDir = std::filesystem::path(d) / "templates";

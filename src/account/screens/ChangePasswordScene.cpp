@@ -1,0 +1,85 @@
+#include "account/screens/ChangePasswordScene.h"
+
+#include "account/screens/AccountRules.h"
+#include "account/service/RequestModel.h"
+#include "engine/graphics/Texture.h"
+#include "engine/core/Notifications.h"
+#include "engine/graphics/Director.h"
+#include "model/RequestData.h"
+#include "model/UserinfoModel.h"
+#include "store/DataBaseManager.h"
+#include "text/LanguageManage.h"
+#include "widget/util/UIUtils.h"
+
+using engine::Dictionary;
+
+bool ChangePasswordScene::init() {
+    if (!NavigationScene::init()) return false;
+    setBg1();
+    hideTopButn(UI_NODE_HOME);
+    const engine::Size visible = engine::Director::shared().visibleSize();
+    const int c = static_cast<int>(visible.height - kBarHeight - 50);
+    struct Row {
+        int y;
+        const char* label;
+        const char* placeholder;
+        int tag;
+    };
+    const Row rows[] = {
+        {c, "change_password_old", "change_password_old_tishi", kOldTag},
+        {c - 115, "change_password_new", "change_password_new_tishi", kNewTag},
+        {c - 230, "change_password_new_souer", "change_password_new_souer_tishi", kConfirmationTag},
+    };
+    for (const Row& row : rows) {
+        createInputLable(this, 170, row.y, language_->getString(row.label), row.tag,
+                         language_->getString(row.placeholder), true, nullptr, engine::KeyboardReturnType::Done);
+    }
+    addChild(createButn(language_->getString("change_password_save"), "btn_green.png", kSaveTag,
+                        engine::Vec2(448, static_cast<float>(c - 380)), this, &ChangePasswordScene::save, {496, 122},
+                        45),
+             1);
+    return true;
+}
+
+std::string ChangePasswordScene::getTitel() { return language_->getString("user_logIn_XGMM"); }
+
+void ChangePasswordScene::addAllNotification() {
+    NavigationScene::addAllNotification();
+    engine::NotificationCenter::shared().observe(
+        this, "changePasswordSuccess", [this](engine::Object* o) { changePasswordSuccess(dynamic_cast<RequestData*>(o)); });
+}
+
+std::string ChangePasswordScene::textOf(int tag) const {
+    engine::EditBox* b = box(tag);
+    return b ? b->text() : std::string();
+}
+
+void ChangePasswordScene::save(engine::Object*) {
+    const std::string oldPassword = textOf(kOldTag), newPassword = textOf(kNewTag),
+                      confirmation = textOf(kConfirmationTag);
+    const account::FormCheck check = account::checkPasswordChange(oldPassword, newPassword, confirmation);
+    if (check != account::FormCheck::Ok) {
+        showMessage(language_->getString(account::passwordChangeMessage(check).text));
+        return;
+    }
+    Dictionary* accountInfo = userModel_->getAccountinfo();
+    Dictionary* fields = Dictionary::create();
+    fields->set("username", engine::box(accountInfo ? accountInfo->text("username") : std::string()));
+    fields->set("passwd", engine::box(oldPassword));
+    fields->set("newpasswd", engine::box(newPassword));
+    fields->set("newpasswd2", engine::box(confirmation));
+    sentNew_ = newPassword;
+    changeAnswer_.start();
+    requestModel_->requestBySig("/v1/account/edit_passwd", "POST", fields, static_cast<int>(RequestKind::EditPassword),
+                                true);
+}
+
+void ChangePasswordScene::changePasswordSuccess(RequestData*) {
+    if (!changeAnswer_.take()) return;
+    if (Dictionary* record = userModel_->getAccountinfo()) {
+        record->set("passwd", engine::box(sentNew_));
+        dataBase_->getUserTable()->upUser(record);
+    }
+    sentNew_.clear();
+    popSence(true);
+}

@@ -1,0 +1,126 @@
+// The contact sheet: each registered screen built on its own, settled, and photographed.
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <set>
+
+#include "Commands.h"
+#include "engine/controls/Touch.h"
+#include "engine/core/Object.h"
+#include "engine/graphics/Director.h"
+#include "engine/graphics/Node.h"
+#include "engine/graphics/Texture.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Settings.h"
+#include "engine/runtime/Screens.h"
+#include "hosts/headless/HeadlessApp.h"
+#include "hosts/headless/Sandbox.h"
+#include "hosts/headless/Script.h"
+
+namespace hosts {
+
+namespace {
+std::string htmlEscape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else if (c == '&') out += "&amp;";
+        else if (c == '"') out += "&quot;";
+        else out += c;
+    }
+    return out;
+}
+}  // namespace
+
+int runScreens(const std::vector<std::string>& args) {
+    std::string out = "screens";
+    std::set<std::string> only;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
+        else if (args[i] == "--only" && i + 1 < args.size()) only.insert(args[++i]);
+        else {
+            std::fprintf(stderr, "screens: unknown argument %s\n", args[i].c_str());
+            return 2;
+        }
+    }
+    if (!engine::FileUtils::makeDirectories(out)) {
+        std::fprintf(stderr, "screens: cannot make %s\n", out.c_str());
+        return 1;
+    }
+    // Journeys reach their screens over the sandbox unless the settings name real servers.
+    std::unique_ptr<Sandbox> sandbox;
+    if (!engine::Settings::shared().isGiven("account.url")) {
+        sandbox = std::make_unique<Sandbox>();
+        if (!sandbox->start()) {
+            std::fprintf(stderr, "screens: %s\n", sandbox->error().c_str());
+            return 1;
+        }
+        sandbox->use();
+    }
+    HeadlessApp app;
+    if (!app.ok()) {
+        std::fprintf(stderr, "screens: %s\n", app.error().c_str());
+        return 1;
+    }
+
+    auto& registry = engine::ScreenRegistry::shared();
+    int failures = 0;
+    for (auto& name : registry.duplicates()) {
+        std::fprintf(stderr, "screens: %s is registered more than once\n", name.c_str());
+        ++failures;
+    }
+    std::vector<std::string> written;
+    std::vector<std::string> missingBy;
+    for (auto& entry : registry.all()) {
+        if (!only.empty() && !only.count(entry.name)) continue;
+        engine::TextureCache::shared().clearMissingPictures();
+        std::string why;
+        if (!entry.journey.empty()) {
+            app.restart();
+            auto steps = parseScript(entry.journey, &why);
+            for (std::size_t i = 0; why.empty() && i < steps.size(); ++i) {
+                auto outcome = runStep(app, steps[i], out);
+                if (!outcome.ok) why = "line " + std::to_string(steps[i].line) + " (" + steps[i].source + "): " + outcome.why;
+            }
+            app.frames(std::max(1, entry.settleFrames));
+        } else if (!app.showScreen(entry.name)) {
+            why = "its builder made no scene";
+        }
+        if (!why.empty()) {
+            std::fprintf(stderr, "screens: %s: %s\n%s", entry.name.c_str(), why.c_str(), app.report().c_str());
+            ++failures;
+            continue;
+        }
+        std::string file = out + "/" + entry.name + ".png";
+        if (!app.savePNG(file)) {
+            std::fprintf(stderr, "screens: cannot write %s\n", file.c_str());
+            ++failures;
+            continue;
+        }
+        for (auto& m : engine::TextureCache::shared().missingPictures())
+            missingBy.push_back(entry.name + ": " + m);
+        written.push_back(entry.name);
+    }
+
+    std::ofstream html(out + "/index.html");
+    html << "<!doctype html>\n<meta charset=\"utf-8\">\n<title>Screens</title>\n"
+         << "<style>body{font-family:sans-serif;background:#222;color:#eee}"
+         << "figure{display:inline-block;margin:8px;text-align:center}"
+         << "img{width:240px;border:1px solid #555}</style>\n<h1>Screens (" << written.size() << ")</h1>\n";
+    for (auto& name : written)
+        html << "<figure><a href=\"" << htmlEscape(name) << ".png\"><img src=\"" << htmlEscape(name)
+             << ".png\" alt=\"" << htmlEscape(name) << "\"></a><figcaption>" << htmlEscape(name)
+             << "</figcaption></figure>\n";
+    if (!missingBy.empty()) {
+        html << "<h2>Missing pictures</h2><ul>\n";
+        for (auto& m : missingBy) html << "<li>" << htmlEscape(m) << "</li>\n";
+        html << "</ul>\n";
+    }
+    std::printf("%zu screens written to %s/index.html\n", written.size(), out.c_str());
+    for (auto& m : missingBy) std::fprintf(stderr, "missing picture on %s\n", m.c_str());
+    return failures == 0 && missingBy.empty() ? 0 : 1;
+}
+
+}  // namespace hosts

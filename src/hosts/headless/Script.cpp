@@ -1,0 +1,116 @@
+#include "hosts/headless/Script.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "hosts/headless/HeadlessApp.h"
+
+namespace hosts {
+
+namespace {
+std::string trim(const std::string& s) {
+    auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+/// "2s", "500ms", "1.5" (seconds); negative when unreadable.
+double parseDuration(const std::string& s) {
+    if (s.empty()) return -1;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    std::string unit = trim(end ? end : "");
+    if (end == s.c_str() || v < 0) return -1;
+    if (unit.empty() || unit == "s") return v;
+    if (unit == "ms") return v / 1000;
+    return -1;
+}
+}  // namespace
+
+std::vector<Step> parseScript(const std::string& text, std::string* error) {
+    std::vector<Step> steps;
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        std::string line = trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        auto space = line.find(' ');
+        std::string word = line.substr(0, space);
+        std::string rest = space == std::string::npos ? "" : trim(line.substr(space + 1));
+        Step step{Step::Kind::Tap, "", "", 0, number, line};
+        auto fail = [&](const std::string& why) {
+            if (error) *error = "line " + std::to_string(number) + ": " + line + ": " + why;
+            return std::vector<Step>{};
+        };
+        if (word == "tap" || word == "expect" || word == "shot") {
+            if (rest.empty()) return fail(word + " needs a text");
+            step.kind = word == "tap" ? Step::Kind::Tap : word == "expect" ? Step::Kind::Expect : Step::Kind::Shot;
+            step.a = rest;
+            if (step.kind == Step::Kind::Shot && rest.find('/') != std::string::npos)
+                return fail("a picture's name may not contain '/'");
+        } else if (word == "type") {
+            step.kind = Step::Kind::Type;
+            if (!rest.empty() && rest[0] == '"') {
+                auto close = rest.find('"', 1);
+                if (close == std::string::npos) return fail("the field's name has no closing quote");
+                step.a = rest.substr(1, close - 1);
+                step.b = trim(rest.substr(close + 1));
+            } else {
+                auto sp = rest.find(' ');
+                step.a = rest.substr(0, sp);
+                step.b = sp == std::string::npos ? "" : trim(rest.substr(sp + 1));
+            }
+            if (step.a.empty()) return fail("type needs a field and a text");
+        } else if (word == "swipe") {
+            step.kind = Step::Kind::Swipe;
+            if (rest != "left" && rest != "right" && rest != "up" && rest != "down")
+                return fail("swipe goes left, right, up or down");
+            step.a = rest;
+        } else if (word == "back") {
+            step.kind = Step::Kind::Back;
+            if (!rest.empty()) return fail("back takes nothing");
+        } else if (word == "wait") {
+            step.kind = Step::Kind::Wait;
+            step.seconds = parseDuration(rest);
+            if (step.seconds < 0) return fail("wait takes a time such as 2s or 500ms");
+        } else {
+            return fail("no such step (tap, type, swipe, back, expect, wait, shot)");
+        }
+        steps.push_back(std::move(step));
+    }
+    if (error) error->clear();
+    return steps;
+}
+
+StepOutcome runStep(HeadlessApp& app, const Step& step, const std::string& shots) {
+    auto& probe = app.probe();
+    StepOutcome out;
+    switch (step.kind) {
+        case Step::Kind::Tap: out.ok = probe.tap(step.a, &out.why); break;
+        case Step::Kind::Type: out.ok = probe.type(step.a, step.b, &out.why); break;
+        case Step::Kind::Swipe: {
+            using D = engine::Probe::Direction;
+            D d = step.a == "left" ? D::Left : step.a == "right" ? D::Right : step.a == "up" ? D::Up : D::Down;
+            probe.swipe(d);
+            break;
+        }
+        case Step::Kind::Back: probe.back(); break;
+        case Step::Kind::Expect:
+            out.ok = app.waitUntil([&] { return probe.isVisible(step.a); }, kExpectSeconds);
+            if (!out.ok) out.why = "\"" + step.a + "\" did not appear within 10 s";
+            break;
+        case Step::Kind::Wait: app.advance(step.seconds); break;
+        case Step::Kind::Shot: {
+            std::string file = shots + "/" + step.a + ".png";
+            out.ok = app.savePNG(file);
+            if (!out.ok) out.why = "cannot write " + file;
+            break;
+        }
+    }
+    return out;
+}
+
+}  // namespace hosts

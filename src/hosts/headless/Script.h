@@ -1,0 +1,46 @@
+#pragma once
+// Scripted journeys, one step a line:
+//
+//   tap TEXT            a button title or any visible text; the first match in touch order
+//   type FIELD TEXT     FIELD: an input box's placeholder or the label beside it ("…" quotes
+//                       a FIELD with spaces); the rest of the line is typed
+//   swipe left|right|up|down
+//   back                the back key
+//   expect TEXT         waits up to 10 s of the app's clock for TEXT to be visible
+//   wait 2s             lets time pass (also 500ms, or a bare number of seconds)
+//   shot NAME           writes NAME.png into the pictures folder
+//
+// Blank lines and lines starting with '#' are skipped.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hosts {
+
+class HeadlessApp;
+
+struct Step {
+    enum class Kind { Tap, Type, Swipe, Back, Expect, Wait, Shot };
+    Kind kind;
+    std::string a, b;   // tap/expect/shot: a; type: field a, text b; swipe: direction a
+    double seconds = 0; // wait
+    int line = 0;       // in the script, from 1
+    std::string source; // the line as written
+};
+
+/// The steps of `text`; a line that is no step gives an error naming it.
+std::vector<Step> parseScript(const std::string& text, std::string* error);
+
+struct StepOutcome {
+    bool ok = true;
+    std::string why;
+};
+
+/// Runs one step; `shots` is the folder for `shot`.
+StepOutcome runStep(HeadlessApp& app, const Step& step, const std::string& shots);
+
+/// Seconds an `expect` waits.
+constexpr double kExpectSeconds = 10;
+
+}  // namespace hosts

@@ -1,0 +1,26 @@
+#pragma once
+// The application as the phone host's renderer runs it: launched on the first surface, one
+// frame for each frame the renderer draws, with the engine's clock running in real time.
+
+#include <memory>
+
+#include "app/native/Renderer.h"
+#include "engine/runtime/Application.h"
+
+namespace jni {
+
+class JniApplication final : public app::HostedApplication {
+public:
+    void launch(int frameWidth, int frameHeight) override;
+    void restoreGraphics() override;
+    void runFrame() override;
+    void enterBackground() override;
+    void enterForeground() override;
+
+private:
+    std::unique_ptr<engine::Application> application_;
+    bool launched_ = false;
+    bool background_ = false;
+};
+
+}  // namespace jni

@@ -1,0 +1,25 @@
+// Every growth screen the hubs open makes a scene; the ones not built yet open the page of a
+// function that is not open.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Clock.h"
+#include "engine/graphics/Director.h"
+#include "growth/GrowthScenes.h"
+#include "scene/bases/DidNotRealizeScene.h"
+
+TEST(GrowthScenes, EveryEntryOpensAScene) {
+    engine::Clock::shared().useFixed();
+    std::set<std::string_view> names;
+    for (GrowthScene screen : kGrowthScenes) {
+        engine::Ref<BasicScene> scene(createGrowthScene(screen));
+        ASSERT_TRUE(scene) << growthSceneName(screen);
+        EXPECT_NE(dynamic_cast<DidNotRealizeScene*>(scene.get()), nullptr) << growthSceneName(screen);
+        EXPECT_TRUE(names.insert(growthSceneName(screen)).second) << growthSceneName(screen);
+    }
+    EXPECT_EQ(names.size(), 13u);
+    EXPECT_TRUE(names.count("Pet_TaskScene"));
+    engine::ReleasePool::shared().drain();
+}

@@ -1,0 +1,107 @@
+// The harness on a tiny screen of its own (the sample of docs/screens.md): a name field, a
+// greeting button, rows with a sell button each and the back key.
+
+#include "support/Journey.h"
+
+#include "engine/controls/Keypad.h"
+#include "engine/controls/Menu.h"
+#include "engine/controls/TextField.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Node.h"
+#include "engine/runtime/Screens.h"
+
+namespace {
+
+using journey::HasField;
+
+class GreetingScene : public engine::Make<GreetingScene, engine::Scene>, public engine::KeypadDelegate {
+public:
+    bool init() {
+        if (!Scene::init()) return false;
+        name_ = engine::TextField::create("道号", "Arial", 36);
+        name_->setPosition(engine::Vec2(360, 1100));
+        addChild(name_.get());
+
+        greeting_ = engine::Label::create("", "Arial", 36);
+        greeting_->setPosition(engine::Vec2(360, 900));
+        addChild(greeting_.get());
+
+        auto* greet = engine::MenuItemLabel::create(engine::Label::create("问候", "Arial", 40),
+                                                    [this](engine::Object*) { greeting_->setString("你好，" + name_->string()); });
+        greet->setPosition(engine::Vec2(360, 1000));
+        auto* menu = engine::Menu::create(std::vector<engine::MenuItem*>{greet});
+        menu->setPosition(engine::Vec2());
+        addChild(menu);
+
+        for (int row = 0; row < 3; ++row) {
+            const float y = 700 - row * 100.0f;
+            auto* item = engine::Label::create(rowText(row), "Arial", 32);
+            item->setPosition(engine::Vec2(200, y));
+            addChild(item);
+            auto* sell = engine::MenuItemLabel::create(engine::Label::create("出售", "Arial", 32),
+                                                       [this, row, item](engine::Object*) {
+                                                           if (counts_[row] > 0) --counts_[row];
+                                                           item->setString(rowText(row));
+                                                       });
+            sell->setPosition(engine::Vec2(560, y));
+            menu->addItem(sell);
+        }
+        engine::KeypadDispatcher::shared().add(this);
+        return true;
+    }
+    void keyBackClicked() override { greeting_->setString("再会"); }
+
+private:
+    std::string rowText(int row) const {
+        static const char* names[] = {"灵符", "丹药", "玉简"};
+        return std::string(names[row]) + "(" + std::to_string(counts_[row]) + ")";
+    }
+    engine::Ref<engine::TextField> name_;
+    engine::Ref<engine::Label> greeting_;
+    int counts_[3] = {3, 1, 2};
+};
+
+COMPANION_SCREEN("sample_greeting", [] { return GreetingScene::create(); });
+
+class Harness : public journey::Journey {};
+
+TEST_F(Harness, TapTypeAndRowsActOnWhatTheScreenShows) {
+    show("sample_greeting");
+    player.type("道号", "青云子");
+    player.tap("问候");
+    player.expectText("你好，青云子");
+
+    player.tapInRow("丹药(1)", "出售");
+    EXPECT_TRUE(player.sees("丹药(0)"));
+    EXPECT_TRUE(player.sees("灵符(3)")) << "only the row's own button acts";
+
+    player.back();
+    player.expectText("再会");
+}
+
+TEST_F(Harness, TheCompanionStartsAgainstTheSandbox) {
+    player.expectText("功能未开放");
+    EXPECT_EQ(server.count("assistant_login"), 0u);
+    EXPECT_FALSE(account.last("/nothing").has_value());
+}
+
+TEST(HasField, ReadsNumbersAndTextsOfBothKindsOfRequest) {
+    auto* fields = engine::Dictionary::create();
+    fields->set("grid_id", engine::boxInt(7));
+    fields->set("nickname", engine::box(std::string("青云子")));
+    sandbox::ReceivedRequest request;
+    request.fields = {{"username", "lingxiao"}, {"server", "3"}};
+    const std::optional<sandbox::ReceivedRequest> got = request, none;
+
+    EXPECT_THAT(fields, HasField("grid_id", 7));
+    EXPECT_THAT(fields, HasField("nickname", "青云子"));
+    EXPECT_THAT(fields, testing::Not(HasField("grid_id", 8)));
+    EXPECT_THAT(fields, testing::Not(HasField("missing", 0))) << "a missing field is no zero";
+    EXPECT_THAT(static_cast<engine::Dictionary*>(nullptr), testing::Not(HasField("grid_id", 7)));
+    EXPECT_THAT(got, HasField("username", "lingxiao"));
+    EXPECT_THAT(got, HasField("server", 3));
+    EXPECT_THAT(got, testing::Not(HasField("server", 4)));
+    EXPECT_THAT(none, testing::Not(HasField("server", 3)));
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "support/Journey.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Settings.h"
+#include "engine/runtime/Startup.h"
+
+namespace journey {
+
+namespace {
+
+// A fresh data folder and the log kept for reports, as the driver starts.
+std::unique_ptr<hosts::Sandbox> startSandbox() {
+    static char name[] = "journey";
+    char* argv[] = {name, nullptr};
+    engine::Settings::shared().clear();
+    engine::prepareProcess(1, argv, true);
+    auto sandbox = std::make_unique<hosts::Sandbox>();
+    if (!sandbox->start()) {
+        std::fprintf(stderr, "journey: %s\n", sandbox->error().c_str());
+        std::abort();
+    }
+    sandbox->use();
+    return sandbox;
+}
+
+std::unique_ptr<hosts::HeadlessApp> startApp() {
+    auto app = std::make_unique<hosts::HeadlessApp>();
+    if (!app->ok()) {
+        std::fprintf(stderr, "journey: %s\n", app->error().c_str());
+        std::abort();
+    }
+    app->probe().settle();
+    return app;
+}
+
+std::string pictureName() {
+    static int count = 0;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string base = info ? std::string(info->test_suite_name()) + "." + info->name() : "journey";
+    for (char& c : base)
+        if (c == '/') c = '_';
+    std::filesystem::create_directories(COMPANION_TEST_SHOTS);
+    return std::string(COMPANION_TEST_SHOTS) + "/" + base + "-" + std::to_string(++count) + ".png";
+}
+
+}  // namespace
+
+Journey::Journey()
+    : sandbox_(startSandbox()),
+      app_(startApp()),
+      app(*app_),
+      player(*app_),
+      server(sandbox_->game()),
+      cross(sandbox_->cross()),
+      account(sandbox_->account()) {}
+
+Journey::~Journey() {
+    app_.reset();
+    sandbox_.reset();
+}
+
+void Journey::show(const std::string& screen, std::source_location at) {
+    if (!app.showScreen(screen)) ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line())) << "no registered screen \"" << screen << "\"";
+}
+
+void Player::fail(const std::string& why, std::source_location at) {
+    std::string picture = pictureName();
+    bool saved = app_.savePNG(picture);
+    ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
+        << why << "\n" << app_.report() << "picture: " << (saved ? picture : "(could not be written)");
+}
+
+void Player::tap(const std::string& text, std::source_location at) {
+    std::string why;
+    if (!app_.probe().tap(text, &why)) fail("tap: " + why, at);
+}
+
+void Player::tapInRow(const std::string& row, const std::string& button, std::source_location at) {
+    std::string why;
+    if (!app_.probe().tapInRow(row, button, &why)) fail("tapInRow: " + why, at);
+}
+
+void Player::type(const std::string& field, const std::string& text, std::source_location at) {
+    std::string why;
+    if (!app_.probe().type(field, text, &why)) fail("type: " + why, at);
+}
+
+void Player::swipe(Swipe direction) {
+    using D = engine::Probe::Direction;
+    static constexpr D map[] = {D::Left, D::Right, D::Up, D::Down};
+    app_.probe().swipe(map[static_cast<int>(direction)]);
+}
+
+void Player::back() { app_.probe().back(); }
+
+void Player::expectText(const std::string& text, double seconds, std::source_location at) {
+    if (!app_.waitUntil([&] { return app_.probe().isVisible(text); }, seconds)) {
+        std::ostringstream why;
+        why << "expectText: \"" << text << "\" did not appear within " << seconds << " s";
+        fail(why.str(), at);
+    }
+}
+
+void Player::wait(double seconds) { app_.advance(seconds); }
+
+bool Player::sees(const std::string& text) const { return app_.probe().isVisible(text); }
+
+std::string HasFieldMatcher::shown() const {
+    if (auto* n = std::get_if<long long>(&value_)) return std::to_string(*n);
+    return "\"" + std::get<std::string>(value_) + "\"";
+}
+
+void HasFieldMatcher::DescribeTo(std::ostream* os) const { *os << "has field " << name_ << " = " << shown(); }
+
+void HasFieldMatcher::DescribeNegationTo(std::ostream* os) const {
+    *os << "has no field " << name_ << " = " << shown();
+}
+
+bool HasFieldMatcher::MatchAndExplain(engine::Dictionary* fields, testing::MatchResultListener* why) const {
+    if (!fields) {
+        *why << "no such request was received";
+        return false;
+    }
+    if (!fields->has(name_)) {
+        *why << "the request has no field " << name_;
+        return false;
+    }
+    if (auto* n = std::get_if<long long>(&value_)) {
+        auto got = fields->number(name_);
+        *why << name_ << " is " << got;
+        return got == *n;
+    }
+    auto got = fields->text(name_);
+    *why << name_ << " is \"" << got << "\"";
+    return got == std::get<std::string>(value_);
+}
+
+bool HasFieldMatcher::MatchAndExplain(const std::optional<sandbox::ReceivedRequest>& request, testing::MatchResultListener* why) const {
+    if (!request) {
+        *why << "no such request was received";
+        return false;
+    }
+    auto it = request->fields.find(name_);
+    if (it == request->fields.end()) {
+        *why << "the request has no field " << name_;
+        return false;
+    }
+    *why << name_ << " is \"" << it->second << "\"";
+    if (auto* n = std::get_if<long long>(&value_)) return it->second == std::to_string(*n);
+    return it->second == std::get<std::string>(value_);
+}
+
+}  // namespace journey
