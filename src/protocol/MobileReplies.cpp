@@ -381,6 +381,6 @@ void Module_Mobile::addProcessors() {
         {"get_moral_award", &Module_Mobile::procGet_moral_award},
     };
     for (const auto& [action, member] : kMembers) {
-        table.add(action, [this, member](Dictionary& reply) { return (this->*member)(reply); });
+        table.add(action, [this, m = member](Dictionary& reply) { return (this->*m)(reply); });
     }
 }

@@ -220,6 +220,6 @@ void Module_St_mobile::addProcessors() {
         {"get_st_practice_rooms", &Module_St_mobile::procGet_st_practice_rooms},
     };
     for (const auto& [action, member] : kMembers) {
-        table.add(action, [this, member](Dictionary& reply) { return (this->*member)(reply); });
+        table.add(action, [this, m = member](Dictionary& reply) { return (this->*m)(reply); });
     }
 }
