@@ -99,7 +99,7 @@ TEST_F(Guides, ACancelledDragSnapsBackAndEndsNothing) {
 }
 
 TEST_F(Guides, TheBindingGuideEndsOnlyByItsButtonAndAnOwnerMayRemoveIt) {
-    auto* guide = BoundGuide::create();
+    engine::Ref<BoundGuide> guide(BoundGuide::create());  // still readable once its owner removes it
     guide->setGuideDelegate(reader);
     reader->removeOnEnd = true;
     scene->addChild(guide);
