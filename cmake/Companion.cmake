@@ -22,6 +22,16 @@ function(companion_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
+# companion_journey_test(NAME SOURCES...): tests on the harness of tests/support; every
+# screen of the build is linked in.
+function(companion_journey_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS} GTest::gtest_main)
+  companion_link_host_libraries(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "journey;${ARG_LABELS}")
+endfunction()
+
 # Adds every immediate subfolder that has a CMakeLists.txt, in name order.
 function(companion_add_subdirectories)
   file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)

@@ -54,6 +54,10 @@ int Module_Mobile::procAssistant_login(Dictionary& reply) {
             if (!retrying) {
                 engine::logLine("帐号登陆凭证过期重新登陆");
                 loginfailTimes = 1;
+                // The renewed login reconnects with the fresh server record; the refused
+                // connection is closed quietly first, or that reconnect would find it up and
+                // no second login would ever go out.
+                PINetwork::getInstance()->getSocket()->close();
                 engine::post("getHashCode", &reply);
             } else {
                 engine::logLine("该账号在其他地方登陆");

@@ -3,6 +3,8 @@
 // actions whose whole answer is a switch on their code. addProcessors() puts them, and the
 // member processors, into the module's processor table.
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "protocol/Module_Mobile.h"
@@ -380,7 +382,8 @@ void Module_Mobile::addProcessors() {
         {"harvest", &Module_Mobile::procHarvest},
         {"get_moral_award", &Module_Mobile::procGet_moral_award},
     };
-    for (const auto& [action, member] : kMembers) {
-        table.add(action, [this, m = member](Dictionary& reply) { return (this->*m)(reply); });
+    for (const auto& entry : kMembers) {
+        const Member member = entry.second;
+        table.add(entry.first, [this, member](Dictionary& reply) { return (this->*member)(reply); });
     }
 }

@@ -2,6 +2,9 @@
 # Opens the companion in a real window under a virtual display and takes its picture; the
 # picture must exist and show more than one colour.
 set -eu
+# In the sanitizer build: the display driver is unloaded before the leak check runs, so its
+# own allocations cannot be told from ours by name; the scene stack has its own leak test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 xvfb=$1 companion=$2 out=$3
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

@@ -16,6 +16,13 @@
 #include "app/native/HostBridge.h"
 #include "app/native/NativeEntry.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The crash handler under test owns the fatal signals, not the address checker.
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:handle_sigbus=0:handle_abort=0:handle_sigfpe=0:handle_sigill=0";
+}
+#endif
+
 namespace fs = std::filesystem;
 using namespace app;
 

@@ -99,7 +99,7 @@ TEST_F(Guides, ACancelledDragSnapsBackAndEndsNothing) {
 }
 
 TEST_F(Guides, TheBindingGuideEndsOnlyByItsButtonAndAnOwnerMayRemoveIt) {
-    engine::Ref<BoundGuide> guide(BoundGuide::create());  // still readable once its owner removes it
+    engine::Ref<BoundGuide> guide = BoundGuide::create();  // kept to look at after its owner drops it
     guide->setGuideDelegate(reader);
     reader->removeOnEnd = true;
     scene->addChild(guide);

@@ -171,9 +171,9 @@ public:
         const std::uint32_t at = position_;
         const auto* bytes = static_cast<const std::uint8_t*>(data);
         while (size > 0 && ok_) {
-            // The raw system call: the dump copies stack memory as it lies, guard zones of
-            // a sanitizer build included, which the library's checked write would refuse.
-            const ssize_t n = ::syscall(SYS_write, fd_, bytes, size);
+            // The raw call: a checking build's wrapper of write() would object to the copied
+            // stack's guard bytes.
+            const auto n = static_cast<ssize_t>(::syscall(SYS_write, fd_, bytes, size));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
                 ok_ = false;

@@ -87,7 +87,7 @@ private:
 class ReleasePool {
 public:
     static ReleasePool& shared();
-    /// A thread that ends (the main one at exit included) lets go of what it still holds.
+    /// A thread's pool ends with the thread: what is still pending goes then.
     ~ReleasePool() { drain(); }
     void add(Object* o) { pending_.push_back(o); }
     /// Drops every pending reference (objects released during the drain are drained too).

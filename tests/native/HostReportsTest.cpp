@@ -45,4 +45,5 @@ TEST(HostReports, ArriveOnTheMainThreadAtTheNextFrameInTheOrderMade) {
 
     app::rendererFrame();
     EXPECT_EQ(seen, (std::vector<std::string>{"network 0 ''", R"(info {"appversion":"1.0"})", "network 1 'wifi'"}));
+    engine::ReleasePool::shared().drain();
 }
