@@ -1,6 +1,8 @@
 #include "app/AppWiring.h"
 
+#include "account/screens/SelectServerScene.h"
 #include "app/FirstScene.h"
+#include "home/HomeScene.h"
 #include "link/PINetwork.h"
 #include "model/UserinfoModel.h"
 #include "scene/model/QAVModelScene.h"
@@ -25,8 +27,13 @@ void wireLayers() {
     // The level decides whether the cross-server link asks for the player's alliance.
     link.playerLevel = [] { return LanguageManage::getInstance()->get_G_UserLevel(); };
     link.keepStLoginInfo = [](engine::Dictionary* info) { SceneControl::getInstance()->set(info, "st_login_info"); };
+    link.playerLevel = [] { return LanguageManage::getInstance()->get_G_UserLevel(); };
+    link.markFirstLink = [] { HomeScene::isFirstLink = true; };
 
     AccountPages& pages = AccountPages::shared();
     pages.accountNavigation = [] { return createAccountNavigationScene(); };
     pages.login = [](const std::string& userName) { return createLoginScene(userName); };
+
+    // The chosen server opens the home hub.
+    SelectServerScene::homeScene() = []() -> BasicScene* { return HomeScene::create(); };
 }

@@ -75,6 +75,8 @@ void WelcomeScene::onEnter() {
 }
 
 void WelcomeScene::netWorkState(Dictionary* report) {
+    // A start screen that is no longer on the stage takes no further step.
+    if (!isRunning()) return;
     if (!report || report->number("type") == 0) {
         showMessage(kNoNetwork);
         userModel_->setHasNetwork(false);
@@ -87,7 +89,7 @@ void WelcomeScene::netWorkState(Dictionary* report) {
 
 void WelcomeScene::applicationInfo(engine::CocoData<std::string>* info) {
     // The device is registered once; a repeated report changes nothing.
-    if (!info || applicationInfo_) return;
+    if (!info || applicationInfo_ || !isRunning()) return;
     setApplicat_ionInfo(info);
     rigesterDevice();
     startcheckLoginUser();
@@ -124,12 +126,13 @@ void WelcomeScene::startcheckLoginUser() {
 void WelcomeScene::versionInfo(RequestData*) {
     // What the answer offers ("appurl", "version", "enforce", "changelog") changes nothing.
     updateAnswer_.cancel();
+    if (!isRunning()) return;
     tryLogin();
 }
 
 void WelcomeScene::versionInfoFailed() {
     updateAnswer_.cancel();
-    if (!userModel_->getHasNetwork()) return;  // the next network report checks again
+    if (!isRunning() || !userModel_->getHasNetwork()) return;  // the next network report checks again
     tryLogin();
 }
 
@@ -152,7 +155,7 @@ void WelcomeScene::tryLogin() {
 }
 
 void WelcomeScene::loginSucess(RequestData* answer) {
-    if (!loginAnswer_.take()) return;
+    if (!loginAnswer_.take() || !isRunning()) return;
     Dictionary* record = userModel_->getAccountinfo();
     if (!record) {
         openLoginScreen();
@@ -199,5 +202,6 @@ void WelcomeScene::loginFail() {
 
 void WelcomeScene::openLoginScreen() {
     loginAnswer_.cancel();
+    if (!isRunning()) return;
     if (auto* login = LogInScene::create()) pushSencToRoot(login, true);
 }

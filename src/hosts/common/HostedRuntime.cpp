@@ -17,12 +17,8 @@ void HostedRuntime::restoreGraphics() { engine::TextureCache::shared().dropPlatf
 
 void HostedRuntime::runFrame() { runtime_.frame(engine::Director::shared().frameInterval()); }
 
-MachineHost& machineHost() {
-    static MachineHost host;
-    return host;
-}
-
 bool startApplication(engine::Runtime& runtime) {
+    // The desktop and headless hosts answer the companion's questions as this machine.
     app::installHost(&machineHost());
     app::setApplicationMaker([&runtime] { return std::make_unique<HostedRuntime>(runtime); });
     const engine::Size pixels = engine::Director::shared().outputPixels();

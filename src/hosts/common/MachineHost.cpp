@@ -7,7 +7,8 @@
 
 #include <cstring>
 
-#include "app/native/HostReports.h"
+#include <json/json.h>
+
 #include "engine/core/Log.h"
 #include "engine/graphics/Director.h"
 #include "engine/platform/Settings.h"
@@ -15,35 +16,9 @@
 namespace hosts {
 
 namespace {
-std::string jsonText(const char* s) {
-    std::string out = "\"";
-    for (const char* p = s; *p; ++p) {
-        if (*p == '"' || *p == '\\') out += '\\';
-        if (static_cast<unsigned char>(*p) >= 0x20) out += *p;
-    }
-    return out + "\"";
-}
-}  // namespace
 
-void MachineHost::setSateWating(int state) {
-    busy_ = state;
-    engine::logf("busy indicator: %s", state == static_cast<int>(app::BusyState::Show) ? "shown" : "hidden");
-}
-
-void MachineHost::getApplicationInfo() {
-    utsname machine{};
-    uname(&machine);
-    app::reportApplicationInfo("{\"appversion\":\"1.0\",\"system\":" + jsonText(machine.sysname) +
-                               ",\"systemversion\":" + jsonText(machine.release) +
-                               ",\"model\":" + jsonText(machine.machine) + "}");
-}
-
-void MachineHost::upApplaction(int, const std::string&, const std::string&) {
-    engine::logLine("an update was asked for; a desktop build updates with its sources");
-}
-
-void MachineHost::getNetworkState() {
-    // Any interface up besides the loopback counts as a network.
+// Any interface up besides the loopback counts as a network.
+int machineNetworkType() {
     int type = 0;
     ifaddrs* all = nullptr;
     if (getifaddrs(&all) == 0) {
@@ -51,6 +26,39 @@ void MachineHost::getNetworkState() {
             if ((i->ifa_flags & IFF_UP) && !(i->ifa_flags & IFF_LOOPBACK)) type = 1;
         freeifaddrs(all);
     }
+    return type;
+}
+
+}  // namespace
+
+void MachineHost::setSateWating(int state) {
+    busy_ = state;  // 1 shows the indicator, 2 hides it
+    engine::logf("busy indicator: %s", state == 1 ? "shown" : "hidden");
+}
+
+void MachineHost::getApplicationInfo() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0) name[0] = '\0';
+    utsname system{};
+    const bool known = ::uname(&system) == 0;
+    Json::Value info(Json::objectValue);
+    info["appversion"] = kAppVersion;
+    info["appname"] = "云溪门助手";
+    info["deviceuid"] = name[0] ? name : "desktop";
+    info["devicemodel"] = known ? system.machine : "desktop";
+    info["deviceversion"] = known ? std::string(system.sysname) + " " + system.release : std::string();
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    writer["emitUTF8"] = true;
+    app::reportApplicationInfo(Json::writeString(writer, info));
+}
+
+void MachineHost::upApplaction(int, const std::string&, const std::string&) {
+    engine::logLine("an update was asked for; a desktop build updates with its sources");
+}
+
+void MachineHost::getNetworkState() {
+    const int type = networkType_ >= 0 ? networkType_ : machineNetworkType();
     app::reportNetworkState(type, type ? "network" : "");
 }
 
@@ -64,6 +72,11 @@ void MachineHost::nativeCrashed(const char* fileName) noexcept {
     ignored = write(2, fileName, std::strlen(fileName));
     ignored = write(2, "\n", 1);
     (void)ignored;
+}
+
+MachineHost& machineHost() {
+    static MachineHost host;
+    return host;
 }
 
 }  // namespace hosts

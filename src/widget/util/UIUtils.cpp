@@ -1,5 +1,7 @@
 #include "widget/util/UIUtils.h"
 
+#include "engine/graphics/Director.h"
+#include "engine/graphics/Snapshot.h"
 #include "engine/graphics/Texture.h"
 
 #include "engine/core/Notifications.h"
@@ -101,4 +103,12 @@ void showMessage(const engine::CocoData<std::string>* text) { showMessage(text ?
 
 void setNodeImage(engine::Sprite* sprite, const std::string& file) {
     if (sprite) sprite->setFile(file);
+}
+
+engine::Sprite* screenshots(engine::Node* node) {
+    const engine::Size window = engine::Director::shared().winSize();
+    const engine::Size whole(static_cast<float>(static_cast<int>(window.width)),
+                             static_cast<float>(static_cast<int>(window.height)));
+    engine::Texture* picture = node ? engine::snapshotNode(*node, whole) : nullptr;
+    return picture ? engine::Sprite::create(picture) : engine::Sprite::create();
 }

@@ -77,3 +77,6 @@ void showMessage(const engine::CocoData<std::string>* text);
 
 /// Replaces the sprite's picture by the picture file.
 void setNodeImage(engine::Sprite* sprite, const std::string& file);
+
+/// A picture of the node and its children as drawn once now, the size of the window.
+engine::Sprite* screenshots(engine::Node* node);

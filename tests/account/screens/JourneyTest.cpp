@@ -10,6 +10,8 @@
 #include "account/screens/SelectServerScene.h"
 #include "account/screens/VerificationCodeScene.h"
 #include "account/screens/WelcomeScene.h"
+#include "engine/core/Notifications.h"
+#include "engine/controls/EditBox.h"
 #include "model/JsonRead.h"
 #include "model/RequestData.h"
 #include "store/Tables.h"
@@ -39,16 +41,10 @@ std::string field(const sandbox::ReceivedRequest& r, const std::string& name) {
 }
 }  // namespace
 
-void AccountJourney::startCompanion() {
-    engine::Director::shared().runWithScene(WelcomeScene::create());
-    frames(2);
-}
-
 class Account : public AccountJourney {
 protected:
     /// From a fresh start to the login screen, then a login as typed.
     void logInFromTheLoginScreen(const std::string& user, const std::string& password, bool remember) {
-        startCompanion();
         expectText("记住密码");
         type("请输入您的邮箱帐号", user);
         type("至少输入6位密码", password);
@@ -56,7 +52,7 @@ protected:
             auto* login = dynamic_cast<LogInScene*>(current());
             ASSERT_NE(login, nullptr);
             auto* radio = login->rememberChoice();
-            probe.tapAt(radio->worldBoundingBox().center());
+            probe().tapAt(radio->worldBoundingBox().center());
             frames(2);
             ASSERT_TRUE(radio->getSelect());
         }
@@ -66,8 +62,7 @@ protected:
 
 TEST_F(Account, FirstStartRegistersTheDeviceAndOpensTheLoginScreenUnderTheGuide) {
     engine::UserDefaults::shared().setString("versions", "0.0.0");
-    host().networkType = 0;
-    host().appName = "随便什么";
+    hosts::machineHost().setNetworkType(0);
     startCompanion();
     expectText("没有可用网络");
     EXPECT_EQ(count("/v1/device/register"), 0u);
@@ -80,34 +75,44 @@ TEST_F(Account, FirstStartRegistersTheDeviceAndOpensTheLoginScreenUnderTheGuide)
     auto device = received("/v1/device/register");
     ASSERT_TRUE(device);
     EXPECT_EQ(field(*device, "appname"), "QAVMobileAssistant(android)");
-    EXPECT_EQ(field(*device, "appversion"), journey::kAppVersion);
-    EXPECT_EQ(field(*device, "deviceuid"), "dev-0042");
-    EXPECT_EQ(field(*device, "ts"), std::to_string(engine::Clock::shared().wallSeconds()).substr(0, 6) +
-                                       field(*device, "ts").substr(6));
+    EXPECT_EQ(field(*device, "appversion"), hosts::MachineHost::kAppVersion);
+    EXPECT_NE(field(*device, "deviceuid"), "(missing)");
+    EXPECT_EQ(field(*device, "ts").find_first_not_of("0123456789"), std::string::npos);
     EXPECT_EQ(device->fields.count("sig"), 0u);
 
     wait(1);
     ASSERT_NE(dynamic_cast<LogInScene*>(current()), nullptr);
     EXPECT_EQ(count("/v1/users/login"), 0u);
-    EXPECT_EQ(host().infoQuestions, 1);
     EXPECT_EQ(count("/v1/device/register"), 1u);
     EXPECT_EQ(count("/v1/device/app_update"), 1u);
     // The guide covers the login screen once for this version.
-    EXPECT_EQ(engine::UserDefaults::shared().string("versions"), journey::kAppVersion);
-    bool guideShown = false;
-    for (const auto& child : current()->children()) guideShown |= dynamic_cast<UserGuide*>(child.get()) != nullptr;
-    EXPECT_TRUE(guideShown);
+    EXPECT_EQ(engine::UserDefaults::shared().string("versions"), hosts::MachineHost::kAppVersion);
+    auto guideShown = [] {
+        bool shown = false;
+        for (const auto& child : current()->children()) shown |= dynamic_cast<UserGuide*>(child.get()) != nullptr;
+        return shown;
+    };
+    EXPECT_TRUE(guideShown());
+    for (int page = 0; page < 4; ++page) {
+        probe().swipe(engine::Probe::Direction::Left);
+        frames(30);
+    }
+    frames(10);
+    EXPECT_FALSE(guideShown());
+    // The words of 记住密码 toggle the choice as its box does.
+    tap("记住密码");
+    frames(2);
+    EXPECT_TRUE(dynamic_cast<LogInScene*>(current())->rememberChoice()->getSelect());
 }
 
 TEST_F(Account, AFailedOrUnansweredUpdateCheckStillLeadsOn) {
-    sandbox->scriptAnswer("/v1/device/app_update", 500, "");
+    sandbox().scriptAnswer("/v1/device/app_update", 500, "");
     startCompanion();
     expectText("记住密码");
     ASSERT_NE(dynamic_cast<LogInScene*>(current()), nullptr);
 }
 
 TEST_F(Account, RegisteringANewAccountLeadsThroughTheCodeToTheServerList) {
-    startCompanion();
     expectText("记住密码");
     tap("注册");
     expectText("请确认您的密码");
@@ -160,7 +165,7 @@ TEST_F(Account, RegisteringANewAccountLeadsThroughTheCodeToTheServerList) {
     expectText("服务器列表", 15);
     expectText("一区 青云峰");
     EXPECT_EQ(count("/v1/users/get_bind_notice"), 2u);
-    auto info = sandbox->last("/v1/users/get_info");
+    auto info = sandbox().last("/v1/users/get_info");
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->signatureValid);
     row = users()->getAccountByUserName("xinke@yunximen.cn");
@@ -206,9 +211,6 @@ TEST_F(Account, ARememberedAccountLogsInByItselfOnTheSecondStart) {
     EXPECT_EQ(row->text("autologin"), "1");
     EXPECT_EQ(row->text("passwd"), kPassword);
 
-    sandbox->clearReceived();
-    engine::Director::shared().reset();
-    UserinfoModel::getInstanceModel()->setAccountinfo(nullptr);
     startCompanion();
     auto sent = received("/v1/users/login");
     ASSERT_TRUE(sent);
@@ -228,8 +230,6 @@ TEST_F(Account, WithoutRememberingTheNextStartOpensTheLoginScreenWithTheName) {
     EXPECT_EQ(row->text("autologin"), "0");
     EXPECT_EQ(UserinfoModel::getInstanceModel()->getAccountinfo()->text("passwd"), kPassword);
 
-    sandbox->clearReceived();
-    engine::Director::shared().reset();
     startCompanion();
     expectText("记住密码");
     expectText(kUser);
@@ -277,8 +277,6 @@ TEST_F(Account, ChangingThePasswordLetsTheNextStartLogInWithTheNewOne) {
     EXPECT_NE(dynamic_cast<LoginNavigationScene*>(current()), nullptr);
     EXPECT_EQ(users()->getAccountByUserName(kUser)->text("passwd"), "Abc");
 
-    sandbox->clearReceived();
-    engine::Director::shared().reset();
     startCompanion();
     auto again = received("/v1/users/login");
     ASSERT_TRUE(again);
@@ -302,10 +300,10 @@ TEST_F(Account, BindingThroughAVerificationCodeThenChoosingAServer) {
     frames(30);
     EXPECT_EQ(verification->expires(), 0);
     for (int i = 0; i < 2; ++i) {
-        probe.swipe(engine::Probe::Direction::Left);
+        probe().swipe(engine::Probe::Direction::Left);
         frames(30);
     }
-    probe.tapAt({360, 182});  // the back button on the last page of the procedure
+    probe().tapAt({360, 182});  // the back button on the last page of the procedure
     expectText("倒计时03:40");
     EXPECT_EQ(count("/v1/account/verify_code"), 2u);
 
@@ -353,13 +351,12 @@ TEST_F(Account, RefusedEmptyAndCutShortLoginAnswersStoreNothing) {
     };
     const Odd odd[] = {{500, ""}, {200, ""}, {200, R"({"ret":0,"servers":[{"name":"一区")"}, {200, R"({"ret":1,"msg":"服务维护中"})"},
                        {200, R"({"ret":0,"servers":{"name":"一区"}})"}};
-    startCompanion();
     expectText("记住密码");
     type("请输入您的邮箱帐号", kUser);
     type("至少输入6位密码", kPassword);
     for (const Odd& o : odd) {
         SCOPED_TRACE(o.body);
-        sandbox->scriptAnswer("/v1/users/login", o.status, o.body);
+        sandbox().scriptAnswer("/v1/users/login", o.status, o.body);
         tap("登陆");
         wait(0.5);
         auto* scene = current();
@@ -422,7 +419,6 @@ TEST_F(Account, AnAutomaticLoginWithoutAnswerFallsBackToTheLoginScreen) {
 }
 
 TEST_F(Account, AfterARegistrationTheCodeScreensBackButtonLogsOut) {
-    startCompanion();
     expectText("记住密码");
     tap("注册");
     type("请输入您的邮箱", "xinke@yunximen.cn");
@@ -452,9 +448,9 @@ TEST_F(Account, TheGuideComesOnceAfterAnUpdateThenTheAccountPage) {
     wait(1);
     auto* welcome = dynamic_cast<WelcomeScene*>(engine::Director::shared().runningScene());
     ASSERT_NE(welcome, nullptr);  // the guide shows over the start screen
-    EXPECT_EQ(engine::UserDefaults::shared().string("versions"), journey::kAppVersion);
+    EXPECT_EQ(engine::UserDefaults::shared().string("versions"), hosts::MachineHost::kAppVersion);
     for (int page = 0; page < 4; ++page) {
-        probe.swipe(engine::Probe::Direction::Left);
+        probe().swipe(engine::Probe::Direction::Left);
         frames(30);
     }
     expectText("选择服务器");

@@ -46,8 +46,30 @@ std::string expectedSignature(const std::string& path, const std::map<std::strin
     return base64_encode(digest, sizeof digest);
 }
 
-// The companion's form: key=value pairs joined by "&", values as they stand; only the
-// signature writes its "+" as "%2B", so it is read back to its Base64 text.
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// A form part decoded the usual way: "+" is a blank, "%XX" a byte, a bad escape stays.
+std::string formDecode(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 && hexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The companion's form: key=value pairs joined by "&", decoded the usual way.
 std::map<std::string, std::string> formFields(const std::string& body) {
     std::map<std::string, std::string> fields;
     std::size_t at = 0;
@@ -56,13 +78,9 @@ std::map<std::string, std::string> formFields(const std::string& body) {
         if (end == std::string::npos) end = body.size();
         const std::string pair = body.substr(at, end - at);
         const std::size_t eq = pair.find('=');
-        if (eq != std::string::npos) fields[pair.substr(0, eq)] = pair.substr(eq + 1);
-        else if (!pair.empty()) fields[pair] = "";
+        if (eq != std::string::npos) fields[formDecode(pair.substr(0, eq))] = formDecode(pair.substr(eq + 1));
+        else if (!pair.empty()) fields[formDecode(pair)] = "";
         at = end + 1;
-    }
-    if (auto sig = fields.find("sig"); sig != fields.end()) {
-        std::string& v = sig->second;
-        for (std::size_t p; (p = v.find("%2B")) != std::string::npos;) v.replace(p, 3, "+");
     }
     return fields;
 }
