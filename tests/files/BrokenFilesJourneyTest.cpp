@@ -128,6 +128,20 @@ void damagedSetAside(const fs::path& folder, const std::string& kept, const char
     EXPECT_EQ(countRows(folder / "qav.db", "SELECT COUNT(*) FROM userTable WHERE username = 'lingxiao@yunximen.cn'"), 1);
 }
 
+/// The painted pictures as installed, but the login screen's choice box is missing or, with
+/// `bytes`, holds those.
+void installPicturesBut(const fs::path& folder, const char* bytes) {
+    const fs::path installed = engine::Settings::shared().get("resources.dir", COMPANION_TEST_RESOURCES);
+    const fs::path pictures = folder / "res";
+    fs::create_directories(pictures);
+    for (const auto& entry : fs::directory_iterator(installed)) {
+        if (entry.path().filename() != "radio_normal.png")
+            fs::create_symlink(entry.path(), pictures / entry.path().filename());
+    }
+    if (bytes) writeAll(pictures / "radio_normal.png", bytes);
+    engine::Settings::shared().set("resources.dir", pictures.string());
+}
+
 const BrokenFile kBrokenFiles[] = {
     {"TruncatedDatabase", truncateDatabase, "数据库文件已损坏", "本地数据文件已损坏", false,
      [](const fs::path& folder, const std::string& kept) { damagedSetAside(folder, kept, "qav.db.damaged-"); }},
@@ -184,19 +198,10 @@ const BrokenFile kBrokenFiles[] = {
          EXPECT_NE(readAll(folder / "UserDefault.txt").find("versions\t1.0.0"), std::string::npos)
              << "the line that could be read is kept: " << readAll(folder / "UserDefault.txt");
      }},
-    {"PictureMissing",
-     [](const fs::path& folder, std::string&) {
-         // The pictures as installed, less the login screen's choice box.
-         const fs::path installed = engine::Settings::shared().get("resources.dir", COMPANION_TEST_RESOURCES);
-         const fs::path pictures = folder / "res";
-         fs::create_directories(pictures);
-         for (const auto& entry : fs::directory_iterator(installed)) {
-             if (entry.path().filename() != "radio_normal.png")
-                 fs::create_symlink(entry.path(), pictures / entry.path().filename());
-         }
-         engine::Settings::shared().set("resources.dir", pictures.string());
-     },
+    {"PictureMissing", [](const fs::path& folder, std::string&) { installPicturesBut(folder, nullptr); },
      "missing picture: radio_normal.png", nullptr, false, nullptr},
+    {"PictureCorrupt", [](const fs::path& folder, std::string&) { installPicturesBut(folder, "\x89PNG\r\n\x1a\n cut"); },
+     "unreadable picture: radio_normal.png", nullptr, false, nullptr},
     {"MessageTemplateCorrupt",
      [](const fs::path& folder, std::string&) {
          // The message templates as installed, one of them cut off mid-write.
