@@ -20,7 +20,9 @@ constexpr const char* kToTheHub =
     "type 请输入您的邮箱帐号 lingxiao@yunximen.cn\n"
     "type 至少输入6位密码 qingyun88\n"
     "tap 登陆\n"
+    "expect 选择服务器\n"
     "tap 选择服务器\n"
+    "expect 一区 青云峰\n"
     "tap 一区 青云峰\n"
     "expect 青云子\n";
 
