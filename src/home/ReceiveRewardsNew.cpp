@@ -104,6 +104,7 @@ void ReceiveRewardsNew::getTemplateSuccess(TemplateData*) {
 }
 
 void ReceiveRewardsNew::requestLists() {
+    if (listsRequested_) return;
     listsRequested_ = true;
     Module_Mobile::getInstance()->sendGame_function_end_gift();
     Module_Mobile::getInstance()->sendGet_player_gift_all_info();

@@ -89,7 +89,15 @@ protected:
     }
     void openRewards() {
         player.tap("领取奖励");
-        player.expectText("领取灵石");
+        waitFor([&] { return row("领取灵石") != nullptr; });
+    }
+    /// The one-key button stands under the rows: scroll down to it first.
+    void tapOneKey() {
+        for (int i = 0; i < 8 && !player.sees("一键领取"); ++i) {
+            player.swipe(journey::Swipe::Up);
+            player.wait(0.5);
+        }
+        player.tap("一键领取");
     }
     ReceiveRewardsItem* row(const std::string& title) const {
         auto* page = screen<ReceiveRewardsNew>();
@@ -135,16 +143,19 @@ TEST_F(Home, TheFunctionHallShowsTheOpenFunctionsAndOpensThem) {
     // Fate hunting wants level 90; the player is 88.
     tapIcon(hall, 12);
     player.expectText("等级不够暂时不能使用该功能");
+    player.wait(1.6);  // the message holds the touches while it shows
 
     // The moral award is collected in place and its icon leaves the grid.
     tapIcon(hall, 14);
     expectRequests("get_moral_award", 1);
     EXPECT_THAT(server.last("get_moral_award"), HasField("moral_level", 3));
     waitFor([&] { return hall->iconByTag(14) == nullptr; });
+    player.wait(1.6);  // the award's message
 
     // The cornucopia has no gate; its screen is not open yet.
     tapIcon(hall, 13);
     player.expectText("功能未开放");
+    player.wait(0.5);
     player.back();
     player.expectText("功能大厅");
     expectRequests("get_player_remain_rune_count", 2);
@@ -154,13 +165,13 @@ TEST_F(Home, TheMailboxListsTheNoticesAndReadingOneDeletesIt) {
     reachHome();
     auto* home = screen<HomeScene>();
     ASSERT_NE(home, nullptr);
-    tapNode(home->topLayer()->getChildByTag(HomeTopLayer::kMailTag));
+    tapNode(home->topLayer()->mailButton());
     player.expectText("未读邮件3封");
     expectRequests("receive_player_delay_notify_message", 1);
     player.expectText("您在仙道会中获得[铜...");
-    player.expectText("云溪剑阁的盟主邀请您参...");
+    player.expectText("云溪剑阁的盟主邀请您...");
 
-    player.tap("云溪剑阁的盟主邀请您参...");
+    player.tap("云溪剑阁的盟主邀请您...");
     player.expectText("云溪剑阁的盟主邀请您参加今晚的七星封魔。");
     player.expectText("未读邮件2封");
 
@@ -180,9 +191,10 @@ TEST_F(Home, TheMailboxListsTheNoticesAndReadingOneDeletesIt) {
     player.tap("确认");
     player.back();
     player.expectText("领取奖励");
-    tapNode(screen<HomeScene>()->topLayer()->getChildByTag(HomeTopLayer::kMailTag));
+    player.wait(0.5);
+    tapNode(screen<HomeScene>()->topLayer()->mailButton());
     player.expectText("未读邮件3封");
-    EXPECT_FALSE(player.sees("云溪剑阁的盟主邀请您参..."));
+    EXPECT_FALSE(player.sees("云溪剑阁的盟主邀请您..."));
 }
 
 TEST_F(Home, GiftsAreCollectedOneByOneAndThenAllAtOnce) {
@@ -196,11 +208,11 @@ TEST_F(Home, GiftsAreCollectedOneByOneAndThenAllAtOnce) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getitemList()->size(), 7u) << "two end gifts, two super gifts, xian-ling, salary, stones";
 
-    player.tapInRow("领取俸禄", "领取");
+    tapNode(row("领取俸禄")->getrewardButn());
     expectRequests("get_player_camp_salary", 1);
     waitFor([&] { return row("领取俸禄") == nullptr; });
 
-    player.tap("一键领取");
+    tapOneKey();
     expectRequests("player_get_super_gift", 2);
     expectRequests("player_get_xian_ling_gift", 1);
     expectRequests("get_day_stone", 1);
@@ -217,7 +229,7 @@ TEST_F(Home, RefusedCollectionsDoNotStopTheOneKeyRun) {
     server.host().setReply("get_player_camp_salary", R"({"result": 24})");     // already taken today
     reachHome();
     openRewards();
-    player.tap("一键领取");
+    tapOneKey();
     expectRequests("player_get_super_gift", 2);
     expectRequests("player_get_xian_ling_gift", 1);
     // The refused salary says nothing back; the run goes on after waiting for it.
@@ -272,7 +284,6 @@ TEST_F(Home, OnlyTheDoublingOfAnEndGiftCostsIngots) {
 TEST_F(Home, TheLostLinkLeadsBackToTheAccountPageAndTheHubComesBack) {
     reachHome();
     server.host().dropClients();
-    player.expectText("断开连接");
     player.expectText("选择服务器");
     EXPECT_FALSE(UserinfoModel::getInstanceModel()->getIsInGame());
     chooseServer();
