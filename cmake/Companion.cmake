@@ -1,4 +1,4 @@
-# Small helpers shared by every folder's CMakeLists.
+# CMake functions shared by every folder.
 
 # companion_library(NAME SOURCES... DEPS ...): a layer target, include root at src/.
 function(companion_library name)
@@ -20,6 +20,16 @@ function(companion_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()
+
+# companion_journey_test(NAME SOURCES...): tests on the harness of tests/support; every
+# screen of the build is linked in.
+function(companion_journey_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS} GTest::gtest_main)
+  companion_link_host_libraries(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "journey;${ARG_LABELS}")
 endfunction()
 
 # Adds every immediate subfolder that has a CMakeLists.txt, in name order.

@@ -1,51 +1,54 @@
 #include "activity/ActivityScenes.h"
 
+#include <map>
+
 #include "scene/bases/DidNotRealizeScene.h"
 
 namespace {
 
-BasicScene* notOpenYet() { return DidNotRealizeScene::create(); }
-
-struct Entry {
-    ActivityScene screen;
-    std::string_view name;
-    BasicScene* (*create)();
+constexpr std::pair<ActivityScene, std::string_view> kNames[] = {
+    {ActivityScene::FactionActivityScene, "FactionActivityScene"},
+    {ActivityScene::GoodActivityScene, "GoodActivityScene"},
+    {ActivityScene::XianJieActionScene, "XianJieActionScene"},
+    {ActivityScene::ImmortalFactionActivityScene, "ImmortalFactionActivityScene"},
+    {ActivityScene::PickXiantaoScene, "PickXiantaoScene"},
+    {ActivityScene::DukeGuanScene, "DukeGuanScene"},
+    {ActivityScene::LittleHelperScene, "LittleHelperScene"},
+    {ActivityScene::SmilesOfFortuneScene, "SmilesOfFortuneScene"},
+    {ActivityScene::HappinessFallingSkyScene, "HappinessFallingSkyScene"},
+    {ActivityScene::PlutusRuneScene, "PlutusRuneScene"},
+    {ActivityScene::HuntingMonsterScene, "HuntingMonsterScene"},
+    {ActivityScene::CornucopiaScene, "CornucopiaScene"},
+    {ActivityScene::FiveElementScene, "FiveElementScene"},
+    {ActivityScene::ChaoSpaceScene, "ChaoSpaceScene"},
+    {ActivityScene::FishScene, "FishScene"},
 };
 
-// Each screen takes its own line here when it is built.
-constexpr Entry kEntries[] = {
-    {ActivityScene::FactionActivityScene, "FactionActivityScene", notOpenYet},
-    {ActivityScene::GoodActivityScene, "GoodActivityScene", notOpenYet},
-    {ActivityScene::XianJieActionScene, "XianJieActionScene", notOpenYet},
-    {ActivityScene::ImmortalFactionActivityScene, "ImmortalFactionActivityScene", notOpenYet},
-    {ActivityScene::PickXiantaoScene, "PickXiantaoScene", notOpenYet},
-    {ActivityScene::DukeGuanScene, "DukeGuanScene", notOpenYet},
-    {ActivityScene::LittleHelperScene, "LittleHelperScene", notOpenYet},
-    {ActivityScene::SmilesOfFortuneScene, "SmilesOfFortuneScene", notOpenYet},
-    {ActivityScene::HappinessFallingSkyScene, "HappinessFallingSkyScene", notOpenYet},
-    {ActivityScene::PlutusRuneScene, "PlutusRuneScene", notOpenYet},
-    {ActivityScene::HuntingMonsterScene, "HuntingMonsterScene", notOpenYet},
-    {ActivityScene::CornucopiaScene, "CornucopiaScene", notOpenYet},
-    {ActivityScene::FiveElementScene, "FiveElementScene", notOpenYet},
-    {ActivityScene::ChaoSpaceScene, "ChaoSpaceScene", notOpenYet},
-    {ActivityScene::FishScene, "FishScene", notOpenYet},
-};
-
-const Entry* find(ActivityScene screen) {
-    for (const Entry& e : kEntries) {
-        if (e.screen == screen) return &e;
-    }
-    return nullptr;
+/// The entries the screens have taken; made on first use, so that screens may register
+/// while the program starts.
+std::map<ActivityScene, BasicScene* (*)()>& entries() {
+    static std::map<ActivityScene, BasicScene* (*)()> taken;
+    return taken;
 }
 
 }  // namespace
 
 BasicScene* createActivityScene(ActivityScene screen) {
-    const Entry* e = find(screen);
-    return e ? e->create() : notOpenYet();
+    auto it = entries().find(screen);
+    if (it == entries().end() || !it->second) return DidNotRealizeScene::create();
+    return it->second();
 }
 
+bool registerActivityScene(ActivityScene screen, BasicScene* (*create)()) {
+    entries()[screen] = create;
+    return true;
+}
+
+bool isBuilt(ActivityScene screen) { return entries().count(screen) != 0; }
+
 std::string_view activitySceneName(ActivityScene screen) {
-    const Entry* e = find(screen);
-    return e ? e->name : std::string_view();
+    for (const auto& [s, name] : kNames) {
+        if (s == screen) return name;
+    }
+    return {};
 }

@@ -1,8 +1,13 @@
 #pragma once
 // The screens of the activities, the alliance and the contests that the home hub and the
 // function hall open. Each entry makes a new scene, handed to the release pool, which the
-// caller pushes with `pushSenc` and the slide animation. A screen that is not built yet
-// opens the page of a function that is not open.
+// caller pushes with `pushSenc` and the slide animation. Each screen takes its entry from
+// its own file when it is built:
+//
+//     const bool kRegistered = registerActivityScene(ActivityScene::FishScene,
+//                                                    []() -> BasicScene* { return FishScene::create(); });
+//
+// Until then the entry opens the page of a function that is not open.
 
 #include <string_view>
 
@@ -28,6 +33,10 @@ enum class ActivityScene {
 
 /// A new scene of the screen, or null when its set-up fails.
 BasicScene* createActivityScene(ActivityScene screen);
+/// Makes `create` the screen's entry; true, so that a file can keep the answer in a constant.
+bool registerActivityScene(ActivityScene screen, BasicScene* (*create)());
+/// True once the screen has taken its entry.
+bool isBuilt(ActivityScene screen);
 /// The screen's class name, for logs.
 std::string_view activitySceneName(ActivityScene screen);
 /// Every entry, in the order above.

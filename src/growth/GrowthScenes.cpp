@@ -1,49 +1,52 @@
 #include "growth/GrowthScenes.h"
 
+#include <map>
+
 #include "scene/bases/DidNotRealizeScene.h"
 
 namespace {
 
-BasicScene* notOpenYet() { return DidNotRealizeScene::create(); }
-
-struct Entry {
-    GrowthScene screen;
-    std::string_view name;
-    BasicScene* (*create)();
+constexpr std::pair<GrowthScene, std::string_view> kNames[] = {
+    {GrowthScene::BackpackScene, "BackpackScene"},
+    {GrowthScene::WarehouseScene, "WarehouseScene"},
+    {GrowthScene::MissionListScene, "MissionListScene"},
+    {GrowthScene::EmbattleScene, "EmbattleScene"},
+    {GrowthScene::HerbalGardenGrowList, "HerbalGardenGrowList"},
+    {GrowthScene::MysteriousBusinessmanScene, "MysteriousBusinessmanScene"},
+    {GrowthScene::PetSence, "PetSence"},
+    {GrowthScene::LingMaiScene, "LingMaiScene"},
+    {GrowthScene::HuntingLifeScene, "HuntingLifeScene"},
+    {GrowthScene::DragonUpScene, "DragonUpScene"},
+    {GrowthScene::SkillBookScene, "SkillBookScene"},
+    {GrowthScene::Pet_HouseScene, "Pet_HouseScene"},
+    {GrowthScene::Pet_TaskScene, "Pet_TaskScene"},
 };
 
-// Each screen takes its own line here when it is built.
-constexpr Entry kEntries[] = {
-    {GrowthScene::BackpackScene, "BackpackScene", notOpenYet},
-    {GrowthScene::WarehouseScene, "WarehouseScene", notOpenYet},
-    {GrowthScene::MissionListScene, "MissionListScene", notOpenYet},
-    {GrowthScene::EmbattleScene, "EmbattleScene", notOpenYet},
-    {GrowthScene::HerbalGardenGrowList, "HerbalGardenGrowList", notOpenYet},
-    {GrowthScene::MysteriousBusinessmanScene, "MysteriousBusinessmanScene", notOpenYet},
-    {GrowthScene::PetSence, "PetSence", notOpenYet},
-    {GrowthScene::LingMaiScene, "LingMaiScene", notOpenYet},
-    {GrowthScene::HuntingLifeScene, "HuntingLifeScene", notOpenYet},
-    {GrowthScene::DragonUpScene, "DragonUpScene", notOpenYet},
-    {GrowthScene::SkillBookScene, "SkillBookScene", notOpenYet},
-    {GrowthScene::Pet_HouseScene, "Pet_HouseScene", notOpenYet},
-    {GrowthScene::Pet_TaskScene, "Pet_TaskScene", notOpenYet},
-};
-
-const Entry* find(GrowthScene screen) {
-    for (const Entry& e : kEntries) {
-        if (e.screen == screen) return &e;
-    }
-    return nullptr;
+/// The entries the screens have taken; made on first use, so that screens may register
+/// while the program starts.
+std::map<GrowthScene, BasicScene* (*)()>& entries() {
+    static std::map<GrowthScene, BasicScene* (*)()> taken;
+    return taken;
 }
 
 }  // namespace
 
 BasicScene* createGrowthScene(GrowthScene screen) {
-    const Entry* e = find(screen);
-    return e ? e->create() : notOpenYet();
+    auto it = entries().find(screen);
+    if (it == entries().end() || !it->second) return DidNotRealizeScene::create();
+    return it->second();
 }
 
+bool registerGrowthScene(GrowthScene screen, BasicScene* (*create)()) {
+    entries()[screen] = create;
+    return true;
+}
+
+bool isBuilt(GrowthScene screen) { return entries().count(screen) != 0; }
+
 std::string_view growthSceneName(GrowthScene screen) {
-    const Entry* e = find(screen);
-    return e ? e->name : std::string_view();
+    for (const auto& [s, name] : kNames) {
+        if (s == screen) return name;
+    }
+    return {};
 }

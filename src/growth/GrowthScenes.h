@@ -26,6 +26,10 @@ enum class GrowthScene {
 
 /// A new scene of the screen, or null when its set-up fails.
 BasicScene* createGrowthScene(GrowthScene screen);
+/// Makes `create` the screen's entry; true, so that a file can keep the answer in a constant.
+bool registerGrowthScene(GrowthScene screen, BasicScene* (*create)());
+/// True once the screen has taken its entry.
+bool isBuilt(GrowthScene screen);
 /// The screen's class name, for logs.
 std::string_view growthSceneName(GrowthScene screen);
 /// Every entry, in the order above.

@@ -54,6 +54,10 @@ int Module_Mobile::procAssistant_login(Dictionary& reply) {
             if (!retrying) {
                 engine::logLine("帐号登陆凭证过期重新登陆");
                 loginfailTimes = 1;
+                // The renewed login reconnects with the fresh server record; the refused
+                // connection is closed quietly first, or that reconnect would find it up and
+                // no second login would ever go out.
+                PINetwork::getInstance()->getSocket()->close();
                 engine::post("getHashCode", &reply);
             } else {
                 engine::logLine("该账号在其他地方登陆");
@@ -201,13 +205,14 @@ int Module_Mobile::procBuy_power(Dictionary& reply) {
 int Module_Mobile::procGet_player_pack_item_list(Dictionary& reply) {
     askGridsAndSweep();
     engine::post(notice::kItemList, &reply);
+    engine::post(notice::kBagList, &reply);
     return 1;
 }
 
 int Module_Mobile::procGet_player_warehouse_grids(Dictionary& reply) {
     askGridsAndSweep();
     static const std::vector<Outcome> outcomes = {
-        {14, {post(notice::kItemList)}},
+        {14, {post(notice::kItemList), post(notice::kWarehouseList)}},
         {15, {show("socket_model_FUN_NOT_OPEN")}},
         {16, {show("message_content_INSUFFICIENT_INGOT")}},
     };

@@ -1,5 +1,5 @@
 #pragma once
-// Small text helpers of the reply processors: replacing every occurrence of a text and the
+// Small text functions of the reply processors: replacing every occurrence of a text and the
 // decimal text of a number.
 
 #include <cstdint>

@@ -219,7 +219,8 @@ void Module_St_mobile::addProcessors() {
         {"get_stss_rank_award", &Module_St_mobile::procGet_stss_rank_award},
         {"get_st_practice_rooms", &Module_St_mobile::procGet_st_practice_rooms},
     };
-    for (const auto& [action, member] : kMembers) {
-        table.add(action, [this, member](Dictionary& reply) { return (this->*member)(reply); });
+    for (const auto& entry : kMembers) {
+        const Member member = entry.second;
+        table.add(entry.first, [this, member](Dictionary& reply) { return (this->*member)(reply); });
     }
 }

@@ -49,8 +49,10 @@ Dictionary* UserTable::readUser(const SqlRow& row) const {
 }
 
 SqlValues UserTable::userValues(Dictionary* record) const {
-    const std::string clear = record->text("passwd");
     const auto autologin = record->maybeNumber("autologin").value_or(1);
+    // Only an account marked for automatic login keeps its password on disk; the others keep
+    // it in memory for this run alone.
+    const std::string clear = autologin == 1 ? record->text("passwd") : std::string();
     SqlValue json = nullptr;
     if (record->has("json")) json = jsonTextOf(record->get("json"));
     return {record->text("username"), box_ ? box_->seal(clear) : std::string(), autologin, json,

@@ -23,3 +23,18 @@ TEST(ActivityScenes, EveryEntryOpensAScene) {
     EXPECT_TRUE(names.count("FishScene"));
     engine::ReleasePool::shared().drain();
 }
+
+namespace {
+class Built : public engine::Make<Built, BasicScene> {};
+}  // namespace
+
+TEST(ActivityScenes, ABuiltScreenTakesItsEntry) {
+    EXPECT_FALSE(isBuilt(ActivityScene::FishScene));
+    EXPECT_TRUE(registerActivityScene(ActivityScene::FishScene, []() -> BasicScene* { return Built::create(); }));
+    EXPECT_TRUE(isBuilt(ActivityScene::FishScene));
+    engine::Ref<BasicScene> scene(createActivityScene(ActivityScene::FishScene));
+    EXPECT_NE(dynamic_cast<Built*>(scene.get()), nullptr);
+    engine::Ref<BasicScene> other(createActivityScene(kActivityScenes[0]));
+    EXPECT_NE(dynamic_cast<DidNotRealizeScene*>(other.get()), nullptr);
+    engine::ReleasePool::shared().drain();
+}

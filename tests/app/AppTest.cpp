@@ -8,10 +8,13 @@
 #include "app/GameFactory.h"
 #include "app/SearchPaths.h"
 #include "app/native/HostBridge.h"
+#include "engine/controls/Keypad.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "../scene/Stage.h"
 #include "model/UserinfoModel.h"
+#include "scene/stack/BasicScene.h"
+#include "scene/stack/SceneControl.h"
 #include "store/DataBaseManager.h"
 
 namespace {
@@ -108,8 +111,12 @@ TEST_F(Controller, QuitAndNetworkFlag) {
     EXPECT_FALSE(UserinfoModel::getInstanceModel()->getHasNetwork());
 }
 
-TEST_F(Controller, TheFirstSceneRunsWithoutBeingPushed) {
-    EXPECT_NE(engine::Director::shared().nextScene(), nullptr);
+TEST_F(Controller, TheFirstSceneRunsWithoutBeingPushedAndTheBackKeyThereQuits) {
+    EXPECT_NE(dynamic_cast<BasicScene*>(engine::Director::shared().nextScene()), nullptr);
+    EXPECT_EQ(SceneControl::getInstance()->getCurrentScene(), nullptr);
+    seconds(1);
+    engine::KeypadDispatcher::shared().backPressed();
+    EXPECT_EQ(host.closes, 1) << "a root asks the host to quit";
 }
 
 TEST(StartUp, SearchPathsOfEachEdition) {

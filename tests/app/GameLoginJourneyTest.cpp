@@ -158,6 +158,7 @@ TEST_F(GameLogin, TheCrossServerLinkLogsInWithTheKeptInformation) {
     engine::Ref<Dictionary> player(Dictionary::create());
     player->set("nickname", engine::box("青云子"));
     user->setGameUserInfo(player);
+    LanguageManage::getInstance()->set_G_UserInfo(10086, "青云子", 120);  // old enough for an alliance
     PINetwork::getInstance()->connectToHost();
     ASSERT_TRUE(pumpUntil([&] { return game.count("assistant_login") == 1; }));
 
@@ -177,6 +178,8 @@ TEST_F(GameLogin, TheCrossServerLinkLogsInWithTheKeptInformation) {
     EXPECT_EQ(sent->number("time"), 1767225600);
     EXPECT_EQ(sent->text("pass_code"), "c0ffee42");
     EXPECT_EQ(game.count("st_login"), 0u);
+    ASSERT_TRUE(pumpUntil([&] { return cross.count("get_player_st_union_info") == 1; }))
+        << "the player's level lets the cross-server link ask for the alliance";
 }
 
 TEST_F(GameLogin, ALostLinkEndsOnTheAccountPageWithTheIndicatorOff) {

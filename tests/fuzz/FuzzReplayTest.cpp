@@ -13,6 +13,7 @@
 #include "CodecFuzz.h"
 #include "InputFuzzBodies.h"
 #include "LinkFuzzBodies.h"
+#include "ProtocolFuzzBodies.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ const std::map<std::string, Body>& bodies() {
         {"fuzz_account_answer", inputfuzz::accountAnswer},
         {"fuzz_store_rows", inputfuzz::storeRows},
         {"fuzz_text_format", inputfuzz::textFormat},
+        {"fuzz_reply_dispatch", protocolfuzz::replyDispatch},
     };
     return table;
 }

@@ -23,3 +23,18 @@ TEST(GrowthScenes, EveryEntryOpensAScene) {
     EXPECT_TRUE(names.count("Pet_TaskScene"));
     engine::ReleasePool::shared().drain();
 }
+
+namespace {
+class Built : public engine::Make<Built, BasicScene> {};
+}  // namespace
+
+TEST(GrowthScenes, ABuiltScreenTakesItsEntry) {
+    EXPECT_FALSE(isBuilt(GrowthScene::Pet_TaskScene));
+    EXPECT_TRUE(registerGrowthScene(GrowthScene::Pet_TaskScene, []() -> BasicScene* { return Built::create(); }));
+    EXPECT_TRUE(isBuilt(GrowthScene::Pet_TaskScene));
+    engine::Ref<BasicScene> scene(createGrowthScene(GrowthScene::Pet_TaskScene));
+    EXPECT_NE(dynamic_cast<Built*>(scene.get()), nullptr);
+    engine::Ref<BasicScene> other(createGrowthScene(kGrowthScenes[0]));
+    EXPECT_NE(dynamic_cast<DidNotRealizeScene*>(other.get()), nullptr);
+    engine::ReleasePool::shared().drain();
+}

@@ -32,22 +32,28 @@ TEST_F(Player, GameLoginResults) {
         // Cut short before its result: no login with player id 0.
         {"no result", {{{}, {"show 登陆失败未知问题"}}}, false, 0},
     };
+    std::size_t logins = 0;
     for (const Case& c : cases) {
         Module_Mobile::loginfailTimes = 0;
         user()->resetGameState();
         user()->setplayer_id(0);
         for (const Step& s : c.replies) {
+            if (!link()->getSocket()->getIsConnect()) connect();  // as the renewed login does
             engine::Ref<Dictionary> r = reply({});
             for (const auto& [k, v] : s.fields) r->set(k, reply({{k, v}})->get(k));
             EXPECT_EQ(mobileRun("assistant_login", r), s.expected) << c.name;
+            // A login asks for the player and the function list; no other answer does.
+            if (r->has("result") && r->u8("result") == 0) ++logins;
+            ASSERT_TRUE(received("get_game_function_list", logins)) << c.name;
+            EXPECT_EQ(game_.count("get_player_info"), logins) << c.name;
+            // A renewal closes the refused connection, so that it can reconnect afresh.
+            EXPECT_EQ(link()->getSocket()->getIsConnect(), s.expected != Events{"post getHashCode"}) << c.name;
         }
         EXPECT_EQ(user()->getIsInGame(), c.inGame) << c.name;
         EXPECT_EQ(user()->getplayer_id(), c.playerId) << c.name;
         EXPECT_EQ(Module_Mobile::loginfailTimes, c.replies.back().expected == Events{"post getHashCode"} ? 1 : 0) << c.name;
     }
-    // The two logins asked for the player and the function list; the other replies did not.
-    ASSERT_TRUE(received("get_game_function_list", 2));
-    EXPECT_EQ(game_.count("get_player_info"), 2u);
+    EXPECT_EQ(logins, 2u);
 }
 
 TEST_F(Player, ModelUpdates) {
@@ -281,6 +287,12 @@ TEST_F(Awards, AwardMessages) {
 
 TEST_F(Awards, MailNoticesAreStoredInOrder) {
     EmailTable* mail = DataBaseManager::sharedDataBaseManager()->getEmailTable();
+    // Other cases of this run may have kept notices already; these come after them.
+    auto stored = [&](const std::string& name) {
+        engine::Ref<engine::Array> all(mail->getAllEmail(name));
+        return all ? all->size() : 0u;
+    };
+    const std::size_t before = stored("青云子"), namelessBefore = stored("");
     user()->setGameUserInfo(reply({{"nickname", std::string("青云子")}}));
     engine::Ref<Dictionary> r = reply({});
     r->set("delay_notify_message_list",
@@ -293,8 +305,8 @@ TEST_F(Awards, MailNoticesAreStoredInOrder) {
 
     engine::Ref<engine::Array> rows(mail->getAllEmail("青云子"));
     ASSERT_TRUE(rows);
-    ASSERT_EQ(rows->size(), 3u);
-    auto row = [&](std::size_t i) { return rows->atAs<Dictionary>(i); };
+    ASSERT_EQ(rows->size(), before + 3);
+    auto row = [&](std::size_t i) { return rows->atAs<Dictionary>(before + i); };
     EXPECT_EQ(row(0)->text("message"), "第一封");
     EXPECT_EQ(row(1)->text("message"), "第二封");
     EXPECT_EQ(row(1)->number("time"), engine::Clock::shared().wallSeconds());
@@ -308,9 +320,9 @@ TEST_F(Awards, MailNoticesAreStoredInOrder) {
     mobileRun("receive_player_delay_notify_message", r);
     engine::Ref<engine::Array> nameless(mail->getAllEmail(""));
     ASSERT_TRUE(nameless);
-    ASSERT_EQ(nameless->size(), 1u);
-    EXPECT_EQ(nameless->atAs<Dictionary>(0)->text("message"), "无名'); DROP TABLE emailTable2;--");
-    EXPECT_EQ(engine::Ref<engine::Array>(mail->getAllEmail("青云子"))->size(), 3u);
+    ASSERT_EQ(nameless->size(), namelessBefore + 1);
+    EXPECT_EQ(nameless->atAs<Dictionary>(namelessBefore)->text("message"), "无名'); DROP TABLE emailTable2;--");
+    EXPECT_EQ(stored("青云子"), before + 3);
 }
 
 TEST_F(Awards, CrossServerLoginAndArena) {

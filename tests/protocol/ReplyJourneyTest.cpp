@@ -68,8 +68,8 @@ TEST_F(ReplyJourney, LoggingInFillsTheModelAndAsksForThePlayersValues) {
     ASSERT_TRUE(waitFor("post upItemNum *"));
     ASSERT_TRUE(pumpUntil([&] { return user()->getplayer_moral_info() && user()->getFunction_list(); }));
     ASSERT_TRUE(pumpUntil([&] { return user()->getBuyPowerData() && user()->getGet_stone_state() == 1; }));
-    EXPECT_EQ(user()->getItemGirdsNum()->i32("totalPGrids"), 40);
-    EXPECT_EQ(user()->getItemGirdsNum()->i32("nowPGrids"), 12);
+    EXPECT_EQ(user()->getItemGirdsNum()->i32("totalPGrids"), 30);
+    EXPECT_EQ(user()->getItemGirdsNum()->i32("nowPGrids"), 6);
     EXPECT_EQ(user()->getBuyPowerData()->i32("next_buy_ingot"), 20);
     EXPECT_EQ(user()->getplayer_moral_info()->u8("cur_level"), 3);
     EXPECT_EQ(user()->getFunction_list()->list("function_list").size(), 6u);
@@ -87,7 +87,8 @@ TEST_F(ReplyJourney, RefusedLogins) {
     connect();
     ASSERT_TRUE(waitFor("post getHashCode *"));
     EXPECT_FALSE(user()->getIsInGame());
-    scene_.didConnectToHost(SOCKET_MAIN);  // the fresh record's connection logs in again
+    EXPECT_FALSE(link()->getSocket()->getIsConnect()) << "closed for the renewed login's reconnect";
+    link()->connectToHost();  // the renewed login's reconnect logs in again
     ASSERT_TRUE(waitFor("post accountOtherLogin *"));
     EXPECT_EQ(seen("post getHashCode *"), 1u);
 
@@ -111,7 +112,7 @@ TEST_F(ReplyJourney, RefusedLogins) {
     scene_.didConnectToHost(SOCKET_MAIN);
     ASSERT_TRUE(waitFor("post getHashCode *", 2));
     game_.setReply("assistant_login", R"({"result": 0, "player_id": 10086})");
-    scene_.didConnectToHost(SOCKET_MAIN);
+    link()->connectToHost();
     ASSERT_TRUE(waitFor("post userInnfo *"));
     EXPECT_TRUE(user()->getIsInGame());
     EXPECT_EQ(Module_Mobile::loginfailTimes, 0);

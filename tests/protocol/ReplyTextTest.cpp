@@ -1,4 +1,4 @@
-// Award codes as sentences, and the text helpers of the processors.
+// Award codes as sentences, and the text functions of the processors.
 
 #include <gtest/gtest.h>
 

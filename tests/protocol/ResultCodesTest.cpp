@@ -34,6 +34,8 @@ using ResultCodes = ReplyTest;
 TEST_F(ResultCodes, EveryActionHasItsProcessors) {
     std::vector<std::string> lines;
     engine::setLogSink([&](std::string_view l) { lines.emplace_back(l); });
+    Module_Mobile::getInstance()->addProcessors();
+    Module_St_mobile::getInstance()->addProcessors();
     for (const auto& a : messages::actions()) {
         auto& table = a.moduleId == 100 ? Module_Mobile::getInstance()->processors()
                                          : Module_St_mobile::getInstance()->processors();
@@ -75,8 +77,10 @@ TEST_F(ResultCodes, ModuleMobile) {
         {"move_pack_grid_item_to_warehouse", {{"result", 14}}, {"post upItemNum *", "show 放入仓库成功", "post deletItem"}},
         {"move_warehouse_grid_item_to_pack", {{"result", 19}}, {"show 背包满"}},
         {"player_sell_item", {{"result", 23}}, {"show 绑定了灵件不能卖"}},
-        {"add_pack_grid", {{"result", 14}}, {"show 购买成功", "post add_grid_sucess", "post upUserIngot *"}},
-        {"add_warehouse_grid", {{"result", 14}}, {"show 购买格子成功", "post add_grid_sucess", "post upUserIngot *"}},
+        // A bought grid counts in the model before the screens hear of it.
+        {"add_pack_grid", {{"result", 14}}, {"show 购买成功", "post upItemNum *", "post add_grid_sucess", "post upUserIngot *"}},
+        {"add_warehouse_grid", {{"result", 14}}, {"show 购买格子成功", "post upItemNum *", "post add_grid_sucess", "post upUserIngot *"}},
+        {"add_pack_grid", {{"result", 16}}, {"show 元宝不足"}},
         {"add_warehouse_grid", {{"result", 20}}, {"show 仓库已满"}},
         // Shared names: one screen serves several actions.
         {"sign_up_server_war", {{"result", 6}}, {"post sign_up_server_war"}},
@@ -133,6 +137,24 @@ TEST_F(ResultCodes, ASpendIsBookedOnlyOnSuccess) {
     mobileRun("rune_use", reply({}));
     EXPECT_EQ(user()->getIngot(), 500);
     EXPECT_EQ(user()->getWillSpendIngot(), -50);
+}
+
+TEST_F(ResultCodes, BoughtGridsAreCountedFromTheReply) {
+    struct Bought { const char* action; std::vector<std::pair<const char*, Value>> fields; int bag, warehouse; };
+    const Bought cases[] = {
+        {"add_pack_grid", {{"result", 14}, {"begin_grid_id", 31}, {"end_grid_id", 33}}, 33, 20},
+        {"add_pack_grid", {{"result", 14}}, 31, 20},  // cut short after its result: one grid
+        {"add_pack_grid", {{"result", 14}, {"begin_grid_id", 9}, {"end_grid_id", 2}}, 31, 20},
+        {"add_warehouse_grid", {{"result", 14}, {"begin_grid_id", 21}, {"end_grid_id", 21}}, 30, 21},
+        {"add_warehouse_grid", {{"result", 20}}, 30, 20},
+        {"add_pack_grid", {{"result", 16}}, 30, 20},
+    };
+    for (const Bought& c : cases) {
+        user()->upItmeNum(30, 30, 20, 20);
+        mobileRun(c.action, build(c.fields));
+        EXPECT_EQ(user()->getItemGirdsNum()->i32("totalPGrids"), c.bag) << c.action;
+        EXPECT_EQ(user()->getItemGirdsNum()->i32("totalWGrids"), c.warehouse) << c.action;
+    }
 }
 
 TEST_F(ResultCodes, ModuleStMobile) {
@@ -211,4 +233,49 @@ TEST_F(ResultCodes, PostedAndHandedOverReplies) {
     // Without a scene on screen the pet list is still posted.
     SceneControl::getInstance()->setCurrentScene(nullptr);
     EXPECT_EQ(mobileRun("get_courtyard_pet_list", reply({})), (Events{"post all_pet_list"}));
+}
+
+namespace {
+
+/// Fills a reply from its catalogue fields in one of several shapes: zeros, the largest
+/// values, texts where numbers belong, or records where values belong.
+void fill(std::span<const messages::Field> fields, Dictionary& into, int shape, int depth) {
+    for (const auto& f : fields) {
+        const std::string name(f.name);
+        if (f.kind == messages::Kind::List || f.kind == messages::Kind::Record || f.kind == messages::Kind::Wrapper) {
+            Dictionary* nested = Dictionary::create();
+            if (depth < 3) {
+                Dictionary* element = Dictionary::create();
+                fill(messages::members(f), *element, shape, depth + 1);
+                if (f.kind == messages::Kind::List) nested->set("0", element);
+                else nested = element;
+            }
+            into.set(name, nested);
+            continue;
+        }
+        switch (shape) {
+            case 0: into.set(name, engine::boxInt(0)); break;
+            case 1: into.set(name, engine::CocoData<unsigned long long>::create(~0ull)); break;
+            case 2: into.set(name, engine::box("x")); break;
+            default: into.set(name, Dictionary::create()); break;
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(ResultCodes, NoReplyShapeUpsetsAProcessor) {
+    engine::Ref<Taker> scene(Taker::create());
+    engine::Ref<Dictionary> gift = reply({{"message", std::string("[]Gt<1_0>")}, {"type", 12}});
+    for (const auto& a : messages::actions()) {
+        for (int shape = -1; shape < 4; ++shape) {
+            // With and without a scene on screen, a gift record and a moral record.
+            SceneControl::getInstance()->setCurrentScene(shape % 2 ? scene.get() : nullptr);
+            user()->setGiftDataMesseg(shape % 2 ? gift.get() : nullptr);
+            engine::Ref<Dictionary> r(Dictionary::create());
+            if (shape >= 0) fill(messages::fields(a.reply), *r, shape, 0);
+            for (const std::string& e : rec.run(a.moduleId, a.actionName, r))
+                EXPECT_EQ(e.find(LanguageManage::kMissingText), std::string::npos) << a.actionName << " " << shape << ": " << e;
+        }
+    }
 }

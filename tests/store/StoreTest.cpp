@@ -69,16 +69,22 @@ TEST_F(Store, AddUserKeepsOneRowPerNameWithTheLaterValues) {
     engine::Clock::shared().useFixed(1767225600);
     ASSERT_TRUE(users()->addUser(account("a@x.cn", "first", "1", R"([{"name":"一区"}])")));
     engine::Clock::shared().advance(std::chrono::seconds(5));
-    ASSERT_TRUE(users()->addUser(account("a@x.cn", "second", "0", R"([{"name":"二区"}])")));
+    ASSERT_TRUE(users()->addUser(account("a@x.cn", "second", "1", R"([{"name":"二区"}])")));
     engine::Clock::shared().useReal();
     auto* all = users()->getAllUser();
     ASSERT_NE(all, nullptr);
     ASSERT_EQ(all->size(), 1u);
     auto* row = all->atAs<Dictionary>(0);
     EXPECT_TRUE(row->text("passwd") == "second") << "the later password was not kept";
-    EXPECT_EQ(row->text("autologin"), "0");
+    EXPECT_EQ(row->text("autologin"), "1");
     EXPECT_EQ(row->text("time"), "1767225605");
     EXPECT_EQ(dynamic_cast<JsonData*>(row->get("json"))->jsonText, R"([{"name":"二区"}])");
+
+    // An account not marked for automatic login keeps no password on disk.
+    ASSERT_TRUE(users()->addUser(account("a@x.cn", "third", "0")));
+    row = users()->getAccountByUserName("a@x.cn");
+    EXPECT_TRUE(row->text("passwd").empty()) << "a password was kept without automatic login";
+    EXPECT_EQ(row->text("autologin"), "0");
 }
 
 TEST_F(Store, PasswordsAreSealedInTheFileAndTheKeyFileIsPrivate) {

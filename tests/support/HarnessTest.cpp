@@ -66,6 +66,9 @@ COMPANION_SCREEN("sample_greeting", [] { return GreetingScene::create(); });
 class Harness : public journey::Journey {};
 
 TEST_F(Harness, TapTypeAndRowsActOnWhatTheScreenShows) {
+    // The start-up chain ends on the login screen; the sample is shown once it is there.
+    player.expectText("记住密码");
+    player.wait(1);
     show("sample_greeting");
     player.type("道号", "青云子");
     player.tap("问候");
@@ -80,7 +83,10 @@ TEST_F(Harness, TapTypeAndRowsActOnWhatTheScreenShows) {
 }
 
 TEST_F(Harness, TheCompanionStartsAgainstTheSandbox) {
-    player.expectText("功能未开放");
+    // The start screen checks the network, registers the device, asks for an update and,
+    // without a remembered account, opens the login screen.
+    player.expectText("记住密码");
+    EXPECT_TRUE(account.last("/v1/device/register").has_value());
     EXPECT_EQ(server.count("assistant_login"), 0u);
     EXPECT_FALSE(account.last("/nothing").has_value());
 }

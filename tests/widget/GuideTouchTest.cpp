@@ -99,7 +99,7 @@ TEST_F(Guides, ACancelledDragSnapsBackAndEndsNothing) {
 }
 
 TEST_F(Guides, TheBindingGuideEndsOnlyByItsButtonAndAnOwnerMayRemoveIt) {
-    auto* guide = BoundGuide::create();
+    engine::Ref<BoundGuide> guide = BoundGuide::create();  // kept to look at after its owner drops it
     guide->setGuideDelegate(reader);
     reader->removeOnEnd = true;
     scene->addChild(guide);

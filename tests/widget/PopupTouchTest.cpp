@@ -51,7 +51,7 @@ protected:
 
 TEST_F(Popups, GoOnRunsTheCallbackWithItsDataThenReportsAndCloses) {
     auto* data = engine::boxInt(7);
-    auto* tips = openTips(50, data);
+    engine::Ref<SpendIgnotTips> tips = openTips(50, data);  // kept to look at after it closes
     EXPECT_EQ(tips->message()->string(), "您确认花费50元宝\n购买？");
     tap(kGoOn);
     ASSERT_EQ(asker->bought.size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(Popups, ModalLayersKeepEveryTouchFromWhatLiesBehind) {
 
 TEST_F(Popups, MessagePopupsCloseOnConfirmAndTheBetOneReportsFirst) {
     const engine::Vec2 confirm{360, 640 - 167 + 73};
-    auto* plain = MessageSouerButnLayer::create();
+    engine::Ref<MessageSouerButnLayer> plain = MessageSouerButnLayer::create();
     plain->setMessage("领取成功");
     plain->setLayerDelegate(asker);
     scene->addChild(plain);
@@ -123,7 +123,7 @@ TEST_F(Popups, MessagePopupsCloseOnConfirmAndTheBetOneReportsFirst) {
     EXPECT_EQ(plain->parent(), nullptr);
     EXPECT_TRUE(asker->layerReports.empty());
 
-    auto* bet = BetMessageLayer::create();
+    engine::Ref<BetMessageLayer> bet = BetMessageLayer::create();
     bet->setTag(44);
     bet->setLayerDelegate(asker);
     scene->addChild(bet);
@@ -131,7 +131,7 @@ TEST_F(Popups, MessagePopupsCloseOnConfirmAndTheBetOneReportsFirst) {
     EXPECT_EQ(asker->layerReports, (std::vector<std::pair<int, int>>{{44, 0}}));
     EXPECT_EQ(bet->parent(), nullptr);
 
-    auto* lone = BetMessageLayer::create();
+    engine::Ref<BetMessageLayer> lone = BetMessageLayer::create();
     scene->addChild(lone);
     tap(confirm);
     EXPECT_EQ(lone->parent(), nullptr);

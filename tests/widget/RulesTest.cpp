@@ -14,6 +14,13 @@
 
 namespace {
 
+// The boxes the helpers hand to the release pool go when the tests are over.
+class DrainPoolAtEnd : public ::testing::Environment {
+public:
+    void TearDown() override { engine::ReleasePool::shared().drain(); }
+};
+[[maybe_unused]] const auto* const kDrain = ::testing::AddGlobalTestEnvironment(new DrainPoolAtEnd);
+
 struct NumberCase {
     long long value;
     const char* amount;      // the amount text (万 from 100,000)

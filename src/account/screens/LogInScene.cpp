@@ -18,6 +18,7 @@
 #include "store/DataBaseManager.h"
 #include "text/LanguageManage.h"
 #include "widget/choice/RadioButton.h"
+#include "widget/util/TouchPriorities.h"
 #include "widget/util/UIUtils.h"
 
 using engine::Dictionary;
@@ -50,11 +51,19 @@ bool LogInScene::init() {
     remember->setPosition(160, static_cast<float>(g - 265));
     remember->setSelect(false);
     addChild(remember, 1, kRememberTag);
+    // The words beside the choice are part of it: a tap on them toggles it too.
     auto* rememberText = engine::Label::create(language_->getString("LogIn_remember_mima"), "Arial-BoldMT", 40);
-    rememberText->setAnchorPoint({0, 0.5f});
-    rememberText->setPosition(200, static_cast<float>(g - 265));
     rememberText->setColor({80, 55, 37});
-    addChild(rememberText, 1);
+    auto* rememberWords = engine::ControlButton::create(rememberText, engine::NineSliceSprite::create("blank.png"));
+    rememberWords->setZoomOnTouchDown(false);
+    rememberWords->setTouchPriority(touch_priority::kButton);
+    rememberWords->setTitleColorForState({80, 55, 37}, engine::ControlState::Normal);
+    rememberWords->setPreferredSize(rememberText->contentSize());
+    rememberWords->setAnchorPoint({0, 0.5f});
+    rememberWords->setPosition(200, static_cast<float>(g - 265));
+    ButtonHandler toggle(this, &LogInScene::toggleRemember);
+    rememberWords->addHandler(engine::TouchUpInside, [toggle](engine::Object* sender, engine::ControlEvent) { toggle(sender); });
+    addChild(rememberWords, 1);
 
     addChild(createButn(language_->getString("LogIn_denglu"), "btn_red.png", kLoginTag,
                         engine::Vec2(378, static_cast<float>(g - 383)), this, &LogInScene::loginAction, {496, 122}, 45),
@@ -78,6 +87,10 @@ bool LogInScene::init() {
 }
 
 RadioButton* LogInScene::rememberChoice() const { return childByTag<RadioButton>(kRememberTag); }
+
+void LogInScene::toggleRemember(engine::Object*) {
+    if (RadioButton* choice = rememberChoice()) choice->setSelect(!choice->getSelect());
+}
 
 void LogInScene::addAllNotification() {
     QAVBgScene::addAllNotification();

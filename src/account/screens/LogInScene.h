@@ -38,6 +38,8 @@ public:
     void tryLogin();
     void loginSucess(RequestData* answer);
     void setAccount(const std::string& userName);
+    /// The words beside 记住密码 toggle the choice as its own box does.
+    void toggleRemember(engine::Object* sender);
 
     engine::EditBox* userNameBox() const { return childByTag<engine::EditBox>(kUserNameTag); }
     engine::EditBox* passwordBox() const { return childByTag<engine::EditBox>(kPasswordTag); }

@@ -75,6 +75,8 @@ void WelcomeScene::onEnter() {
 }
 
 void WelcomeScene::netWorkState(Dictionary* report) {
+    // A start screen that is no longer on the stage takes no further step.
+    if (!isRunning()) return;
     if (!report || report->number("type") == 0) {
         showMessage(kNoNetwork);
         userModel_->setHasNetwork(false);
@@ -87,7 +89,7 @@ void WelcomeScene::netWorkState(Dictionary* report) {
 
 void WelcomeScene::applicationInfo(engine::CocoData<std::string>* info) {
     // The device is registered once; a repeated report changes nothing.
-    if (!info || applicationInfo_) return;
+    if (!info || applicationInfo_ || !isRunning()) return;
     setApplicat_ionInfo(info);
     rigesterDevice();
     startcheckLoginUser();
@@ -118,19 +120,24 @@ void WelcomeScene::startcheckLoginUser() {
     requestModel_->requestNoSig(requestModel_->baseAddress() + "/v1/device/app_update", std::nullopt, fields,
                                 static_cast<int>(RequestKind::AppUpdate), true);
     // An update check that fails or is never answered must not keep the start screen up.
-    if (!loginTried_) updateAnswer_.start([this] { versionInfoFailed(); });
+    if (!loginTried_) updateAnswer_.start([this] { tryLoginIfOnline(); });
 }
 
 void WelcomeScene::versionInfo(RequestData*) {
     // What the answer offers ("appurl", "version", "enforce", "changelog") changes nothing.
-    updateAnswer_.cancel();
+    // Only an answer to this screen's own check leads on.
+    if (!updateAnswer_.take() || !isRunning()) return;
     tryLogin();
 }
 
 void WelcomeScene::versionInfoFailed() {
-    updateAnswer_.cancel();
-    if (!userModel_->getHasNetwork()) return;  // the next network report checks again
-    tryLogin();
+    if (!updateAnswer_.take()) return;
+    tryLoginIfOnline();
+}
+
+void WelcomeScene::tryLoginIfOnline() {
+    // Without a network the next network report checks again.
+    if (isRunning() && userModel_->getHasNetwork()) tryLogin();
 }
 
 void WelcomeScene::tryLogin() {
@@ -152,7 +159,7 @@ void WelcomeScene::tryLogin() {
 }
 
 void WelcomeScene::loginSucess(RequestData* answer) {
-    if (!loginAnswer_.take()) return;
+    if (!loginAnswer_.take() || !isRunning()) return;
     Dictionary* record = userModel_->getAccountinfo();
     if (!record) {
         openLoginScreen();
@@ -199,5 +206,6 @@ void WelcomeScene::loginFail() {
 
 void WelcomeScene::openLoginScreen() {
     loginAnswer_.cancel();
+    if (!isRunning()) return;
     if (auto* login = LogInScene::create()) pushSencToRoot(login, true);
 }

@@ -101,9 +101,9 @@ void RequestModel::requestBySig(const std::string& path, const std::string& meth
     request->method = method == "POST" ? engine::HttpRequest::Method::Post : engine::HttpRequest::Method::Get;
     request->requestType = kind;
     request->url = baseAddress() + path;
-    // Every field, "sig" included, in the dictionary's own order and unencoded: the service
-    // reads the values as they stand (only the signature's "+" travels as "%2B").
-    request->body = getKeyValue(*keep);
+    // Percent-encoded, so that a password with "&" or "=" cannot corrupt the form or add
+    // fields; the signature was made over the values as they stand.
+    request->body = formBody(*keep);
     if (kind == static_cast<int>(RequestKind::TemplateAddress) && user_) {
         request->templateVersion = user_->templateVersionKey();
         request->templateServe = user_->serveText();
@@ -119,7 +119,7 @@ void RequestModel::requestNoSig(const std::string& address, const std::optional<
     request->requestType = kind;
     request->method = (!method || *method == "POST") ? engine::HttpRequest::Method::Post : engine::HttpRequest::Method::Get;
     request->url = address;
-    if (fields) request->body = getKeyValue(*fields);
+    if (fields) request->body = formBody(*fields);
     send(request);
 }
 

@@ -86,3 +86,16 @@ void signFields(engine::Dictionary& fields, std::string_view method, std::string
     fields.set("userip", engine::box(input.userip));
     fields.set("sig", engine::box(signatureOf(signatureBaseText(method, path, fields), input.key)));
 }
+
+std::string formBody(const engine::Dictionary& fields) {
+    std::string body;
+    for (const auto& [key, box] : fields.items()) {
+        std::string value = engine::textOf(box.get());
+        if (key == "sig") {
+            for (std::size_t at; (at = value.find("%2B")) != std::string::npos;) value.replace(at, 3, "+");
+        }
+        if (!body.empty()) body += '&';
+        body += urlencode(key) + "=" + urlencode(value);
+    }
+    return body;
+}

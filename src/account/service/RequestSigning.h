@@ -27,3 +27,7 @@ std::string signatureBaseText(std::string_view method, std::string_view path, co
 std::string signatureOf(std::string_view baseText, std::string_view key);
 /// Writes "appid", "area", "ts" and "userip" (replacing the caller's), then "sig".
 void signFields(engine::Dictionary& fields, std::string_view method, std::string_view path, const SigningInput& input);
+/// The body the service receives: every key and value percent-encoded, so that a value holding
+/// "&", "=", "+" or "%" reaches the service as typed. The signature is encoded from its Base64
+/// text (its "%2B" read back as "+" first); the service decodes the form in the usual way.
+std::string formBody(const engine::Dictionary& fields);

@@ -87,6 +87,8 @@ private:
 class ReleasePool {
 public:
     static ReleasePool& shared();
+    /// A thread's pool ends with the thread: what is still pending goes then.
+    ~ReleasePool() { drain(); }
     void add(Object* o) { pending_.push_back(o); }
     /// Drops every pending reference (objects released during the drain are drained too).
     void drain();

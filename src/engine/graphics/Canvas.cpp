@@ -50,6 +50,28 @@ void Canvas::drawTexture(Texture& texture, const Rect& src, const Affine& toWorl
     float v0 = src.minY() / ts.height, v1 = src.maxY() / ts.height;
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
+    if (toWorld.b == 0 && toWorld.c == 0 && toWorld.a != 0 && toWorld.d != 0) {
+        // Unrotated: a scaled copy, whose edges meet the neighbouring slices of a nine-slice
+        // picture exactly (two triangles leave a seam down the middle on some renderers).
+        Vec2 p0 = toPixels(toWorld.apply(Vec2(0, size.height)));
+        Vec2 p1 = toPixels(toWorld.apply(Vec2(size.width, 0)));
+        int flip = SDL_FLIP_NONE;
+        if ((p1.x < p0.x) != flipX) flip |= SDL_FLIP_HORIZONTAL;
+        if ((p1.y < p0.y) != flipY) flip |= SDL_FLIP_VERTICAL;
+        const float x0 = std::round(std::min(p0.x, p1.x)), x1 = std::round(std::max(p0.x, p1.x));
+        const float y0 = std::round(std::min(p0.y, p1.y)), y1 = std::round(std::max(p0.y, p1.y));
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_Rect from{static_cast<int>(std::lround(src.minX())), static_cast<int>(std::lround(src.minY())),
+                      std::max(1, static_cast<int>(std::lround(src.size.width))),
+                      std::max(1, static_cast<int>(std::lround(src.size.height)))};
+        SDL_FRect to{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(t, tint.a);
+        SDL_RenderCopyExF(renderer_, t, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        return;
+    }
     // Local (0,0) is the bottom left; texture v grows downwards.
     Vec2 bl = toPixels(toWorld.apply(Vec2(0, 0)));
     Vec2 br = toPixels(toWorld.apply(Vec2(size.width, 0)));

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Texture.h"
+#include "hosts/common/MachineHost.h"
 
 namespace hosts {
 
@@ -17,6 +18,8 @@ void HostedRuntime::restoreGraphics() { engine::TextureCache::shared().dropPlatf
 void HostedRuntime::runFrame() { runtime_.frame(engine::Director::shared().frameInterval()); }
 
 bool startApplication(engine::Runtime& runtime) {
+    // The desktop and headless hosts answer the companion's questions as this machine.
+    app::installHost(&machineHost());
     app::setApplicationMaker([&runtime] { return std::make_unique<HostedRuntime>(runtime); });
     const engine::Size pixels = engine::Director::shared().outputPixels();
     if (!app::rendererStart(static_cast<int>(pixels.width), static_cast<int>(pixels.height))) return false;
@@ -29,6 +32,7 @@ HostedRuntime* hostedApplication() { return dynamic_cast<HostedRuntime*>(app::ru
 void stopApplication() {
     app::rendererStop();
     app::setApplicationMaker(nullptr);
+    app::installHost(nullptr);
 }
 
 }  // namespace hosts

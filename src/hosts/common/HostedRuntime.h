@@ -28,7 +28,11 @@ private:
     bool launched_ = false;
 };
 
-/// Starts the application on `runtime` through the bridge; false when it would not launch.
+class MachineHost;
+/// The bridge both desktop hosts install.
+MachineHost& machineHost();
+
+/// Installs the machine's host bridge and starts the application on `runtime` through it; false when it would not launch.
 bool startApplication(engine::Runtime& runtime);
 /// The application started by `startApplication`, or null.
 HostedRuntime* hostedApplication();

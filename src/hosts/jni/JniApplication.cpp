@@ -1,18 +1,21 @@
 #include "hosts/jni/JniApplication.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Scheduler.h"
-#include "engine/graphics/Director.h"
 #include "engine/graphics/Texture.h"
 
 namespace jni {
 
 void JniApplication::launch(int frameWidth, int frameHeight) {
-    // The host draws the frames; the director only needs the surface's size for the touches.
-    engine::Director::shared().setRenderer(nullptr, engine::Size(static_cast<float>(frameWidth),
-                                                                  static_cast<float>(frameHeight)));
+    engine::RuntimeOptions options;
+    options.headless = true;
+    options.windowSize = engine::Size(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+    options.fixedClock = false;
+    options.sleepWhenIdle = false;  // the host's renderer sets the pace
+    runtime_ = std::make_unique<engine::Runtime>(options);
+    if (!runtime_->ok()) {
+        engine::logf("the renderer could not start: %s", runtime_->error().c_str());
+        return;
+    }
     application_ = engine::makeApplication();
     launched_ = application_->didFinishLaunching();
     if (!launched_) engine::logLine("the application did not start");
@@ -24,22 +27,17 @@ void JniApplication::restoreGraphics() {
 }
 
 void JniApplication::runFrame() {
-    if (!launched_ || background_) return;
-    auto& director = engine::Director::shared();
-    engine::Scheduler::shared().runFrame(engine::Clock::shared().now());
-    director.applyPendingScene();
-    director.drawFrame();
-    engine::ReleasePool::shared().drain();
+    if (launched_ && !background_) runtime_->frame(0);
 }
 
 void JniApplication::enterBackground() {
-    if (background_ || !application_) return;
+    if (background_ || !launched_) return;
     background_ = true;
     application_->didEnterBackground();
 }
 
 void JniApplication::enterForeground() {
-    if (!background_ || !application_) return;
+    if (!background_ || !launched_) return;
     background_ = false;
     application_->willEnterForeground();
 }

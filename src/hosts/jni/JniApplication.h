@@ -1,11 +1,13 @@
 #pragma once
-// The application as the phone host's renderer runs it: launched on the first surface, one
-// frame for each frame the renderer draws, with the engine's clock running in real time.
+// The application as the phone host's renderer runs it: launched on the first surface, on an
+// engine runtime that draws offscreen at the surface's size, one frame for each frame the
+// renderer draws, on the real clock.
 
 #include <memory>
 
 #include "app/native/Renderer.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
 
 namespace jni {
 
@@ -18,6 +20,7 @@ public:
     void enterForeground() override;
 
 private:
+    std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<engine::Application> application_;
     bool launched_ = false;
     bool background_ = false;

@@ -5,11 +5,16 @@
 #include <jni.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/native/HostBridge.h"
+#include "app/native/HostReports.h"
 #include "app/native/NativeEntry.h"
 #include "app/native/Renderer.h"
 #include "engine/controls/Keypad.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Startup.h"
 #include "hosts/jni/JavaBridge.h"
 #include "hosts/jni/JniApplication.h"
 #include "hosts/jni/JniHost.h"
@@ -30,7 +35,7 @@ jni::JniHost& phoneHost() {
 
 extern "C" {
 
-JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     jni::setVM(vm);
     app::installHost(&phoneHost());
     app::setApplicationMaker([] { return std::make_unique<jni::JniApplication>(); });
@@ -41,6 +46,23 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 JNIEXPORT void JNICALL Java_com_brantle_CompanionActivity_initNative(JNIEnv* env, jobject, jstring directory) {
     phoneHost().prepareCrashReport(env);
     app::initNative(jni::text(env, directory));
+}
+
+// The engine's renderer: the host's settings, before anything starts, as the other hosts take
+// them on their command line ("--set key=value", "--settings FILE").
+JNIEXPORT void JNICALL Java_com_brantle_engine_EngineRenderer_nativeSettings(JNIEnv* env, jclass, jobjectArray arguments) {
+    std::vector<std::string> texts{"companion"};
+    const jsize count = arguments ? env->GetArrayLength(arguments) : 0;
+    for (jsize i = 0; i < count; ++i) {
+        auto* item = static_cast<jstring>(env->GetObjectArrayElement(arguments, i));
+        texts.push_back(jni::text(env, item));
+        if (item) env->DeleteLocalRef(item);
+    }
+    std::vector<char*> argv;
+    for (auto& t : texts) argv.push_back(t.data());
+    const auto start = engine::prepareProcess(static_cast<int>(argv.size()), argv.data(), false);
+    for (const auto& e : start.errors) engine::logf("settings: %s", e.c_str());
+    for (const auto& a : start.rest) engine::logf("settings: unknown argument %s", a.c_str());
 }
 
 // The engine's renderer: its surface is ready (the first time, or again after the graphics

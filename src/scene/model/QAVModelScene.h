@@ -42,7 +42,7 @@ public:
 
     void addAllNotification() override;
 
-    virtual MessageTitleLayer* getmessageTitle() const { return messageTitle_; }
+    virtual MessageTitleLayer* getmessageTitle() const { return messageTitle_.get(); }
     virtual void setmessageTitle(MessageTitleLayer* layer) { messageTitle_ = layer; }
     /// A template asked for with requestTemplateData has arrived; the base ignores it.
     virtual void getTemplateSuccess(TemplateData* tmpl) {}
@@ -101,6 +101,6 @@ private:
     void removeShared();
 
     float messageTime_ = kMessageSeconds;
-    MessageTitleLayer* messageTitle_ = nullptr;  // a child
+    engine::Ref<MessageTitleLayer> messageTitle_;  // kept, and also a child
     bool isLoadSceneData_ = false;
 };

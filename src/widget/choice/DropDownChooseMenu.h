@@ -47,6 +47,7 @@ public:
     bool init() { return BasicCCLayer::init(); }
     ~DropDownChooseMenu() override;
 
+    using BasicCCLayer::initView;
     void initView(int width, int listHeight);
     /// The rows, top first; the head shows the chosen one.
     void setList(const std::vector<std::string>& items);
@@ -84,6 +85,7 @@ private:
 class DropDownTopButn : public engine::Make<DropDownTopButn, BasicCCLayer> {
 public:
     bool init() { return BasicCCLayer::init(); }
+    using BasicCCLayer::initView;
     void initView(int width);
     /// The drop button's handler: reports (0, 0, the head).
     void action(engine::Object* sender);
@@ -103,6 +105,7 @@ private:
 class DropDownMenu : public engine::Make<DropDownMenu, BasicCCLayer> {
 public:
     bool init() { return BasicCCLayer::init(); }
+    using BasicCCLayer::initView;
     void initView(int width, int listHeight);
     void setList(const std::vector<std::string>& items);
     int getselectid() const { return rows_.selected; }

@@ -39,7 +39,7 @@ engine::Label* heading(engine::Node* on, const std::string& text, float y) {
 
 engine::Scene* emptyScene() {
     auto* scene = engine::Scene::create();
-    auto* bg = engine::Sprite::create("bg_1.jpg");
+    auto* bg = engine::Sprite::create("bg_2.jpg");
     bg->setAnchorPoint({0, 0});
     scene->addChild(bg, -1);
     return scene;
@@ -158,7 +158,7 @@ void addAmounts(engine::Node* on) {
     }
     auto* cost = labelRow({{"消耗 ", kHeading}, {amountText(120'000), getColorByQuality(5)}, {" 铜钱", kHeading}}, 30,
                           RowAlign::Centre);
-    cost->setPosition(360, 1030);
+    cost->setPosition(360, 1034);
     on->addChild(cost, 2);
 }
 
@@ -182,7 +182,7 @@ private:
 };
 
 void addTimesAndTexts(engine::Node* on) {
-    heading(on, "倒计时：进行中、已结束", 990);
+    heading(on, "倒计时：进行中、已结束", 984);
     struct Row { const char* lead; int total; float y; };
     const Row rows[] = {{"剩余时间 ", 3661, 870}, {"已结束 ", 0, 766}};
     for (const auto& row : rows) {
@@ -196,13 +196,14 @@ void addTimesAndTexts(engine::Node* on) {
     auto* cut = note(on, "云溪门掌门弟子今日完成了所有的日常任务并领取了奖励，明日请早", getColorByQuality(3), 40, 698);
     shortenLabelToWidth(cut, 640);
 
-    heading(on, "输入框：只收数字、任意文字", 645);
-    struct Box { int max, mode; const char* text; const char* rule; float y; };
-    const Box boxes[] = {{7, kInputDigitsOnly, "1234567", "数字，最多7位", 590},
-                         {8, kInputAnyText, "云溪门", "文字，最多8字", 525}};
+    heading(on, "输入框：只收数字、输入法拼写中", 645);
+    struct Box { int max, mode; const char* text; const char* composing; const char* rule; float y; };
+    const Box boxes[] = {{7, kInputDigitsOnly, "1234567", "", "数字，最多7位", 590},
+                         {8, kInputAnyText, "云溪", "men", "文字，最多8字", 525}};
     for (const auto& b : boxes) {
         auto* box = TextInputBox::createTextInputBox("input_auth.png", {200, b.y}, TextInputBox::Done(), b.max, b.mode);
         box->field()->setString(b.text);
+        box->field()->setComposition(b.composing);
         on->addChild(box, 2);
         note(on, b.rule, kHeading, 400, b.y);
     }

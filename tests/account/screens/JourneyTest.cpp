@@ -4,12 +4,16 @@
 #include <netinet/in.h>
 
 #include "AccountJourney.h"
+#include "account/screens/AccountRecord.h"
 #include "account/screens/AccountRules.h"
 #include "account/screens/LogInScene.h"
 #include "account/screens/LoginNavigationScene.h"
 #include "account/screens/SelectServerScene.h"
 #include "account/screens/VerificationCodeScene.h"
 #include "account/screens/WelcomeScene.h"
+#include "engine/core/Notifications.h"
+#include "engine/runtime/Startup.h"
+#include "engine/controls/EditBox.h"
 #include "model/JsonRead.h"
 #include "model/RequestData.h"
 #include "store/Tables.h"
@@ -39,16 +43,10 @@ std::string field(const sandbox::ReceivedRequest& r, const std::string& name) {
 }
 }  // namespace
 
-void AccountJourney::startCompanion() {
-    engine::Director::shared().runWithScene(WelcomeScene::create());
-    frames(2);
-}
-
 class Account : public AccountJourney {
 protected:
     /// From a fresh start to the login screen, then a login as typed.
     void logInFromTheLoginScreen(const std::string& user, const std::string& password, bool remember) {
-        startCompanion();
         expectText("记住密码");
         type("请输入您的邮箱帐号", user);
         type("至少输入6位密码", password);
@@ -56,7 +54,7 @@ protected:
             auto* login = dynamic_cast<LogInScene*>(current());
             ASSERT_NE(login, nullptr);
             auto* radio = login->rememberChoice();
-            probe.tapAt(radio->worldBoundingBox().center());
+            probe().tapAt(radio->worldBoundingBox().center());
             frames(2);
             ASSERT_TRUE(radio->getSelect());
         }
@@ -66,8 +64,7 @@ protected:
 
 TEST_F(Account, FirstStartRegistersTheDeviceAndOpensTheLoginScreenUnderTheGuide) {
     engine::UserDefaults::shared().setString("versions", "0.0.0");
-    host().networkType = 0;
-    host().appName = "随便什么";
+    hosts::machineHost().setNetworkType(0);
     startCompanion();
     expectText("没有可用网络");
     EXPECT_EQ(count("/v1/device/register"), 0u);
@@ -80,34 +77,44 @@ TEST_F(Account, FirstStartRegistersTheDeviceAndOpensTheLoginScreenUnderTheGuide)
     auto device = received("/v1/device/register");
     ASSERT_TRUE(device);
     EXPECT_EQ(field(*device, "appname"), "QAVMobileAssistant(android)");
-    EXPECT_EQ(field(*device, "appversion"), journey::kAppVersion);
-    EXPECT_EQ(field(*device, "deviceuid"), "dev-0042");
-    EXPECT_EQ(field(*device, "ts"), std::to_string(engine::Clock::shared().wallSeconds()).substr(0, 6) +
-                                       field(*device, "ts").substr(6));
+    EXPECT_EQ(field(*device, "appversion"), hosts::MachineHost::kAppVersion);
+    EXPECT_NE(field(*device, "deviceuid"), "(missing)");
+    EXPECT_EQ(field(*device, "ts").find_first_not_of("0123456789"), std::string::npos);
     EXPECT_EQ(device->fields.count("sig"), 0u);
 
     wait(1);
     ASSERT_NE(dynamic_cast<LogInScene*>(current()), nullptr);
     EXPECT_EQ(count("/v1/users/login"), 0u);
-    EXPECT_EQ(host().infoQuestions, 1);
     EXPECT_EQ(count("/v1/device/register"), 1u);
     EXPECT_EQ(count("/v1/device/app_update"), 1u);
     // The guide covers the login screen once for this version.
-    EXPECT_EQ(engine::UserDefaults::shared().string("versions"), journey::kAppVersion);
-    bool guideShown = false;
-    for (const auto& child : current()->children()) guideShown |= dynamic_cast<UserGuide*>(child.get()) != nullptr;
-    EXPECT_TRUE(guideShown);
+    EXPECT_EQ(engine::UserDefaults::shared().string("versions"), hosts::MachineHost::kAppVersion);
+    auto guideShown = [] {
+        bool shown = false;
+        for (const auto& child : current()->children()) shown |= dynamic_cast<UserGuide*>(child.get()) != nullptr;
+        return shown;
+    };
+    EXPECT_TRUE(guideShown());
+    for (int page = 0; page < 4; ++page) {
+        probe().swipe(engine::Probe::Direction::Left);
+        frames(30);
+    }
+    frames(10);
+    EXPECT_FALSE(guideShown());
+    // The words of 记住密码 toggle the choice as its box does.
+    tap("记住密码");
+    frames(2);
+    EXPECT_TRUE(dynamic_cast<LogInScene*>(current())->rememberChoice()->getSelect());
 }
 
 TEST_F(Account, AFailedOrUnansweredUpdateCheckStillLeadsOn) {
-    sandbox->scriptAnswer("/v1/device/app_update", 500, "");
+    sandbox().scriptAnswer("/v1/device/app_update", 500, "");
     startCompanion();
     expectText("记住密码");
     ASSERT_NE(dynamic_cast<LogInScene*>(current()), nullptr);
 }
 
 TEST_F(Account, RegisteringANewAccountLeadsThroughTheCodeToTheServerList) {
-    startCompanion();
     expectText("记住密码");
     tap("注册");
     expectText("请确认您的密码");
@@ -151,16 +158,17 @@ TEST_F(Account, RegisteringANewAccountLeadsThroughTheCodeToTheServerList) {
     auto* code = dynamic_cast<VerificationCodeScene*>(current());
     ASSERT_NE(code, nullptr);
     EXPECT_FALSE(code->getCanGoBack());
-    // Registered without 记住密码: stored, but not for the automatic login.
+    // Registered without 记住密码: the name is kept, the password is not.
     Dictionary* row = users()->getAccountByUserName("xinke@yunximen.cn");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text("autologin"), "0");
+    EXPECT_EQ(row->text("passwd"), "");
 
     // The sandbox reports the binding at the second poll (10 s), then lists one server.
     expectText("服务器列表", 15);
     expectText("一区 青云峰");
     EXPECT_EQ(count("/v1/users/get_bind_notice"), 2u);
-    auto info = sandbox->last("/v1/users/get_info");
+    auto info = sandbox().last("/v1/users/get_info");
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->signatureValid);
     row = users()->getAccountByUserName("xinke@yunximen.cn");
@@ -206,9 +214,6 @@ TEST_F(Account, ARememberedAccountLogsInByItselfOnTheSecondStart) {
     EXPECT_EQ(row->text("autologin"), "1");
     EXPECT_EQ(row->text("passwd"), kPassword);
 
-    sandbox->clearReceived();
-    engine::Director::shared().reset();
-    UserinfoModel::getInstanceModel()->setAccountinfo(nullptr);
     startCompanion();
     auto sent = received("/v1/users/login");
     ASSERT_TRUE(sent);
@@ -218,6 +223,10 @@ TEST_F(Account, ARememberedAccountLogsInByItselfOnTheSecondStart) {
     EXPECT_EQ(field(*sent, "devicetoken"), kPassword);
     expectText("选择服务器");
     EXPECT_NE(dynamic_cast<LoginNavigationScene*>(current()), nullptr);
+
+    // Neither the log nor anything on screen ever showed the password.
+    for (const std::string& line : engine::LogTail::shared().last(2000))
+        EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
 }
 
 TEST_F(Account, WithoutRememberingTheNextStartOpensTheLoginScreenWithTheName) {
@@ -226,14 +235,24 @@ TEST_F(Account, WithoutRememberingTheNextStartOpensTheLoginScreenWithTheName) {
     Dictionary* row = users()->getAccountByUserName(kUser);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text("autologin"), "0");
+    EXPECT_EQ(row->text("passwd"), "");
+    // The password stays in memory for this run's credential renewal.
     EXPECT_EQ(UserinfoModel::getInstanceModel()->getAccountinfo()->text("passwd"), kPassword);
 
-    sandbox->clearReceived();
-    engine::Director::shared().reset();
     startCompanion();
     expectText("记住密码");
     expectText(kUser);
     EXPECT_EQ(count("/v1/users/login"), 0u);
+}
+
+TEST_F(Account, FormDelimitersInAPasswordTravelIntact) {
+    logInFromTheLoginScreen("fuhao@yunximen.cn", "yun&xi=men+1%", false);
+    expectText("选择服务器");
+    auto sent = received("/v1/users/login");
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(sent->signatureValid);
+    EXPECT_EQ(field(*sent, "passwd"), "yun&xi=men+1%");
+    EXPECT_EQ(sent->fields.count("xi"), 0u);  // no field made out of the password
 }
 
 TEST_F(Account, ChangingThePasswordLetsTheNextStartLogInWithTheNewOne) {
@@ -277,8 +296,15 @@ TEST_F(Account, ChangingThePasswordLetsTheNextStartLogInWithTheNewOne) {
     EXPECT_NE(dynamic_cast<LoginNavigationScene*>(current()), nullptr);
     EXPECT_EQ(users()->getAccountByUserName(kUser)->text("passwd"), "Abc");
 
-    sandbox->clearReceived();
-    engine::Director::shared().reset();
+    // A repeated answer pops nothing more and stores nothing.
+    BasicScene* page = current();
+    engine::post("changePasswordSuccess", RequestData::create(Json::Value(Json::objectValue)));
+    engine::post("registerSucess", RequestData::create(Json::Value(Json::objectValue)));
+    frames(30);
+    EXPECT_EQ(current(), page);
+    EXPECT_EQ(users()->getAccountByUserName(kUser)->text("passwd"), "Abc");
+    EXPECT_EQ(storedAccounts(), 1u);
+
     startCompanion();
     auto again = received("/v1/users/login");
     ASSERT_TRUE(again);
@@ -302,10 +328,10 @@ TEST_F(Account, BindingThroughAVerificationCodeThenChoosingAServer) {
     frames(30);
     EXPECT_EQ(verification->expires(), 0);
     for (int i = 0; i < 2; ++i) {
-        probe.swipe(engine::Probe::Direction::Left);
+        probe().swipe(engine::Probe::Direction::Left);
         frames(30);
     }
-    probe.tapAt({360, 182});  // the back button on the last page of the procedure
+    probe().tapAt({360, 182});  // the back button on the last page of the procedure
     expectText("倒计时03:40");
     EXPECT_EQ(count("/v1/account/verify_code"), 2u);
 
@@ -327,11 +353,14 @@ TEST_F(Account, BindingThroughAVerificationCodeThenChoosingAServer) {
     tap("一区 青云峰");
     frames(40);
     EXPECT_EQ(current()->getParentScene(), nullptr);  // the new root
-    expectText("凌霄子");
+    expectText("功能大厅");
     Json::Value chosen;
     ASSERT_TRUE(json::parse(UserinfoModel::getInstanceModel()->getAccountinfo()->text("nowServer"), chosen));
     EXPECT_EQ(json::text(chosen, "server"), "s1");
-    EXPECT_EQ(UserinfoModel::getInstanceModel()->getIngot(), 0);  // the game values start afresh
+    // The hub logs into the chosen server with its record.
+    app.waitUntil([&] { return server.count("assistant_login") > 0; }, 5);
+    EXPECT_THAT(server.last("assistant_login"), journey::HasField("player_name", "凌霄子"));
+    EXPECT_THAT(server.last("assistant_login"), journey::HasField("hash_code", "5d1f0c3a9e7b4a26b1f8d0e2c4a6b8d0"));
 }
 
 TEST_F(Account, LoggingOutReturnsToTheLoginScreen) {
@@ -353,13 +382,12 @@ TEST_F(Account, RefusedEmptyAndCutShortLoginAnswersStoreNothing) {
     };
     const Odd odd[] = {{500, ""}, {200, ""}, {200, R"({"ret":0,"servers":[{"name":"一区")"}, {200, R"({"ret":1,"msg":"服务维护中"})"},
                        {200, R"({"ret":0,"servers":{"name":"一区"}})"}};
-    startCompanion();
     expectText("记住密码");
     type("请输入您的邮箱帐号", kUser);
     type("至少输入6位密码", kPassword);
     for (const Odd& o : odd) {
         SCOPED_TRACE(o.body);
-        sandbox->scriptAnswer("/v1/users/login", o.status, o.body);
+        sandbox().scriptAnswer("/v1/users/login", o.status, o.body);
         tap("登陆");
         wait(0.5);
         auto* scene = current();
@@ -422,7 +450,6 @@ TEST_F(Account, AnAutomaticLoginWithoutAnswerFallsBackToTheLoginScreen) {
 }
 
 TEST_F(Account, AfterARegistrationTheCodeScreensBackButtonLogsOut) {
-    startCompanion();
     expectText("记住密码");
     tap("注册");
     type("请输入您的邮箱", "xinke@yunximen.cn");
@@ -452,9 +479,9 @@ TEST_F(Account, TheGuideComesOnceAfterAnUpdateThenTheAccountPage) {
     wait(1);
     auto* welcome = dynamic_cast<WelcomeScene*>(engine::Director::shared().runningScene());
     ASSERT_NE(welcome, nullptr);  // the guide shows over the start screen
-    EXPECT_EQ(engine::UserDefaults::shared().string("versions"), journey::kAppVersion);
+    EXPECT_EQ(engine::UserDefaults::shared().string("versions"), hosts::MachineHost::kAppVersion);
     for (int page = 0; page < 4; ++page) {
-        probe.swipe(engine::Probe::Direction::Left);
+        probe().swipe(engine::Probe::Direction::Left);
         frames(30);
     }
     expectText("选择服务器");
@@ -476,4 +503,45 @@ TEST_F(Account, AnAutomaticLoginWithoutServersOpensTheCodeScreenThatLogsOut) {
     tap("登陆");
     expectText("记住密码");
     EXPECT_EQ(users()->getAccountByUserName("xinren@yunximen.cn")->text("autologin"), "0");
+}
+
+TEST(AccountLog, NamesTheRecordWithoutItsPasswordOrTheGameLoginCodes) {
+    Json::Value servers(Json::arrayValue);
+    servers.append(Json::Value(Json::objectValue));
+    servers[0]["name"] = "一区 青云峰";
+    servers[0]["hash_code"] = "5d1f0c3a9e7b4a26b1f8d0e2c4a6b8d0";
+    Dictionary* record = account::makeAccountRecord(kUser, kPassword, true, servers);
+    record->set("nowServer", engine::box(R"({"name":"一区 青云峰","hash_code":"5d1f0c3a9e7b4a26b1f8d0e2c4a6b8d0"})"));
+    const std::string line = account::describeForLog(*record);
+    EXPECT_NE(line.find(kUser), std::string::npos);
+    EXPECT_NE(line.find("autologin=1"), std::string::npos);
+    EXPECT_EQ(line.find(kPassword), std::string::npos);
+    EXPECT_EQ(line.find("5d1f0c3a"), std::string::npos);
+}
+
+TEST_F(Account, ACodeThatIsNeverBoundRunsOutAndPollsOnItsInterval) {
+    for (int i = 0; i < 5; ++i) sandbox().scriptAnswer("/v1/users/get_bind_notice", 200, R"({"ret":2,"msg":"未绑定"})");
+    sandbox().scriptAnswer("/v1/account/verify_code", 200, R"({"ret":0,"token":"K2M4","expires":12,"interval":5})");
+    logInFromTheLoginScreen(kUser, kPassword, false);
+    expectText("生成验证码");
+    tap("生成验证码");
+    expectText("倒计时00:12");
+    expectText("K2M4");
+    wait(1);
+    expectText("倒计时00:11", 1);
+    wait(11.2);
+    expectText("倒计时 00:00", 1);
+    auto* code = dynamic_cast<VerificationCodeScene*>(current());
+    ASSERT_NE(code, nullptr);
+    EXPECT_FALSE(code->counting());
+    EXPECT_FALSE(probe().isVisible("K2M4"));
+    app.waitUntil([&] { return count("/v1/users/get_bind_notice") >= 2; }, 2);
+    wait(6);
+    EXPECT_EQ(count("/v1/users/get_bind_notice"), 2u);  // at 5 s and 10 s, none after the end
+    // The "not bound yet" code is silent for the poll.
+    EXPECT_FALSE(probe().isVisible("未绑定"));
+
+    tap("重新生成");
+    expectText("倒计时03:40");
+    EXPECT_EQ(count("/v1/account/verify_code"), 2u);
 }

@@ -77,6 +77,14 @@ public final class HostCheck {
         CompanionActivity activity = new CompanionActivity();  // loads the library
         activity.initNative(dumps + "/");
 
+        // A signing key of the right shape, its own data folder, and an account service that is
+        // nowhere: nothing here leaves the machine.
+        String key = String.format("%032x", new java.math.BigInteger(128, new java.security.SecureRandom())) + "&";
+        Path data = Files.createTempDirectory("host-data");
+        scratch.add(data);
+        String[] settings = {"--set", "signing.key=" + key, "--set", "data.dir=" + data,
+                "--set", "account.url=http://127.0.0.1:9"};
+        onRenderer(() -> EngineRenderer.nativeSettings(settings));
         onRenderer(() -> EngineRenderer.nativeInit(720, 1280));
         frames(30);
         check(Collections.frequency(RecordingHost.eventList(), "language asked") == 1,
@@ -88,12 +96,16 @@ public final class HostCheck {
         check(Collections.frequency(RecordingHost.eventList(), "language asked") == 1,
                 "a new surface does not start the companion again");
 
-        // The first page asks for the network and the application information; the host
-        // answers from its UI thread, and a request that shows the busy indicator follows.
-        if (RecordingHost.eventList().contains("network asked")) {
-            check(framesUntil("application info asked", 120), "the network report arrives and is acted on");
-            check(framesUntil("busy on", 120), "the busy indicator is shown for the first request");
-        }
+        // The first page asks for the network, then (once the host's answer has arrived from its
+        // UI thread) for the application information, and its first request to the account
+        // service shows the busy indicator; the service is nowhere, so the indicator goes off.
+        check(framesUntil("busy off", 300), "the busy indicator comes on and goes off: " + RecordingHost.events());
+        List<String> events = RecordingHost.eventList();
+        int network = events.indexOf("network asked"), info = events.indexOf("application info asked");
+        int on = events.indexOf("busy on"), off = events.indexOf("busy off");
+        check(network >= 0 && info > network && on > info && off > on,
+                "network, then application information, then the busy indicator on and off: " + events);
+
         // Reports the companion did not ask for arrive as well, without harm.
         Thread ui = new Thread(() -> {
             JNIQAVHelper.netWorkState(0, "");
@@ -106,7 +118,7 @@ public final class HostCheck {
 
         onRenderer(EngineRenderer::nativePause);
         onRenderer(EngineRenderer::nativeResume);
-        frames(5);
+        frames(40);  // whatever page is up has finished sliding in
 
         // Back on the first page, which has nothing below it: the companion asks to quit.
         RecordingHost.clear();

@@ -11,6 +11,12 @@ public final class EngineRenderer {
 
     private EngineRenderer() {}
 
+    /**
+     * The companion's settings, before {@link #nativeInit}: "--set key=value" and "--settings FILE"
+     * arguments, as the desktop companion takes them on its command line.
+     */
+    public static native void nativeSettings(String[] arguments);
+
     /** The surface is ready: the first call starts the companion, a later one restores its graphics. */
     public static native void nativeInit(int width, int height);
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/native/HostBridge.h"
+#include "app/native/HostReports.h"
 #include "app/native/Renderer.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"
@@ -45,4 +45,5 @@ TEST(HostReports, ArriveOnTheMainThreadAtTheNextFrameInTheOrderMade) {
 
     app::rendererFrame();
     EXPECT_EQ(seen, (std::vector<std::string>{"network 0 ''", R"(info {"appversion":"1.0"})", "network 1 'wifi'"}));
+    engine::ReleasePool::shared().drain();
 }
