@@ -10,6 +10,7 @@
 #include "home/HomeTopLayer.h"
 #include "home/ReceiveRewardsItem.h"
 #include "home/ReceiveRewardsNew.h"
+#include "home/UserInfoScene.h"
 #include "model/UserinfoModel.h"
 #include "scene/stack/SceneControl.h"
 #include "widget/button/IconButton.h"
@@ -123,6 +124,34 @@ TEST_F(Home, TheChosenServerOpensTheHomeHubWithThePlayersValues) {
     player.back();
     player.expectText("领取奖励");
     expectRequests("get_player_info", 2);
+}
+
+TEST_F(Home, ThePlayerPanelOpensLikeADrawerAndClosesOnce) {
+    reachHome();
+    player.expectText("96/200");
+    waitFor([] { return UserinfoModel::getInstanceModel()->getGameUserInfo() != nullptr; });
+    auto* home = screen<HomeScene>();
+    ASSERT_NE(home, nullptr);
+    player.wait(1);
+    const std::size_t entries = server.count("get_player_info");
+
+    player.tap("青云子");  // a touch on the top bar
+    player.expectText("声望 1200");
+    player.expectText("竞技 321");
+    EXPECT_NE(screen<UserInfoScene>(), nullptr);
+    EXPECT_FALSE(home->topLayer()->getAdditionBox()->isVisible()) << "the buffs are not in the pictures";
+
+    // Taps while it opens change nothing; once open, a tap closes it and the back key during
+    // the closing pops it only once.
+    player.wait(0.6);
+    app.probe().tapAt({360, 300});
+    player.wait(0.1);
+    player.back();
+    player.wait(1.5);
+    EXPECT_EQ(screen<HomeScene>(), home);
+    EXPECT_EQ(engine::Director::shared().runningScene(), home);
+    expectRequests("get_player_info", entries + 1);
+    EXPECT_TRUE(home->topLayer()->getAdditionBox()->isVisible()) << "the buffs show again on the next entry";
 }
 
 TEST_F(Home, TheFunctionHallShowsTheOpenFunctionsAndOpensThem) {
