@@ -15,6 +15,7 @@
 #include "scene/stack/SceneControl.h"
 #include "widget/button/IconButton.h"
 #include "support/Journey.h"
+#include "text/LanguageManage.h"
 
 using journey::HasField;
 
@@ -329,6 +330,35 @@ TEST_F(Home, TheAllianceEntryAsksForTheCrossServerLoginWhileThatLinkIsDown) {
     player.tap("仙盟活动");
     player.wait(1);
     EXPECT_EQ(cross.count("get_player_st_union_info"), 0u);
+    EXPECT_EQ(server.count("get_st_login_info"), 1u);
+}
+
+TEST_F(Home, APlayerOfLevelOneHundredReachesTheCrossServerAlliance) {
+    server.host().setReply("get_player_info", R"({"nickname": "青云子", "level": 105, "ingot": 1280, "coins": 356000,
+                                                  "power": 96, "vip_level": 3, "main_role_id": 3})");
+    reachHome();
+    player.expectText("105");
+    player.wait(1);
+    // The first press brings the cross-server link up; its login asks for the alliance, and the
+    // answer opens the alliance hub (not open yet in this build).
+    player.tap("仙盟活动");
+    expectRequests("get_st_login_info", 1);
+    waitFor([&] { return cross.count("get_player_st_union_info") >= 1; });
+    player.expectText("功能未开放");
+    EXPECT_EQ(screen<HomeScene>(), nullptr) << "the alliance hub is on top";
+    EXPECT_EQ(LanguageManage::getInstance()->G_UnionLevel, 3);
+
+    // Back home, the press asks the cross-server host directly; without an alliance it says so.
+    player.wait(0.5);
+    player.back();
+    player.expectText("仙盟活动");
+    player.wait(0.5);
+    cross.host().setReply("get_player_st_union_info", R"({"st_union_level": 0})");
+    player.tap("仙盟活动");
+    waitFor([&] { return cross.count("get_player_st_union_info") >= 2; });
+    player.expectText("功能未开放");
+    EXPECT_EQ(LanguageManage::getInstance()->G_UnionLevel, 0);
+    EXPECT_NE(screen<HomeScene>(), nullptr) << "the hub stays";
     EXPECT_EQ(server.count("get_st_login_info"), 1u);
 }
 
