@@ -360,6 +360,15 @@ TEST_F(Home, APlayerOfLevelOneHundredReachesTheCrossServerAlliance) {
     EXPECT_EQ(LanguageManage::getInstance()->G_UnionLevel, 0);
     EXPECT_NE(screen<HomeScene>(), nullptr) << "the hub stays";
     EXPECT_EQ(server.count("get_st_login_info"), 1u);
+
+    // An answer that arrives while another screen covers the hub opens nothing.
+    player.wait(1.6);
+    player.tap("功能大厅");
+    player.wait(1);
+    cross.host().push("get_player_st_union_info", R"({"st_union_level": 7})");
+    player.wait(1);
+    EXPECT_NE(screen<FunctionHallScene>(), nullptr);
+    EXPECT_EQ(LanguageManage::getInstance()->G_UnionLevel, 0);
 }
 
 }  // namespace
