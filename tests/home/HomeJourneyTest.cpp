@@ -365,7 +365,7 @@ TEST_F(Home, APlayerOfLevelOneHundredReachesTheCrossServerAlliance) {
     player.wait(1.6);
     player.tap("功能大厅");
     player.wait(1);
-    cross.host().push("get_player_st_union_info", R"({"st_union_level": 7})");
+    cross.host().push("notify_get_player_st_union_info", R"({"st_union_level": 7})");
     player.wait(1);
     EXPECT_NE(screen<FunctionHallScene>(), nullptr);
     EXPECT_EQ(LanguageManage::getInstance()->G_UnionLevel, 0);
