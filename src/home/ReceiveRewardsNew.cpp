@@ -172,6 +172,12 @@ ReceiveRewardsItem* ReceiveRewardsNew::getNextReward() const {
     return nullptr;
 }
 
+bool ReceiveRewardsNew::listed(const ReceiveRewardsItem* row) const {
+    for (const auto& object : *itemList_)
+        if (object.get() == row) return true;
+    return false;
+}
+
 ReceiveRewardsItem* ReceiveRewardsNew::rowWithGiftId(int id) const {
     for (const auto& object : *itemList_) {
         auto* row = dynamic_cast<ReceiveRewardsItem*>(object.get());
@@ -299,12 +305,13 @@ void ReceiveRewardsNew::layerActionDelegate(int, int type, engine::Object* objec
                     showMessage(language_->getString("message_content_INSUFFICIENT_INGOT"));
                     break;
                 }
-                engine::Ref<ReceiveRewardsItem> keep(row);
                 showSpendMesg(
                     rewards::doubleConfirmText(data, lookUp),
-                    [this, row](engine::Object* argument) {
-                        current_ = row;
-                        paidDouble_ = row;
+                    [this, keep = engine::Ref<ReceiveRewardsItem>(row)](engine::Object* argument) {
+                        // The rows may have been reloaded while the question was open.
+                        if (!listed(keep.get())) return;
+                        current_ = keep.get();
+                        paidDouble_ = keep.get();
                         Module_Mobile::getInstance()->sendEnd_gift_random_award(
                             dynamic_cast<engine::CocoData<short>*>(argument));
                     },
