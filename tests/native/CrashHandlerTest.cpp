@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "MinidumpReader.h"
 #include "app/native/HostBridge.h"
@@ -63,10 +64,15 @@ struct Crash {
     void (*cause)();
 };
 
-fs::path freshDirectory(const char* tag) {
-    std::string pattern = (fs::temp_directory_path() / (std::string("dumps-") + tag + "-XXXXXX")).string();
-    return mkdtemp(pattern.data());
-}
+/// A new directory under the temporary folder, removed again however the test ends.
+struct ScratchDirectory {
+    explicit ScratchDirectory(const char* tag) {
+        std::string pattern = (fs::temp_directory_path() / (std::string("dumps-") + tag + "-XXXXXX")).string();
+        path = mkdtemp(pattern.data());
+    }
+    ~ScratchDirectory() { fs::remove_all(path); }
+    fs::path path;
+};
 
 std::vector<fs::path> filesIn(const fs::path& dir) {
     std::vector<fs::path> out;
@@ -90,7 +96,8 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
     };
     for (const auto& crash : crashes) {
         SCOPED_TRACE(crash.what);
-        const fs::path first = freshDirectory("first"), second = freshDirectory("second");
+        const ScratchDirectory firstDirectory("first"), secondDirectory("second");
+        const fs::path &first = firstDirectory.path, &second = secondDirectory.path;
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         const pid_t child = ::fork();
@@ -104,6 +111,14 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
             initNative(first.string() + "/");  // the trailing separator is dropped
             initNative(second.string());        // a later call does not move the dumps
             if (logfilePath() != second.string()) ::_exit(3);
+            // A second thread, waiting in the kernel when the first one crashes.
+            static int never[2];
+            if (::pipe(never) != 0) ::_exit(5);
+            static std::thread waiting([] {
+                char byte;
+                (void)!::read(never[0], &byte, 1);
+            });
+            ::usleep(20000);
             crash.cause();
             ::_exit(4);
         }
@@ -136,13 +151,19 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
         }
         EXPECT_EQ(dump.contextFlags, 0x0010000bu);
 
-        ASSERT_EQ(dump.threads.size(), 1u);
+        ASSERT_EQ(dump.threads.size(), 2u);
         EXPECT_EQ(dump.threads[0].id, static_cast<std::uint32_t>(child));
+        EXPECT_EQ(dump.threads[0].contextFlags, 0x0010000bu);
         EXPECT_EQ(dump.threads[0].stackStart, dump.rsp);
         if (badWrite) {
             EXPECT_GT(dump.threads[0].stackSize, 0u);
         }
         EXPECT_EQ(dump.threads[0].contextSize, 1232u);
+        const auto& waiting = dump.threads[1];
+        EXPECT_NE(waiting.id, dump.threads[0].id);
+        EXPECT_EQ(waiting.contextFlags, 0x00100001u) << "the waiting thread's two pointers";
+        EXPECT_EQ(waiting.stackStart, waiting.rsp);
+        EXPECT_GT(waiting.stackSize, 0u);
 
         // The instruction pointer lies in a listed module; the test program is listed with its build id.
         bool ripInModule = false;
@@ -155,6 +176,10 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
         }
         EXPECT_TRUE(ripInModule);
         EXPECT_TRUE(libc);
+        bool waitingInLibc = false;
+        for (const auto& m : dump.modules)
+            waitingInLibc |= m.name.find("libc.so") != std::string::npos && waiting.rip >= m.base && waiting.rip < m.base + m.size;
+        EXPECT_TRUE(waitingInLibc) << "a thread waiting in read() stopped inside the C library";
         ASSERT_NE(self, nullptr);
         EXPECT_EQ(self->codeViewSignature, "RSDS");
         if (badWrite) {
@@ -166,13 +191,12 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
         EXPECT_GE(dump.processors, 1u);
         EXPECT_EQ(dump.osVersion.rfind("Linux ", 0), 0u) << dump.osVersion;
 
-        fs::remove_all(first);
-        fs::remove_all(second);
     }
 }
 
 TEST(CrashHandler, AnEmptyDirectoryInstallsNothingAndTheNextOneCounts) {
-    const fs::path dir = freshDirectory("after-empty");
+    const ScratchDirectory scratch("after-empty");
+    const fs::path& dir = scratch.path;
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -186,7 +210,6 @@ TEST(CrashHandler, AnEmptyDirectoryInstallsNothingAndTheNextOneCounts) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(filesIn(dir).size(), 1u);
-    fs::remove_all(dir);
 }
 
 TEST(CrashHandler, DirectoryAndReportedNameFollowTheSeparators) {

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/native/HostBridge.h"
+#include "app/native/HostReports.h"
 #include "app/native/Renderer.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"

@@ -26,6 +26,8 @@ struct Thread {
     std::uint64_t stackStart = 0;
     std::uint32_t stackSize = 0;
     std::uint32_t contextSize = 0;
+    std::uint32_t contextFlags = 0;
+    std::uint64_t rsp = 0, rip = 0;
 };
 
 struct Dump {
@@ -79,8 +81,13 @@ public:
             const auto n = at<std::uint32_t>(*s);
             for (std::uint32_t i = 0; i < n; ++i) {
                 const std::uint64_t t = *s + 4 + i * 48ull;
-                d.threads.push_back({at<std::uint32_t>(t), at<std::uint64_t>(t + 24), at<std::uint32_t>(t + 32),
-                                     at<std::uint32_t>(t + 40)});
+                Thread thread{at<std::uint32_t>(t), at<std::uint64_t>(t + 24), at<std::uint32_t>(t + 32),
+                              at<std::uint32_t>(t + 40)};
+                const auto contextRva = at<std::uint32_t>(t + 44);
+                thread.contextFlags = at<std::uint32_t>(contextRva + 0x30);
+                thread.rsp = at<std::uint64_t>(contextRva + 0x98);
+                thread.rip = at<std::uint64_t>(contextRva + 0xF8);
+                d.threads.push_back(thread);
             }
         }
         if (auto s = stream(d, 4)) {

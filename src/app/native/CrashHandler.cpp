@@ -29,7 +29,9 @@ constexpr std::uint32_t kVersion = 0xa793;
 enum StreamType : std::uint32_t { ThreadList = 3, ModuleList = 4, Exception = 6, SystemInfo = 7 };
 constexpr std::uint16_t kArchitectureAmd64 = 9;
 constexpr std::uint32_t kPlatformLinux = 0x8201;
-constexpr std::uint32_t kContextAmd64Full = 0x0010000b;  // control, integer, floating point
+constexpr std::uint32_t kContextAmd64 = 0x00100000;          // the architecture alone: no register valid
+constexpr std::uint32_t kContextAmd64Control = 0x00100001;   // and the stack and instruction pointers
+constexpr std::uint32_t kContextAmd64Full = 0x0010000b;      // control, integer, floating point
 
 #pragma pack(push, 4)
 struct Location {
@@ -101,6 +103,7 @@ constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS, SIGTRAP};
 constexpr int kSignalCount = sizeof(kSignals) / sizeof(kSignals[0]);
 constexpr std::size_t kMapsCapacity = 512 * 1024;
 constexpr std::size_t kMaxModules = 1024;
+constexpr std::size_t kMaxThreads = 512;
 constexpr std::size_t kStackLimit = 64 * 1024;
 constexpr std::size_t kAltStackSize = 64 * 1024;
 
@@ -129,6 +132,11 @@ struct State {
     char path[4200];
     char maps[kMapsCapacity];
     ModuleSpan modules[kMaxModules];
+    std::uint32_t threadIds[kMaxThreads];
+    Thread threads[kMaxThreads];
+    ContextAmd64 otherContext;
+    char entries[8192];  // directory entries of the thread folder
+    char line[512];      // one small /proc file
 };
 State state;
 
@@ -252,10 +260,9 @@ std::size_t readMaps() {
 }
 
 // Finds the mapped file images: each starts at a mapping of file offset 0 and runs over the
-// following mappings of the same file. Also finds the readable mapping that holds `stackPointer`.
-std::size_t collectModules(std::size_t mapsSize, std::uint64_t stackPointer, std::uint64_t& stackEnd) {
+// following mappings of the same file.
+std::size_t collectModules(std::size_t mapsSize) {
     std::size_t count = 0;
-    stackEnd = 0;
     const char* p = state.maps;
     const char* end = state.maps + mapsSize;
     while (p < end) {
@@ -268,9 +275,6 @@ std::size_t collectModules(std::size_t mapsSize, std::uint64_t stackPointer, std
         // permissions, then the offset
         while (q < lineEnd && *q == ' ') ++q;
         const bool readable = q < lineEnd && *q == 'r';
-        // A stack pointer in a guard page (an overflow) leaves the stack out of the dump:
-        // copying from it would fail the write, and the whole dump with it.
-        if (readable && stackPointer >= start && stackPointer < stop) stackEnd = stop;
         while (q < lineEnd && *q != ' ') ++q;
         while (q < lineEnd && *q == ' ') ++q;
         const std::uint64_t offset = parseHex(q, lineEnd);
@@ -351,6 +355,102 @@ std::size_t buildId(std::uint64_t base, std::uint64_t end, const std::uint8_t*& 
     return 0;
 }
 
+// The end of the readable mapping that holds `address`, or 0. A stack pointer in a guard page
+// (an overflow) finds none, so the stack stays out of the dump: copying from it would fail the
+// write, and the whole dump with it.
+std::uint64_t readableEnd(std::size_t mapsSize, std::uint64_t address) {
+    const char* p = state.maps;
+    const char* end = state.maps + mapsSize;
+    while (p < end) {
+        const char* lineEnd = p;
+        while (lineEnd < end && *lineEnd != '\n') ++lineEnd;
+        const char* q = p;
+        const std::uint64_t start = parseHex(q, lineEnd);
+        if (q < lineEnd && *q == '-') ++q;
+        const std::uint64_t stop = parseHex(q, lineEnd);
+        if (q < lineEnd && *q == ' ') ++q;
+        if (address >= start && address < stop) return q < lineEnd && *q == 'r' ? stop : 0;
+        p = lineEnd + 1;
+    }
+    return 0;
+}
+
+// The ids of the process's threads, `self` first.
+std::size_t listThreads(std::uint32_t self) {
+    std::size_t count = 0;
+    state.threadIds[count++] = self;
+    const int fd = ::open("/proc/self/task", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return count;
+    for (;;) {
+        const long n = ::syscall(SYS_getdents64, fd, state.entries, sizeof state.entries);
+        if (n <= 0) break;
+        for (long at = 0; at < n;) {
+            const char* entry = state.entries + at;
+            std::uint16_t size;
+            std::memcpy(&size, entry + 16, 2);  // after the inode and the offset
+            if (size == 0) break;
+            std::uint32_t id = 0;
+            const char* name = entry + 19;      // after the size and the type
+            for (; *name >= '0' && *name <= '9'; ++name) id = id * 10 + static_cast<std::uint32_t>(*name - '0');
+            if (*name == '\0' && id != 0 && id != self && count < kMaxThreads) state.threadIds[count++] = id;
+            at += size;
+        }
+    }
+    ::close(fd);
+    return count;
+}
+
+// Where a thread waiting in the kernel stopped, from /proc/self/task/<id>/syscall: its last two
+// fields are the stack and instruction pointers. A thread running on a processor reads
+// "running", and gives nothing.
+bool waitingAt(std::uint32_t id, std::uint64_t& stackPointer, std::uint64_t& instructionPointer) {
+    char path[64];
+    char* at = append(path, path + sizeof path - 1, "/proc/self/task/");
+    char digits[10];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + id % 10);
+        id /= 10;
+    } while (id && n < 10);
+    while (n > 0 && at < path + sizeof path - 1) *at++ = digits[--n];
+    at = append(at, path + sizeof path - 1, "/syscall");
+    *at = '\0';
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const ssize_t got = ::read(fd, state.line, sizeof state.line - 1);
+    ::close(fd);
+    if (got <= 0 || state.line[0] == 'r') return false;
+    const char* end = state.line + got;
+    std::uint64_t last[2] = {0, 0};
+    int fields = 0;
+    for (const char* p = state.line; p < end;) {
+        while (p < end && (*p == ' ' || *p == '\n')) ++p;
+        if (p + 2 <= end && p[0] == '0' && p[1] == 'x') {
+            p += 2;
+            last[0] = last[1];
+            last[1] = parseHex(p, end);
+            ++fields;
+        }
+        while (p < end && *p != ' ' && *p != '\n') ++p;
+    }
+    if (fields < 2) return false;
+    stackPointer = last[0];
+    instructionPointer = last[1];
+    return true;
+}
+
+// A thread's stack, from its stack pointer up to the end of its mapping, at most kStackLimit.
+MemoryDescriptor writeStack(Writer& out, std::size_t mapsSize, std::uint64_t stackPointer) {
+    MemoryDescriptor stack{stackPointer, {}};
+    const std::uint64_t stackEnd = readableEnd(mapsSize, stackPointer);
+    if (stackEnd > stackPointer) {
+        std::uint64_t size = stackEnd - stackPointer;
+        if (size > kStackLimit) size = kStackLimit;
+        stack.memory = {static_cast<std::uint32_t>(size), out.write(reinterpret_cast<const void*>(stackPointer), size)};
+    }
+    return stack;
+}
+
 void fillContext(ContextAmd64& c, const ucontext_t* uc) {
     std::memset(&c, 0, sizeof c);
     const greg_t* g = uc->uc_mcontext.gregs;
@@ -384,23 +484,32 @@ bool writeDump(int fd, int signal, const siginfo_t* info, const ucontext_t* uc) 
     fillContext(context, uc);
     const Location contextAt{sizeof context, out.write(&context, sizeof context)};
 
-    // The crashing thread's stack, from its stack pointer up to the end of its mapping.
     const std::size_t mapsSize = readMaps();
-    std::uint64_t stackEnd = 0;
-    const std::size_t moduleCount = collectModules(mapsSize, context.rsp, stackEnd);
-    MemoryDescriptor stack{context.rsp, {}};
-    if (stackEnd > context.rsp) {
-        std::uint64_t size = stackEnd - context.rsp;
-        if (size > kStackLimit) size = kStackLimit;
-        stack.memory = {static_cast<std::uint32_t>(size),
-                        out.write(reinterpret_cast<const void*>(context.rsp), size)};
-    }
+    const std::size_t moduleCount = collectModules(mapsSize);
 
+    // The thread list: the crashing thread with all its registers, then every other thread with
+    // the two pointers the kernel shows of it while it waits.
+    const std::size_t threadCount = listThreads(tid);
+    state.threads[0] = Thread{tid, 0, 0, 0, 0, writeStack(out, mapsSize, context.rsp), contextAt};
+    for (std::size_t i = 1; i < threadCount; ++i) {
+        ContextAmd64& other = state.otherContext;
+        std::memset(&other, 0, sizeof other);
+        other.flags = kContextAmd64;
+        MemoryDescriptor stack{};
+        std::uint64_t stackPointer = 0, instructionPointer = 0;
+        if (waitingAt(state.threadIds[i], stackPointer, instructionPointer)) {
+            other.flags = kContextAmd64Control;
+            other.rsp = stackPointer;
+            other.rip = instructionPointer;
+            stack = writeStack(out, mapsSize, stackPointer);
+        }
+        const Location otherAt{sizeof other, out.write(&other, sizeof other)};
+        state.threads[i] = Thread{state.threadIds[i], 0, 0, 0, 0, stack, otherAt};
+    }
     out.align4();
-    Thread thread{tid, 0, 0, 0, 0, stack, contextAt};
-    const std::uint32_t one = 1;
-    directory[0] = {ThreadList, {4 + sizeof thread, out.write(&one, 4)}};
-    out.write(&thread, sizeof thread);
+    const auto threads = static_cast<std::uint32_t>(threadCount);
+    directory[0] = {ThreadList, {static_cast<std::uint32_t>(4 + threadCount * sizeof(Thread)), out.write(&threads, 4)}};
+    out.write(state.threads, threadCount * sizeof(Thread));
 
     // Module list: names and build ids first, then the table that points at them.
     Module modules[64];

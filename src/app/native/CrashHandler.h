@@ -3,8 +3,9 @@
 // into the directory it was installed for, then reports the dump's path.
 //
 // The dump holds the header, the system information, the exception with the crashing thread's
-// registers, the thread list (the crashing thread with its stack) and the module list read from
-// the process's memory map, in the standard minidump layout. Everything that runs after the
+// registers, the thread list (every thread with its stack: the crashing one with all its
+// registers, the others with the stack and instruction pointers the kernel shows while they
+// wait) and the module list read from the process's memory map, in the standard minidump layout. Everything that runs after the
 // signal uses only async-signal-safe calls and memory set aside when the handler was installed.
 
 #include <string>

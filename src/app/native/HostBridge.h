@@ -9,7 +9,12 @@
 
 #include <string>
 
+#include "app/native/HostReports.h"  // the host's answers
+
 namespace app {
+
+/// Busy indicator states as the host takes them.
+enum class BusyState : int { Show = 1, Hide = 2 };
 
 class HostBridge {
 public:
@@ -37,12 +42,5 @@ public:
 /// its own. The host keeps ownership and installs null before destroying it.
 HostBridge& host();
 void installHost(HostBridge* bridge);
-
-/// The host's two reports. A host may call them from any of its threads: each is queued and
-/// posted on the main thread at the start of the next frame, in the order the host made them.
-/// Posts "ApplicationInfo" with a text box of the whole JSON text.
-void reportApplicationInfo(std::string json);
-/// Posts "netWorkState" with {"type": integer box, "message": text box}; type 0 means no network.
-void reportNetworkState(int type, std::string message);
 
 }  // namespace app

@@ -18,6 +18,9 @@
 #include "hosts/headless/Sandbox.h"
 #include "hosts/headless/Script.h"
 
+// What a fresh install shows once the start-up has talked to the sandbox.
+COMPANION_SCREEN_JOURNEY("start", "wait 1s");
+
 namespace hosts {
 
 namespace {
@@ -64,6 +67,7 @@ int runScreens(const std::vector<std::string>& args) {
         std::fprintf(stderr, "screens: %s\n", app.error().c_str());
         return 1;
     }
+    app.settle();  // the start-up's own pages would cover the first screens shown
 
     auto& registry = engine::ScreenRegistry::shared();
     int failures = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/native/HostBridge.h"
+#include "app/native/HostReports.h"
 #include "app/native/NativeEntry.h"
 #include "app/native/Renderer.h"
 #include "engine/controls/Keypad.h"
