@@ -218,9 +218,20 @@ TEST_F(Items, OddRepliesLeaveTheRowsTheServersOwn) {
     EXPECT_TRUE(player.sees("聚灵石(12)"));
 
     // A late bag list does not fill the warehouse.
-    host().setReply("get_player_warehouse_grids", list(20, grid(2001, 307, 1, 5)));
+    host().setReply("get_player_warehouse_grids", list(20, grid(2001, 307, 1, 5) + "," + grid(2002, 308, 2, 1)));
+    counts(2, 30, 2, 20);
     player.tap("仓库");
     player.expectText("仙灵果(5)");
+    player.expectText("仓库2/20");
+    player.wait(1);
+
+    // A sale from the warehouse frees a warehouse grid and leaves the bag's count.
+    host().setReply("player_sell_item", named("updated_grid_list", 2002));
+    player.tapInRow("乾坤袋(1)", "出售");
+    player.expectText("仓库1/20");
+    EXPECT_FALSE(player.sees("乾坤袋(1)"));
+    EXPECT_THAT(server.last("player_sell_item"), HasField("grid_id", 2));
+    EXPECT_TRUE(player.sees("背包2/30"));
     host().push("get_player_pack_item_list", list(30, grid(1009, 309, 9, 7)));
     player.wait(1);
     EXPECT_FALSE(player.sees("洗髓丹(7)"));
