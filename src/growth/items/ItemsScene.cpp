@@ -92,8 +92,12 @@ void ItemsScene::loadSceneData() {
 
 void ItemsScene::getTemplateSuccess(TemplateData* tmpl) {
     if (!tmpl) return;
-    if (tmpl->getType() == kPriceTemplate) priceTemplate_ = tmpl;
-    else getTableData();
+    if (tmpl->getType() == kPriceTemplate) {
+        priceTemplate_ = tmpl;
+        return;
+    }
+    if (tmpl->getType() == kItemTemplate) itemTemplate_ = tmpl;
+    getTableData();
 }
 
 void ItemsScene::getTableData() {
