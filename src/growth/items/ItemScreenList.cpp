@@ -14,7 +14,8 @@ const bool kBagEntry [[maybe_unused]] =
 const bool kWarehouseEntry [[maybe_unused]] =
     registerGrowthScene(GrowthScene::WarehouseScene, []() -> BasicScene* { return WarehouseScene::create(); });
 
-// The first start shows the guide's four pages over the login screen.
+// The first start of a version shows the guide's four pages over the login screen; a swipe
+// on the login screen itself does nothing.
 constexpr const char* kToTheHub =
     "expect 记住密码\n"
     "swipe left\nwait 500ms\nswipe left\nwait 500ms\nswipe left\nwait 500ms\nswipe left\nwait 500ms\n"
@@ -23,16 +24,13 @@ constexpr const char* kToTheHub =
     "tap 登陆\n"
     "expect 选择服务器\n"
     "tap 选择服务器\n"
-    "expect 三区 紫霞洞\n"
-    "tap 三区 紫霞洞\n"
+    "expect 一区 青云峰\n"
+    "tap 一区 青云峰\n"
     "expect 青云子\n";
 
 }  // namespace
 
-// One journey, as a later one would start logged in: the buy confirmation and the warehouse
-// on the way, the bag at its end.
-COMPANION_SCREEN_JOURNEY("bag", std::string(kToTheHub) +
-                                    "tap 背包\nexpect 灵符(3)\nexpect 背包6/30\n"
-                                    "tap 购买格子\nexpect 是否继续\nshot bag_buy_grid\ntap 取消\n"
-                                    "tap 仓库\nexpect 仙灵果(5)\nexpect 仓库3/20\nwait 2s\nshot warehouse\n"
-                                    "back\nexpect 灵符(3)\nwait 2s\n");
+COMPANION_SCREEN_JOURNEY("bag", std::string(kToTheHub) + "tap 背包\nexpect 灵符(3)\nexpect 背包6/30\nwait 2s\n");
+COMPANION_SCREEN_JOURNEY("bag_buy_grid",
+                         std::string(kToTheHub) + "tap 背包\nexpect 灵符(3)\ntap 购买格子\nexpect 是否继续\n");
+COMPANION_SCREEN_JOURNEY("warehouse", std::string(kToTheHub) + "tap 仓库\nexpect 仙灵果(5)\nexpect 仓库3/20\nwait 2s\n");

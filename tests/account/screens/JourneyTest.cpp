@@ -357,7 +357,10 @@ TEST_F(Account, BindingThroughAVerificationCodeThenChoosingAServer) {
     Json::Value chosen;
     ASSERT_TRUE(json::parse(UserinfoModel::getInstanceModel()->getAccountinfo()->text("nowServer"), chosen));
     EXPECT_EQ(json::text(chosen, "server"), "s1");
-    EXPECT_EQ(UserinfoModel::getInstanceModel()->getIngot(), 0);  // the game values start afresh
+    // The hub logs into the chosen server with its record.
+    app.waitUntil([&] { return server.count("assistant_login") > 0; }, 5);
+    EXPECT_THAT(server.last("assistant_login"), journey::HasField("player_name", "凌霄子"));
+    EXPECT_THAT(server.last("assistant_login"), journey::HasField("hash_code", "5d1f0c3a9e7b4a26b1f8d0e2c4a6b8d0"));
 }
 
 TEST_F(Account, LoggingOutReturnsToTheLoginScreen) {
