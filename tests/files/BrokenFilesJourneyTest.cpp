@@ -187,7 +187,7 @@ const BrokenFile kBrokenFiles[] = {
      }},
     {"SettingsFileIsNoise",
      [](const fs::path& folder, std::string& kept) {
-         kept = std::string("\x7f\x45\x4c\x46\x00\x01\xff\xfe", 8) + "\nversions\t1.0.0\n\x01\x02\x03";
+         kept = std::string("\x7f\x45\x4c\x46\x00\x01\xff\xfe", 8) + "\nbIsFirstLogin\tfalse\n\x01\x02\x03";
          writeAll(folder / "UserDefault.txt", kept);
      },
      "已损坏，已移到", nullptr, false,
@@ -195,7 +195,7 @@ const BrokenFile kBrokenFiles[] = {
          const auto aside = besides(folder, "UserDefault.txt.damaged-");
          ASSERT_EQ(aside.size(), 1u);
          EXPECT_EQ(readAll(aside[0]), kept);
-         EXPECT_NE(readAll(folder / "UserDefault.txt").find("versions\t1.0.0"), std::string::npos)
+         EXPECT_NE(readAll(folder / "UserDefault.txt").find("bIsFirstLogin\tfalse"), std::string::npos)
              << "the line that could be read is kept: " << readAll(folder / "UserDefault.txt");
      }},
     {"PictureMissing", [](const fs::path& folder, std::string&) { installPicturesBut(folder, nullptr); },
