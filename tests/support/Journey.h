@@ -11,7 +11,7 @@
 //   EXPECT_THAT(server.last("player_sell_item"), HasField("grid_id", 7));
 //   EXPECT_THAT(account.last("/api/login"), HasField("username", "lingxiao@yunximen.cn"));
 //
-// Every failed step reports the visible texts, the last log lines and a picture of the screen
+// A step whose text is still to come waits for it as `expectText` does. Every failed step reports the visible texts, the last log lines and a picture of the screen
 // (build/default/test-shots/SUITE.TEST-N.png).
 
 #include <gmock/gmock.h>

@@ -14,7 +14,9 @@ const bool kBagEntry [[maybe_unused]] =
 const bool kWarehouseEntry [[maybe_unused]] =
     registerGrowthScene(GrowthScene::WarehouseScene, []() -> BasicScene* { return WarehouseScene::create(); });
 
+// A fresh install opens on the four-page guide; a swipe past its last page ends it.
 constexpr const char* kToTheHub =
+    "swipe left\nswipe left\nswipe left\nswipe left\nswipe left\n"
     "type 请输入您的邮箱帐号 lingxiao@yunximen.cn\n"
     "type 至少输入6位密码 qingyun88\n"
     "tap 登陆\n"
