@@ -123,7 +123,7 @@ void HomeScene::userInfoUpdated(engine::Dictionary* info) {
     HomeTopLayer* top = topLayer();
     if (!top) return;
     top->upUserInfo(info);
-    LanguageManage::getInstance()->G_UserIngot = userModel_->getIngot();
+    LanguageManage::getInstance()->G_Ingot = userModel_->getIngot();
     top->upIngnot(userModel_->getIngot());
     top->upprogress(userModel_->getPhysical(), kPowerMaximum);
 }

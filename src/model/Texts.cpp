@@ -12,7 +12,7 @@ void clearPlayerGlobals() {
     LanguageManage* lookup = LanguageManage::getInstance();
     lookup->set_G_UserInfo(0, std::string(), 0);
     lookup->G_UnionLevel = 0;
-    lookup->G_UserIngot = 0;
+    lookup->G_Ingot = 0;
 }
 
 }  // namespace texts

@@ -64,7 +64,7 @@ public:
     /// The player's cross-server alliance level; 0 without an alliance or before it is known.
     int G_UnionLevel = 0;
     /// The player's ingots as the home hub last copied them from the user model; 0 until then.
-    int G_UserIngot = 0;
+    int G_Ingot = 0;
 
 private:
     engine::Ref<engine::Dictionary> languageDic_;

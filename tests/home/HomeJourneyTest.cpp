@@ -189,6 +189,24 @@ TEST_F(Home, TheFunctionHallShowsTheOpenFunctionsAndOpensThem) {
     player.back();
     player.expectText("功能大厅");
     expectRequests("get_player_remain_rune_count", 2);
+
+    // The courtyard templates are fetched on the first start only.
+    auto fetched = [&](const std::string& type) {
+        std::size_t n = 0;
+        for (const auto& request : account.service().received())
+            if (request.path == "/v1/game/cdn_template" && request.fields.count("type") && request.fields.at("type") == type) ++n;
+        return n;
+    };
+    EXPECT_EQ(fetched("courtyard_pet_quest"), 1u);
+    EXPECT_EQ(fetched("courtyard_pet"), 1u);
+    player.wait(0.5);
+    player.back();
+    player.expectText("领取奖励");
+    player.wait(0.5);
+    player.tap("功能大厅");
+    player.wait(2);
+    EXPECT_NE(screen<FunctionHallScene>(), nullptr);
+    EXPECT_EQ(fetched("courtyard_pet_quest"), 1u);
 }
 
 TEST_F(Home, TheMailboxListsTheNoticesAndReadingOneDeletesIt) {

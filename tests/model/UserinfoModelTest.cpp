@@ -196,7 +196,7 @@ TEST_F(UserModel, ThePlayersValuesAreForgottenOnLogOutServerChangeAndLinkStop) {
     const auto fill = [&] {
         lookup->set_G_UserInfo(77, "凌霄子", 120);
         lookup->G_UnionLevel = 5;
-        lookup->G_UserIngot = 999;
+        lookup->G_Ingot = 999;
         user_->setIngot(999);
         user_->setPhysical(50);
         user_->setIsInGame(true);
@@ -209,7 +209,7 @@ TEST_F(UserModel, ThePlayersValuesAreForgottenOnLogOutServerChangeAndLinkStop) {
         EXPECT_EQ(lookup->get_G_UserName(), "");
         EXPECT_EQ(lookup->get_G_UserLevel(), 0);
         EXPECT_EQ(lookup->G_UnionLevel, 0);
-        EXPECT_EQ(lookup->G_UserIngot, 0);
+        EXPECT_EQ(lookup->G_Ingot, 0);
         EXPECT_EQ(user_->getGameUserInfo(), nullptr);
         EXPECT_EQ(user_->getItemGirdsNum(), nullptr);
     };
@@ -230,7 +230,7 @@ TEST_F(UserModel, ThePlayersValuesAreForgottenOnLogOutServerChangeAndLinkStop) {
     fill();
     user_->upNowService(Json::Value(Json::objectValue));
     EXPECT_EQ(lookup->get_G_UserID(), 0);
-    EXPECT_EQ(lookup->G_UserIngot, 0);
+    EXPECT_EQ(lookup->G_Ingot, 0);
 }
 
 TEST(Records, TemplatesAnswersAndUnsignedBoxes) {

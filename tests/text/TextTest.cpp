@@ -212,7 +212,7 @@ TEST(LanguageManage, TheSharedLookupIsCreatedOnceAndHoldsThePlayer) {
     EXPECT_EQ(fresh->get_G_UserName(), "");
     EXPECT_EQ(fresh->get_G_UserLevel(), 0);
     EXPECT_EQ(fresh->G_UnionLevel, 0);
-    EXPECT_EQ(fresh->G_UserIngot, 0);
+    EXPECT_EQ(fresh->G_Ingot, 0);
     fresh->set_G_UserInfo(1001, "云中鹤", 120);
     EXPECT_EQ(fresh->get_G_UserID(), 1001);
     EXPECT_EQ(fresh->get_G_UserName(), "云中鹤");
