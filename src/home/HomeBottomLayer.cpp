@@ -34,6 +34,7 @@ void HomeBottomLayer::createButnBottom(const std::string& title, const std::stri
     button->setTouchPriority(touch_priority::kTopBar);
     auto* label = engine::Label::create(title, "Arial-BoldMT", 34);
     label->setColor({233, 208, 132});
+    label->setOutline({30, 18, 10}, 2);
     label->setPosition(fx, 36);
     addChild(label, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Director.h"
+#include "engine/graphics/Label.h"
 #include "home/HomeRules.h"
 #include "text/LanguageManage.h"
 #include "widget/util/UIUtils.h"
@@ -24,6 +25,8 @@ void HomeMidelLayer::initView(int topHeight, int bottomHeight) {
             createButn(texts->getString(entry.titleKey), entry.image, entry.tag, {0, 0},
                        ButtonHandler(this, &HomeMidelLayer::action), kButtonSize, 56);
         button->setTitleColorForState({233, 208, 132}, engine::ControlState::Normal);
+        // The pale title needs a dark edge to read on the lighter buttons.
+        if (engine::Label* title = button->titleLabel()) title->setOutline({58, 30, 12}, 3);
         button->setTouchPriority(1);
         buttons_->add(button);
     }

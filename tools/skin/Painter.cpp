@@ -308,10 +308,16 @@ struct Painting {
     void badge() {
         const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 1.5;
         cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-        fillVertical(cr, rgb(246, 86, 70), rgb(180, 20, 20), cy - r, cy + r);
+        if (spec.flag("tone")) {
+            const Tone t = tone("red");
+            fillVertical(cr, t.top, t.bottom, cy - r, cy + r);
+        } else {
+            fillVertical(cr, rgb(246, 86, 70), rgb(180, 20, 20), cy - r, cy + r);
+        }
         set(cr, rgb(255, 255, 255));
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
+        glyph(spec.option("glyph"), cx, cy, r * 1.05);
         if (!text.empty()) label(text, cx, cy, r, rgb(255, 255, 255), true, w - 6);
     }
 
@@ -424,7 +430,8 @@ struct Painting {
         fillVertical(cr, t.top, t.bottom, 0, h);
         cairo_new_path(cr);
         // a pale moon
-        cairo_arc(cr, w * 0.78, h * 0.16, std::min(w, h) * 0.09, 0, 2 * M_PI);
+        // High in the corner, behind the title bars, where no control stands in front of it.
+        cairo_arc(cr, w * 0.86, h * 0.045, std::min(w, h) * 0.06, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 1, 0.96, 0.85, 0.16);
         cairo_fill(cr);
         // A plain background keeps dark texts readable all the way down.
@@ -598,8 +605,24 @@ const std::vector<std::string>& paintableKinds() {
 std::string paint(cairo_t* cr, const PictureSpec& spec, const std::string& text) {
     auto it = kinds().find(spec.kind);
     if (it == kinds().end()) return "unknown kind '" + spec.kind + "'";
-    Painting painting{cr, spec, text, static_cast<double>(spec.width), static_cast<double>(spec.height), {}};
+    // pad=T,R,B,L (or one number for all four) leaves a clear margin: the picture keeps the
+    // size the screen stretches it to while its drawing sits inside the margin.
+    double pad[4] = {0, 0, 0, 0};
+    if (const std::string p = spec.option("pad"); !p.empty()) {
+        std::istringstream in(p);
+        std::string part;
+        int n = 0;
+        while (n < 4 && std::getline(in, part, ',')) pad[n++] = std::stod(part);
+        if (n == 1) pad[1] = pad[2] = pad[3] = pad[0];
+        else if (n != 4) return "pad wants one or four numbers";
+    }
+    const double innerW = spec.width - pad[1] - pad[3], innerH = spec.height - pad[0] - pad[2];
+    if (innerW <= 0 || innerH <= 0) return "pad leaves no room to draw";
+    cairo_save(cr);
+    cairo_translate(cr, pad[3], pad[0]);
+    Painting painting{cr, spec, text, innerW, innerH, {}};
     (painting.*(it->second))();
+    cairo_restore(cr);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(cairo_status(cr));
     return painting.error;
 }

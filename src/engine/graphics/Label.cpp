@@ -233,6 +233,11 @@ void Label::setVerticalAlignment(VerticalAlign a) {
     texture_.reset();
 }
 
+void Label::setOutline(Color3 colour, float width) {
+    outlineColour_ = colour;
+    outlineWidth_ = std::max(0.0f, width);
+}
+
 float Label::lineHeight() const {
     TTF_Font* f = Fonts::shared().face(fontName_, static_cast<int>(std::lround(fontSize_)));
     if (!f) return fontSize_ * 1.2f;
@@ -318,10 +323,19 @@ void Label::draw(Canvas& canvas, const Affine& toWorld, float opacity) {
         texture_ = Texture::createFromSurface(target, "label:" + text_);
     }
     if (!texture_) return;
+    const Size size(texture_->pixelSize().width / scale, texture_->pixelSize().height / scale);
+    const auto alpha = static_cast<std::uint8_t>(std::clamp(opacity, 0.0f, 1.0f) * 255.0f + 0.5f);
+    if (outlineWidth_ > 0) {
+        // The same glyphs in the edge colour, shifted around the text in eight directions.
+        const Color4 edge(outlineColour_.r, outlineColour_.g, outlineColour_.b, alpha);
+        const float d = outlineWidth_, k = outlineWidth_ * 0.7071f;
+        const Vec2 shifts[] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}, {k, k}, {-k, k}, {k, -k}, {-k, -k}};
+        for (const Vec2& shift : shifts)
+            canvas.drawTexture(*texture_, Rect(Vec2(), texture_->pixelSize()),
+                               toWorld * Affine::translation(shift.x, shift.y), size, edge);
+    }
     Color3 c = color();
-    canvas.drawTexture(*texture_, Rect(Vec2(), texture_->pixelSize()), toWorld,
-                       Size(texture_->pixelSize().width / scale, texture_->pixelSize().height / scale),
-                       Color4(c.r, c.g, c.b, static_cast<std::uint8_t>(std::clamp(opacity, 0.0f, 1.0f) * 255.0f + 0.5f)));
+    canvas.drawTexture(*texture_, Rect(Vec2(), texture_->pixelSize()), toWorld, size, Color4(c.r, c.g, c.b, alpha));
 }
 
 }  // namespace engine

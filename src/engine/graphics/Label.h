@@ -69,6 +69,10 @@ public:
     TextAlign horizontalAlignment() const { return align_; }
     VerticalAlign verticalAlignment() const { return valign_; }
 
+    /// A dark edge around the glyphs keeps a pale text readable on a light picture (width 0: none).
+    void setOutline(Color3 colour, float width);
+    float outlineWidth() const { return outlineWidth_; }
+
     /// The laid-out lines (after wrapping and cutting to the box).
     const std::vector<std::string>& lines() const;
     /// The line height in points.
@@ -85,6 +89,8 @@ private:
     Size dimensions_;
     TextAlign align_ = TextAlign::Left;
     VerticalAlign valign_ = VerticalAlign::Top;
+    Color3 outlineColour_;
+    float outlineWidth_ = 0;
     mutable bool dirty_ = true;
     mutable std::vector<std::string> lines_;
     mutable std::vector<float> lineWidths_;

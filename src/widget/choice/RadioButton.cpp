@@ -26,7 +26,8 @@ bool RadioButton::init(const std::string& offPicture, const std::string& onPictu
     offButton_ = toggleButton(offPicture_, kOffTag, this);
     onButton_ = toggleButton(onPicture_, kOnTag, this);
     if (!offButton_ || !onButton_) return false;
-    setContentSize(offButton_->contentSize());
+    // The node itself has no size: the box stays centred on the toggle's position whatever
+    // anchor its owner gives it, level with a caption placed at the same height.
     addChild(onButton_, 0, kOnTag);
     addChild(offButton_, 0, kOffTag);
     onButton_->setPosition(0, 0);
