@@ -339,6 +339,27 @@ TEST_F(Home, TheLostLinkLeadsBackToTheAccountPageAndTheHubComesBack) {
     player.expectText("96/200");
 }
 
+TEST_F(Home, TheLastEntryButtonComesOutFromBehindTheTabsWithADrag) {
+    reachHome();
+    auto* home = screen<HomeScene>();
+    ASSERT_NE(home, nullptr);
+    // The six entries are taller than the room between the bars: the last one starts hidden
+    // behind the bottom bar, and a drag up brings it wholly above the bar.
+    const auto lastEntry = [&] { return app.probe().findTarget("仙界活动"); };
+    const float barTop = 189;
+    const auto before = lastEntry();
+    EXPECT_TRUE(!before || before->world.minY() < barTop);
+    player.swipe(journey::Swipe::Up);
+    player.wait(1);
+    ASSERT_TRUE(lastEntry().has_value());
+    EXPECT_GT(lastEntry()->world.minY(), barTop);
+    // The drag itself pressed nothing; a tap on the entry now opens it.
+    EXPECT_EQ(screen<HomeScene>(), home);
+    player.tap("仙界活动");
+    player.wait(0.5);
+    EXPECT_NE(screen<HomeScene>(), home);
+}
+
 TEST_F(Home, TheAllianceEntryAsksForTheCrossServerLoginWhileThatLinkIsDown) {
     reachHome();
     player.tap("仙盟活动");
