@@ -55,6 +55,14 @@ std::string busiestScreen() {
     return best;
 }
 
+// The figures as measured, printed after the benchmark's own table.
+struct Figures {
+    std::string screen;
+    double p50 = 0, p99 = 0;
+    long after10 = 0, after1010 = 0;
+    bool framed = false, pushed = false;
+} figures;
+
 long residentKilobytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -62,14 +70,19 @@ long residentKilobytes() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-void pushAndPop(int times) {
+/// Pushes and pops a scene `times` times; the number of pushes that showed their scene.
+int pushAndPop(int times) {
     auto* stack = SceneControl::getInstance();
+    int shown = 0;
     for (int i = 0; i < times; ++i) {
-        stack->pushSenc(DidNotRealizeScene::create(), true);
+        auto* next = DidNotRealizeScene::create();
+        stack->pushSenc(next, true);
         app().frames(5);
+        if (engine::Director::shared().runningScene() == next) ++shown;
         stack->popSence(true);
         app().frames(5);
     }
+    return shown;
 }
 
 void BusiestScreenFrame(benchmark::State& state) {
@@ -87,8 +100,10 @@ void BusiestScreenFrame(benchmark::State& state) {
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(ms.begin(), ms.end());
-    state.counters["p50_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    figures.p50 = state.counters["p50_ms"] = ms[ms.size() / 2];
+    figures.p99 = state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    figures.screen = screen;
+    figures.framed = true;
     state.SetLabel(screen);
 }
 BENCHMARK(BusiestScreenFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
@@ -96,17 +111,25 @@ BENCHMARK(BusiestScreenFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
 void PushPopMemory(benchmark::State& state) {
     long after10 = 0, after1010 = 0;
     for (auto _ : state) {
-        app().restart();
+        // A root of the scene stack, as the start-up's first pushed page would be.
+        auto* root = DidNotRealizeScene::create();
+        engine::Director::shared().replaceScene(root);
+        SceneControl::getInstance()->setCurrentScene(root);
         engine::Director::shared().setFrameInterval(0.1);  // a slide in four frames
-        pushAndPop(10);
+        app().frames(5);
+        int shown = pushAndPop(10);
         after10 = residentKilobytes();
-        pushAndPop(1000);
+        shown += pushAndPop(1000);
         after1010 = residentKilobytes();
+        if (shown != 1010) state.SkipWithError("a pushed scene did not show");
         engine::Director::shared().setFrameInterval(1.0 / 60);
     }
     state.counters["rss_after_10_kB"] = static_cast<double>(after10);
     state.counters["rss_after_1010_kB"] = static_cast<double>(after1010);
     state.counters["growth_kB"] = static_cast<double>(after1010 - after10);
+    figures.after10 = after10;
+    figures.after1010 = after1010;
+    figures.pushed = true;
 }
 BENCHMARK(PushPopMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -117,6 +140,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (figures.framed)
+        std::printf("figure: frame time of the busiest screen (%s): p50 %.2f ms, p99 %.2f ms over 1,000 headless frames\n",
+                    figures.screen.c_str(), figures.p50, figures.p99);
+    if (figures.pushed)
+        std::printf("figure: resident memory %ld kB after 10 pushes and pops, %ld kB after 1,010: growth %ld kB\n",
+                    figures.after10, figures.after1010, figures.after1010 - figures.after10);
     theApp().reset();
     return 0;
 }

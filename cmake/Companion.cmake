@@ -1,4 +1,4 @@
-# Small helpers shared by every folder's CMakeLists.
+# CMake functions shared by every folder.
 
 # companion_library(NAME SOURCES... DEPS ...): a layer target, include root at src/.
 function(companion_library name)

@@ -141,7 +141,10 @@ const ProtocolTemplate* TemplateStore::load(std::map<std::string, std::unique_pt
     auto text = readFile(path);
     if (text.empty()) return nullptr;
     auto parsed = parseTemplate(text);
-    if (!parsed) return nullptr;
+    if (!parsed) {
+        engine::logf("template %s is corrupt: not used", path.c_str());
+        return nullptr;
+    }
     if (logKind == 'u') engine::logf("getUpPlistName:%s", path.c_str());
     if (logKind == 'd') engine::logf("getDownPlistName:%s", path.c_str());
     auto& slot = cache[path];

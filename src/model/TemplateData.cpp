@@ -11,3 +11,15 @@ void TemplateData::jieXiJson() {
     if (!text) return;
     if (!json::parse(text->jsonText, json_)) engine::logf("模板 %s 解析失败", type_.c_str());
 }
+
+const Json::Value* templateRowById(const Json::Value& rows, std::int64_t id) {
+    if (!rows.isArray()) return nullptr;
+    for (const Json::Value& row : rows) {
+        if (json::maybeNumberOf(json::member(row, "id")) == id) return &row;
+    }
+    return nullptr;
+}
+
+std::string templateTextById(const Json::Value& map, std::int64_t id) {
+    return json::text(map, std::to_string(id));
+}

@@ -4,6 +4,7 @@
 
 #include <json/json.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Value.h"
@@ -27,3 +28,10 @@ private:
     std::string type_;
     Json::Value json_;
 };
+
+/// The first row of a template that is an array of rows whose "id" reads as `id` (a number or
+/// its decimal text), or null.
+const Json::Value* templateRowById(const Json::Value& rows, std::int64_t id);
+/// The text a template that maps ids written in decimal to texts gives `id` (the "item"
+/// template maps item ids to names); empty when it names no such id.
+std::string templateTextById(const Json::Value& map, std::int64_t id);

@@ -84,6 +84,17 @@ void UserinfoModel::changItmes(int changeP, int changeW) {
     engine::post("upItemNum", gridCounts_.get());
 }
 
+void UserinfoModel::addUnlockedGrids(int pack, int warehouse) {
+    if (!gridCounts_) return;
+    const auto grow = [this](const char* key, int by, int limit) {
+        const int now = gridCounts_->i32(key);
+        gridCounts_->set(key, engine::boxInt(by > 0 ? std::max(now, std::min(now + by, limit)) : now));
+    };
+    grow("totalPGrids", pack, kPackGridLimit);
+    grow("totalWGrids", warehouse, kWarehouseGridLimit);
+    engine::post("upItemNum", gridCounts_.get());
+}
+
 bool UserinfoModel::packIsFull() {
     if (!gridCounts_) return false;  // no report yet: the server decides
     if (gridCounts_->number("nowPGrids") < gridCounts_->number("totalPGrids")) return false;

@@ -12,6 +12,10 @@
 #include "model/Model.h"
 #include "model/TemplateData.h"
 
+/// Grids of the bag and of the warehouse once every grid is bought.
+inline constexpr int kPackGridLimit = 36;
+inline constexpr int kWarehouseGridLimit = 54;
+
 class UserinfoModel : public engine::Make<UserinfoModel, Model> {
 public:
     using TextBox = engine::CocoData<std::string>;
@@ -102,6 +106,9 @@ public:
     void upItmeNum(int totalP, int nowP, int totalW, int nowW);
     /// Adds to the used grids, then posts "upItemNum".
     void changItmes(int changeP, int changeW);
+    /// Adds bought grids to the unlocked ones, never past the stores' sizes, then posts
+    /// "upItemNum"; nothing before the first grid report.
+    void addUnlockedGrids(int pack, int warehouse);
     /// True (with "背包格子已满" shown) when the used bag grids reach the unlocked ones.
     bool packIsFull();
     /// Forgets the account part (log-out).

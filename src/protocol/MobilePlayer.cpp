@@ -205,13 +205,14 @@ int Module_Mobile::procBuy_power(Dictionary& reply) {
 int Module_Mobile::procGet_player_pack_item_list(Dictionary& reply) {
     askGridsAndSweep();
     engine::post(notice::kItemList, &reply);
+    engine::post(notice::kBagList, &reply);
     return 1;
 }
 
 int Module_Mobile::procGet_player_warehouse_grids(Dictionary& reply) {
     askGridsAndSweep();
     static const std::vector<Outcome> outcomes = {
-        {14, {post(notice::kItemList)}},
+        {14, {post(notice::kItemList), post(notice::kWarehouseList)}},
         {15, {show("socket_model_FUN_NOT_OPEN")}},
         {16, {show("message_content_INSUFFICIENT_INGOT")}},
     };

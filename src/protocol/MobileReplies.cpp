@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
+#include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Notices.h"
 #include "scene/stack/BasicScene.h"
@@ -95,6 +96,19 @@ const char* const kIgnored[] = {
 /// Of those, the ones whose processor reports having acted (nothing reads it).
 const char* const kIgnoredButAnswered[] = {"get_top_war_step", "close_lucky_store_panel", "lucky_store_online"};
 
+/// Grids a purchase opened: from "begin_grid_id" to "end_grid_id", or one when the reply does
+/// not say.
+int boughtGrids(const Dictionary& reply) {
+    const auto begin = reply.maybeNumber("begin_grid_id");
+    const auto end = reply.maybeNumber("end_grid_id");
+    return begin && end && *end >= *begin ? static_cast<int>(std::min<std::int64_t>(*end - *begin + 1, 1000)) : 1;
+}
+// A bought grid counts in the user model, so that moves and the next purchase see it.
+void countPackGrids(Dictionary& reply) { UserinfoModel::getInstanceModel()->addUnlockedGrids(boughtGrids(reply), 0); }
+void countWarehouseGrids(Dictionary& reply) {
+    UserinfoModel::getInstanceModel()->addUnlockedGrids(0, boughtGrids(reply));
+}
+
 /// The actions whose whole answer is their result code.
 const ResultTable kResultTables[] = {
     {"start_practice",  // 2
@@ -152,11 +166,12 @@ const ResultTable kResultTables[] = {
      {{1, {show("socket_model_PICKUP_AWARD_FAILED")}},
       {6, {post("pickup_award")}}}},
     {"add_pack_grid",  // 75
-     {{14, {show("socket_model_ADD_GRIDS_PACK_ACTION_SUCCESS"), post(notice::kAddGridSuccess), bookSpend}},
+     {{14, {show("socket_model_ADD_GRIDS_PACK_ACTION_SUCCESS"), call(countPackGrids), post(notice::kAddGridSuccess),
+            bookSpend}},
       {16, {show("message_content_INSUFFICIENT_INGOT")}},
       {19, {show("socket_model_ADD_GRIDS_PACK_FULL")}}}},
     {"add_warehouse_grid",  // 76
-     {{14, {show("buy_grids_ACTION_SUCCESS"), post(notice::kAddGridSuccess), bookSpend}},
+     {{14, {show("buy_grids_ACTION_SUCCESS"), call(countWarehouseGrids), post(notice::kAddGridSuccess), bookSpend}},
       {16, {show("message_content_INSUFFICIENT_INGOT")}},
       {20, {show("tips_cang_ku_PACK_FULL")}}}},
     {"get_award_assistant",  // 79

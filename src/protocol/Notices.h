@@ -18,6 +18,9 @@ inline constexpr const char* kAddGridSuccess = "add_grid_sucess";
 inline constexpr const char* kDeleteItem = "deletItem";
 /// The bag's or the warehouse's item list.
 inline constexpr const char* kItemList = "itemList";
+/// The same lists under their own action's name, for a screen that takes only its own.
+inline constexpr const char* kBagList = "get_player_pack_item_list";
+inline constexpr const char* kWarehouseList = "get_player_warehouse_grids";
 /// A hero mission sweep stopped (no object).
 inline constexpr const char* kHeroMissionStop = "heroMissionStop";
 /// An incense offering's outcome: a dictionary of the texts "zhufu" and "lingqu".

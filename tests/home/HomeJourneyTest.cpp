@@ -1,31 +1,48 @@
 // Journeys through the home hub: from the login, by taps, over real sockets to the sandbox.
 
 #include "app/native/HostBridge.h"
+#include "engine/graphics/Director.h"
+#include "engine/graphics/Node.h"
+#include "home/EamilScene.h"
+#include "home/EamilTableLayer.h"
+#include "home/FunctionHallScene.h"
+#include "home/HomeScene.h"
+#include "home/HomeTopLayer.h"
+#include "home/ReceiveRewardsItem.h"
+#include "home/ReceiveRewardsNew.h"
+#include "model/UserinfoModel.h"
+#include "scene/stack/SceneControl.h"
+#include "widget/button/IconButton.h"
 #include "support/Journey.h"
 
 using journey::HasField;
 
 namespace {
 
-/// The phone around the companion: a network, an application of a known version.
+/// The phone around the companion: a network, an application of a known version, and the
+/// busy indicator it was last told to show.
 class Phone : public app::HostBridge {
 public:
+    int busy = 2;
     void getApplicationInfo() override {
         app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
                                    R"("devicemodel":"Pixel 7","deviceversion":"14"})");
     }
     void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
+    void setSateWating(int state) override { busy = state; }
 };
+
+Phone& phone() {
+    static Phone p;
+    return p;
+}
 
 class Home : public journey::Journey {
 protected:
-    static void SetUpTestSuite() {
-        static Phone phone;
-        app::installHost(&phone);
-    }
+    static void SetUpTestSuite() { app::installHost(&phone()); }
     static void TearDownTestSuite() { app::installHost(nullptr); }
 
-    /// Logs in, chooses the first server and waits for the player's values.
+    /// Logs in, chooses a server and waits for the player's values.
     void reachHome() {
         // The first start of this version shows the guide over the login screen.
         player.expectText("记住密码");
@@ -33,29 +50,246 @@ protected:
             player.swipe(journey::Swipe::Left);
             player.wait(0.5);
         }
-        player.expectText("记住密码");
         player.type("请输入您的邮箱帐号", "lingxiao@yunximen.cn");
         player.type("至少输入6位密码", "qingyun88");
         player.tap("登陆");
+        chooseServer();
+    }
+    void chooseServer() {
         player.expectText("选择服务器");
         player.tap("选择服务器");
+        // The sandbox game host speaks the two-byte header of this server's version.
         player.expectText("三区 紫霞洞");
         player.tap("三区 紫霞洞");
-        // The sandbox game host speaks the two-byte header of this server's version.
         player.expectText("青云子");
+    }
+
+    template <class T>
+    T* screen() const {
+        return dynamic_cast<T*>(SceneControl::getInstance()->getCurrentScene());
+    }
+    /// A finger on a control that shows no text of its own (an icon, a picture button).
+    void tapNode(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        app.probe().tapAt(node->worldBoundingBox().center());
+        player.wait(0.1);
+    }
+    /// A finger on an icon of the function hall.
+    void tapIcon(FunctionHallScene* hall, int tag) {
+        auto* icon = dynamic_cast<IconButton*>(hall->iconByTag(tag));
+        ASSERT_NE(icon, nullptr) << "no icon " << tag;
+        tapNode(icon->getbutn());
+    }
+    void waitFor(const std::function<bool()>& done, double seconds = 10) { ASSERT_TRUE(app.waitUntil(done, seconds)); }
+    /// Waits until the server has received `n` requests of this name.
+    void expectRequests(const std::string& name, std::size_t n) {
+        waitFor([&] { return server.count(name) >= n; });
+        player.wait(0.2);
+        EXPECT_EQ(server.count(name), n) << name;
+    }
+    void openRewards() {
+        player.tap("领取奖励");
+        player.expectText("领取灵石");
+    }
+    ReceiveRewardsItem* row(const std::string& title) const {
+        auto* page = screen<ReceiveRewardsNew>();
+        if (!page) return nullptr;
+        for (const auto& object : *page->getitemList()) {
+            auto* item = dynamic_cast<ReceiveRewardsItem*>(object.get());
+            if (item && item->title()->string() == title) return item;
+        }
+        return nullptr;
     }
 };
 
 TEST_F(Home, TheChosenServerOpensTheHomeHubWithThePlayersValues) {
     reachHome();
     EXPECT_THAT(server.last("assistant_login"), HasField("player_name", "凌霄子"));
-    EXPECT_EQ(server.count("get_player_info"), 1u);
-    player.expectText("88");         // level
-    player.expectText("35万");       // coins 356,000
-    player.expectText("1280");       // ingots
-    player.expectText("96/200");     // power
+    for (const char* shown : {"88", "35万", "1280", "96/200", "领取奖励", "功能大厅", "背包", "布阵"})
+        player.expectText(shown);
+    expectRequests("get_player_info", 1);
+
+    // Each later entry of the hub, while in game, asks for the player again, once.
+    player.tap("功能大厅");
+    player.wait(0.5);  // the slide in
+    player.back();
     player.expectText("领取奖励");
-    player.expectText("背包");
+    expectRequests("get_player_info", 2);
+}
+
+TEST_F(Home, TheFunctionHallShowsTheOpenFunctionsAndOpensThem) {
+    server.host().setReply("get_player_moral_info", R"({"cur_moral": 3200, "cur_level": 3, "is_get": 188})");
+    reachHome();
+    // What the hall shows is decided when it opens: after the moral record has come.
+    waitFor([] { return UserinfoModel::getInstanceModel()->getplayer_moral_info() != nullptr; });
+    player.tap("功能大厅");
+    // The slide in, and the templates of the first start fetched.
+    player.wait(2);
+    player.expectText("3");  // the fortune runes left, on the rune icon
+    auto* hall = screen<FunctionHallScene>();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(server.count("get_player_remain_rune_count"), 1u);
+    ASSERT_NE(hall->iconByTag(9), nullptr);
+    EXPECT_NE(hall->iconByTag(9)->getChildByTag(FunctionHallScene::kBadgeTag), nullptr);
+
+    // Fate hunting wants level 90; the player is 88.
+    tapIcon(hall, 12);
+    player.expectText("等级不够暂时不能使用该功能");
+
+    // The moral award is collected in place and its icon leaves the grid.
+    tapIcon(hall, 14);
+    expectRequests("get_moral_award", 1);
+    EXPECT_THAT(server.last("get_moral_award"), HasField("moral_level", 3));
+    waitFor([&] { return hall->iconByTag(14) == nullptr; });
+
+    // The cornucopia has no gate; its screen is not open yet.
+    tapIcon(hall, 13);
+    player.expectText("功能未开放");
+    player.back();
+    player.expectText("功能大厅");
+    expectRequests("get_player_remain_rune_count", 2);
+}
+
+TEST_F(Home, TheMailboxListsTheNoticesAndReadingOneDeletesIt) {
+    reachHome();
+    auto* home = screen<HomeScene>();
+    ASSERT_NE(home, nullptr);
+    tapNode(home->topLayer()->getChildByTag(HomeTopLayer::kMailTag));
+    player.expectText("未读邮件3封");
+    expectRequests("receive_player_delay_notify_message", 1);
+    player.expectText("您在仙道会中获得[铜...");
+    player.expectText("云溪剑阁的盟主邀请您参...");
+
+    player.tap("云溪剑阁的盟主邀请您参...");
+    player.expectText("云溪剑阁的盟主邀请您参加今晚的七星封魔。");
+    player.expectText("未读邮件2封");
+
+    // A second batch of notices reloads the one list.
+    server.host().push("receive_player_delay_notify_message",
+                       R"({"delay_notify_message_list": [{"message": "<b>仙盟</b>捐献已到账", "type": 4, "time": 0}]})");
+    player.expectText("未读邮件3封");
+    player.expectText("b仙盟/b捐献已到账");
+    auto* mailbox = screen<EamilScene>();
+    ASSERT_NE(mailbox, nullptr);
+    int lists = 0;
+    for (const auto& child : mailbox->children()) lists += dynamic_cast<EamilTableLayer*>(child.get()) ? 1 : 0;
+    EXPECT_EQ(lists, 1);
+
+    // A notice that was read is gone for good.
+    server.host().setReply("receive_player_delay_notify_message", R"({"delay_notify_message_list": []})");
+    player.tap("确认");
+    player.back();
+    player.expectText("领取奖励");
+    tapNode(screen<HomeScene>()->topLayer()->getChildByTag(HomeTopLayer::kMailTag));
+    player.expectText("未读邮件3封");
+    EXPECT_FALSE(player.sees("云溪剑阁的盟主邀请您参..."));
+}
+
+TEST_F(Home, GiftsAreCollectedOneByOneAndThenAllAtOnce) {
+    reachHome();
+    openRewards();
+    // Both templates arrive on the first visit; the lists are still asked for once.
+    player.wait(1);
+    EXPECT_EQ(server.count("game_function_end_gift"), 1u);
+    EXPECT_EQ(server.count("get_player_gift_all_info"), 1u);
+    auto* page = screen<ReceiveRewardsNew>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getitemList()->size(), 7u) << "two end gifts, two super gifts, xian-ling, salary, stones";
+
+    player.tapInRow("领取俸禄", "领取");
+    expectRequests("get_player_camp_salary", 1);
+    waitFor([&] { return row("领取俸禄") == nullptr; });
+
+    player.tap("一键领取");
+    expectRequests("player_get_super_gift", 2);
+    expectRequests("player_get_xian_ling_gift", 1);
+    expectRequests("get_day_stone", 1);
+    EXPECT_THAT(server.last("get_day_stone"), HasField("type", 0));
+    player.expectText("领取成功");
+    EXPECT_EQ(phone().busy, 2) << "the busy indicator is off";
+    EXPECT_FALSE(page->isOneKeyRunning());
+    EXPECT_EQ(page->getitemList()->size(), 2u) << "the end gifts stay";
+    EXPECT_EQ(server.count("get_player_camp_salary"), 1u) << "nothing is collected twice";
+}
+
+TEST_F(Home, RefusedCollectionsDoNotStopTheOneKeyRun) {
+    server.host().setReply("player_get_super_gift", R"({"result": 19})");      // the bag is full
+    server.host().setReply("get_player_camp_salary", R"({"result": 24})");     // already taken today
+    reachHome();
+    openRewards();
+    player.tap("一键领取");
+    expectRequests("player_get_super_gift", 2);
+    expectRequests("player_get_xian_ling_gift", 1);
+    // The refused salary says nothing back; the run goes on after waiting for it.
+    waitFor([&] { return server.count("get_day_stone") == 1; }, ReceiveRewardsNew::kCollectWaitSeconds + 5);
+    auto* page = screen<ReceiveRewardsNew>();
+    ASSERT_NE(page, nullptr);
+    waitFor([&] { return !page->isOneKeyRunning(); });
+    EXPECT_EQ(phone().busy, 2) << "the busy indicator is off";
+    EXPECT_NE(row("仙道会奖励"), nullptr) << "a refused gift stays";
+    EXPECT_NE(row("领取俸禄"), nullptr);
+    EXPECT_EQ(row("领取灵石"), nullptr);
+    EXPECT_FALSE(player.sees("领取成功"));
+}
+
+TEST_F(Home, OnlyTheDoublingOfAnEndGiftCostsIngots) {
+    reachHome();
+    openRewards();
+    player.expectText("吉运祈福");
+
+    // An all-zero gift draws anew for free.
+    ReceiveRewardsItem* free = row("吉运祈福");
+    ASSERT_NE(free, nullptr);
+    tapNode(free->getbigButn());
+    expectRequests("end_gift_random_award", 1);
+    EXPECT_THAT(server.last("end_gift_random_award"), HasField("end_gift_id", 1));
+    player.wait(0.5);
+    EXPECT_EQ(UserinfoModel::getInstanceModel()->getIngot(), 1280);
+
+    // Doubling asks first; cancelling sends nothing.
+    player.tapInRow("画龙点睛", "翻倍");
+    player.expectText("花费20元宝奖励翻2倍");
+    player.tap("取消");
+    player.wait(0.5);
+    EXPECT_EQ(server.count("end_gift_random_award"), 1u);
+
+    player.tapInRow("画龙点睛", "翻倍");
+    player.expectText("花费20元宝奖励翻2倍");
+    player.tap("继续");
+    expectRequests("end_gift_random_award", 2);
+    EXPECT_THAT(server.last("end_gift_random_award"), HasField("end_gift_id", 4));
+    player.expectText("1260");
+    EXPECT_EQ(UserinfoModel::getInstanceModel()->getIngot(), 1260);
+    player.expectText("24万");  // the doubled experience
+
+    // Collecting it shows what it gave and, without a next gift, removes the row.
+    player.tapInRow("画龙点睛", "领取");
+    expectRequests("get_game_function_end_gift", 1);
+    player.expectText("阅历 + 24万");
+    waitFor([&] { return row("画龙点睛") == nullptr; });
+}
+
+TEST_F(Home, TheLostLinkLeadsBackToTheAccountPageAndTheHubComesBack) {
+    reachHome();
+    server.host().dropClients();
+    player.expectText("断开连接");
+    player.expectText("选择服务器");
+    EXPECT_FALSE(UserinfoModel::getInstanceModel()->getIsInGame());
+    chooseServer();
+    expectRequests("assistant_login", 2);
+    player.expectText("96/200");
+}
+
+TEST_F(Home, TheAllianceEntryAsksForTheCrossServerLoginWhileThatLinkIsDown) {
+    reachHome();
+    player.tap("仙盟活动");
+    expectRequests("get_st_login_info", 1);
+    // Level 88: with the cross-server link up the entry asks nothing more.
+    player.wait(1);
+    player.tap("仙盟活动");
+    player.wait(1);
+    EXPECT_EQ(cross.count("get_player_st_union_info"), 0u);
+    EXPECT_EQ(server.count("get_st_login_info"), 1u);
 }
 
 }  // namespace

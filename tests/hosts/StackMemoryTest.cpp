@@ -12,23 +12,29 @@ namespace {
 
 class SceneStackMemory : public journey::Journey {
 protected:
-    void pushAndPop(int times) {
+    /// The number of pushes whose scene showed.
+    int pushAndPop(int times) {
         auto* stack = SceneControl::getInstance();
+        int shown = 0;
         for (int i = 0; i < times; ++i) {
-            stack->pushSenc(DidNotRealizeScene::create(), true);
+            auto* next = DidNotRealizeScene::create();
+            stack->pushSenc(next, true);
             app.frames(3);
+            if (engine::Director::shared().runningScene() == next) ++shown;
             stack->popSence(true);
             app.frames(3);
         }
+        return shown;
     }
 };
 
 TEST_F(SceneStackMemory, AThousandPushesAndPopsLeaveNoObjectBehind) {
+    settle();
     engine::Director::shared().setFrameInterval(0.15);  // each slide in two frames
     auto* root = engine::Director::shared().runningScene();
-    pushAndPop(10);
+    EXPECT_EQ(pushAndPop(10), 10);
     const auto after10 = engine::liveObjectCount();
-    pushAndPop(1000);
+    EXPECT_EQ(pushAndPop(1000), 1000);
     EXPECT_EQ(engine::liveObjectCount(), after10);
     EXPECT_EQ(engine::Director::shared().runningScene(), root);
 }

@@ -9,7 +9,11 @@ xvfb=$1 companion=$2 out=$3
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 rm -f "$out"
-"$xvfb" -a -s "-screen 0 800x1400x24" "$companion" --set data.dir="$data" --screenshot "$out" --frames 30
+# The companion starts only with a well-formed signing key; its account service is a closed
+# local port, so that nothing leaves the machine.
+key="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')&"
+"$xvfb" -a -s "-screen 0 800x1400x24" "$companion" --set data.dir="$data" --set signing.key="$key" --set account.url=http://127.0.0.1:9 \
+  --screenshot "$out" --frames 120
 python3 - "$out" <<'PY'
 import struct, sys, zlib
 data = open(sys.argv[1], "rb").read()

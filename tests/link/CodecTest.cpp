@@ -232,3 +232,20 @@ TEST_F(Codec, TemplatesLoadFromTheirFolderByName) {
     folder.reply("mobile", 100, "start_practice", 2, {});
     EXPECT_NE(store.getDownProtocol(100, 2), nullptr);
 }
+
+TEST_F(Codec, ACorruptTemplateFileIsNotUsedUntilMended) {
+    linktest::TemplateFolder folder;
+    TemplateStore store(folder.path());
+    const char* corrupt[] = {
+        "\x89PNG garbage",
+        "<?xml version=\"1.0\"?><plist><dict><key>protocol</key><array>",  // cut short
+        "<plist><array/></plist>",                                        // not a dictionary
+        "<plist><dict/></plist>",                                         // empty
+    };
+    for (const char* text : corrupt) {
+        folder.write("protocol_down_100_1.plist", text);
+        EXPECT_EQ(store.getDownProtocol(100, 1), nullptr) << text;
+    }
+    folder.reply("mobile", 100, "get_player_info", 1, {{"level", "int"}});
+    ASSERT_NE(store.getDownProtocol(100, 1), nullptr);
+}

@@ -142,6 +142,19 @@ TEST_F(UserModel, GridCountsAreHeldBeforeTheyAreAnnouncedAndAFullBagIsAtLeastFul
     }
 }
 
+TEST_F(UserModel, BoughtGridsAreCountedUpToTheStoresSizes) {
+    user_->addUnlockedGrids(1, 1);  // nothing reported yet
+    EXPECT_TRUE(seen_.empty());
+    user_->upItmeNum(30, 30, 53, 10);
+    user_->addUnlockedGrids(1, 0);
+    EXPECT_EQ(seen_.back().nowP, 30);
+    EXPECT_EQ(user_->getItemGirdsNum()->number("totalPGrids"), 31);
+    user_->addUnlockedGrids(10, 5);
+    EXPECT_EQ(user_->getItemGirdsNum()->number("totalPGrids"), kPackGridLimit);
+    EXPECT_EQ(user_->getItemGirdsNum()->number("totalWGrids"), kWarehouseGridLimit);
+    EXPECT_EQ(user_->getItemGirdsNum()->number("nowWGrids"), 10) << "the used grids stay";
+}
+
 TEST_F(UserModel, ChoosingAServerMakesItCurrentAndStoresItWithTheAccount) {
     Dictionary* account = Dictionary::create();
     account->set("username", engine::box("lingxiao@yunximen.cn"));

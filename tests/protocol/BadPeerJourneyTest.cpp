@@ -13,9 +13,13 @@
 #include <fstream>
 #include <thread>
 
+#include "AccountSandbox.h"
 #include "GameHost.h"
+#include "account/service/RequestModel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/Settings.h"
 #include "engine/graphics/Director.h"
 #include "link/PINetwork.h"
 #include "model/UserinfoModel.h"
@@ -246,7 +250,9 @@ TEST_P(BadPeers, TheCompanionHoldsUp) {
         request(type);
         frames(2, [&] { return replies > got; });
         EXPECT_GT(replies, got) << "no reply after the host mended its ways";
-        if (type == SOCKET_MAIN) EXPECT_EQ(lastNickname, "青云子");
+        if (type == SOCKET_MAIN) {
+            EXPECT_EQ(lastNickname, "青云子");
+        }
     }
 }
 
@@ -257,3 +263,163 @@ INSTANTIATE_TEST_SUITE_P(ModesAndLinks, BadPeers,
                              std::erase(name, '-');
                              return name + (std::get<1>(info.param) == SOCKET_MAIN ? "_game" : "_cross");
                          });
+
+// --- the account service ------------------------------------------------------------------
+
+namespace {
+
+using sandbox::AccountHostile;
+
+const std::string kKey = "0123456789abcdef0123456789abcdef&";
+
+struct AccountCase {
+    AccountHostile mode;
+    Outcome outcome;  // Kept: the answer still counts; Lost: it is refused with a message
+};
+
+constexpr AccountCase kAccountCases[] = {
+    {AccountHostile::Dribble, Outcome::Kept},      {AccountHostile::Stall, Outcome::Lost},
+    {AccountHostile::CutShort, Outcome::Lost},     {AccountHostile::HugeLength, Outcome::Lost},
+    {AccountHostile::Bomb, Outcome::Lost},         {AccountHostile::RandomBytes, Outcome::Lost},
+    {AccountHostile::RandomValues, Outcome::Either}, {AccountHostile::CloseMidReply, Outcome::Lost},
+    {AccountHostile::NotJson, Outcome::Lost},      {AccountHostile::Slow, Outcome::Kept},
+    {AccountHostile::Huge, Outcome::Lost},
+};
+
+struct Watcher : engine::Make<Watcher> {};
+
+class AccountBadPeers : public ::testing::TestWithParam<AccountCase> {
+protected:
+    void SetUp() override {
+        engine::setLogToStderr(std::getenv("BAD_PEER_LOG") != nullptr);
+        dir = std::filesystem::temp_directory_path() /
+              ("bad-account-" + std::to_string(::getpid()) + "-" + sandbox::accountHostileName(GetParam().mode));
+        std::filesystem::remove_all(dir);
+        auto config = sandbox::defaultAccountSandboxConfig();
+        config.signingKey = kKey;
+        service = std::make_unique<sandbox::AccountSandbox>(config);
+        ASSERT_TRUE(service->start());
+        engine::Settings::shared().set("account.url", service->baseUrl());
+        engine::HttpClient::shared().setReadTimeout(2);
+
+        store = DataBaseManager::create(StoreOptions{dir, "qav.db", false});
+        user = UserinfoModel::create(store.get());
+        user->setHasNetwork(true);
+        client = RequestModel::create(store.get(), user.get(), AccountSettings{kKey, "10003", "127.0.0.1"});
+        watcher = Watcher::create();
+        for (const char* name : {"showMessage", "loginSucess", "loginFail"}) {
+            engine::NotificationCenter::shared().observe(watcher, name, [this, n = std::string(name)](engine::Object* o) {
+                seen.emplace_back(n, engine::textOf(o));
+            });
+        }
+        engine::Ref<Dictionary> kept(Dictionary::create());
+        kept->set("username", engine::box("kept@yunximen.cn"));
+        kept->set("passwd", engine::box("secret"));
+        kept->set("autologin", engine::box("0"));
+        kept->set("time", engine::box("1767225600"));
+        store->getUserTable()->addUser(kept);
+    }
+    void TearDown() override {
+        service->stop();
+        engine::HttpClient::shared().setReadTimeout(60);
+        watcher.reset();
+        client.reset();
+        user.reset();
+        store.reset();
+        engine::ReleasePool::shared().drain();
+        std::filesystem::remove_all(dir);
+    }
+
+    void login() {
+        Dictionary* f = Dictionary::create();
+        f->set("username", engine::box("lingxiao@yunximen.cn"));
+        f->set("passwd", engine::box("qingyun88"));
+        f->set("devicetoken", engine::box("device"));
+        client->requestBySig("/v1/users/login", "POST", f, static_cast<int>(RequestKind::Login), true);
+    }
+
+    /// Frames until every request has completed (at most `seconds`), each timed.
+    void frames(double seconds) {
+        const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        while (Clock::now() < end) {
+            const auto t = Clock::now();
+            stage.frame();
+            longest = std::max(longest, Clock::now() - t);
+            if (engine::HttpClient::shared().pending() == 0) return;
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    int count(const std::string& name) const {
+        return static_cast<int>(std::count_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == name; }));
+    }
+    std::size_t storedUsers() {
+        engine::Ref<engine::Array> all(store->getUserTable()->getAllUser());
+        return all ? all->size() : 0;
+    }
+
+    Stage stage;
+    std::filesystem::path dir;
+    std::unique_ptr<sandbox::AccountSandbox> service;
+    engine::Ref<DataBaseManager> store;
+    engine::Ref<UserinfoModel> user;
+    engine::Ref<RequestModel> client;
+    engine::Ref<Watcher> watcher;
+    std::vector<std::pair<std::string, std::string>> seen;
+    Clock::duration longest{};
+};
+
+}  // namespace
+
+TEST_P(AccountBadPeers, TheCompanionHoldsUp) {
+    const AccountCase c = GetParam();
+    login();
+    frames(5);
+    ASSERT_EQ(count("loginSucess"), 1) << "a healthy login first";
+    const std::size_t usersBefore = storedUsers();
+    seen.clear();
+    longest = {};
+
+    const std::size_t before = residentBytes();
+    service->setHostile(c.mode);
+    login();
+    frames(15);  // a stalled answer ends at the client's read time limit
+    const std::size_t after = residentBytes();
+    EXPECT_EQ(engine::HttpClient::shared().pending(), 0u) << "a request never ended";
+
+    const bool refused = count("loginSucess") == 0;
+    std::string shown;
+    for (const auto& [name, text] : seen)
+        if (name == "showMessage") shown = text;
+    std::printf("| %-15s | %-15s | %-8s | %6.1f ms | %7.1f MiB | %7.1f MiB | %s\n", sandbox::accountHostileName(c.mode),
+                "account service", refused ? "refused" : "answered",
+                std::chrono::duration<double, std::milli>(longest).count(), before / 1048576.0, after / 1048576.0,
+                shown.c_str());
+
+    EXPECT_LT(longest, 250ms) << "a frame was held";
+    EXPECT_LT(after, before + (64u << 20)) << "memory grew without bound";
+    EXPECT_GE(storedUsers(), usersBefore);
+    EXPECT_TRUE(store->getUserTable()->getAccountByUserName("kept@yunximen.cn"));
+    if (c.outcome == Outcome::Kept) {
+        EXPECT_FALSE(refused);
+    }
+    if (c.outcome == Outcome::Lost) {
+        EXPECT_TRUE(refused);
+    }
+    if (refused) {
+        EXPECT_FALSE(shown.empty()) << "a refused answer says so";
+    }
+
+    // The service mends its ways: the next login goes through.
+    service->setHostile(AccountHostile::None);
+    seen.clear();
+    login();
+    frames(5);
+    EXPECT_EQ(count("loginSucess"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AccountBadPeers, ::testing::ValuesIn(kAccountCases), [](const auto& info) {
+    std::string name = sandbox::accountHostileName(info.param.mode);
+    std::erase(name, '-');
+    return name;
+});

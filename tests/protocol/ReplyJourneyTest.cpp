@@ -68,8 +68,8 @@ TEST_F(ReplyJourney, LoggingInFillsTheModelAndAsksForThePlayersValues) {
     ASSERT_TRUE(waitFor("post upItemNum *"));
     ASSERT_TRUE(pumpUntil([&] { return user()->getplayer_moral_info() && user()->getFunction_list(); }));
     ASSERT_TRUE(pumpUntil([&] { return user()->getBuyPowerData() && user()->getGet_stone_state() == 1; }));
-    EXPECT_EQ(user()->getItemGirdsNum()->i32("totalPGrids"), 40);
-    EXPECT_EQ(user()->getItemGirdsNum()->i32("nowPGrids"), 12);
+    EXPECT_EQ(user()->getItemGirdsNum()->i32("totalPGrids"), 30);
+    EXPECT_EQ(user()->getItemGirdsNum()->i32("nowPGrids"), 6);
     EXPECT_EQ(user()->getBuyPowerData()->i32("next_buy_ingot"), 20);
     EXPECT_EQ(user()->getplayer_moral_info()->u8("cur_level"), 3);
     EXPECT_EQ(user()->getFunction_list()->list("function_list").size(), 6u);

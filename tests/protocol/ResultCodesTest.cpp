@@ -77,8 +77,10 @@ TEST_F(ResultCodes, ModuleMobile) {
         {"move_pack_grid_item_to_warehouse", {{"result", 14}}, {"post upItemNum *", "show 放入仓库成功", "post deletItem"}},
         {"move_warehouse_grid_item_to_pack", {{"result", 19}}, {"show 背包满"}},
         {"player_sell_item", {{"result", 23}}, {"show 绑定了灵件不能卖"}},
-        {"add_pack_grid", {{"result", 14}}, {"show 购买成功", "post add_grid_sucess", "post upUserIngot *"}},
-        {"add_warehouse_grid", {{"result", 14}}, {"show 购买格子成功", "post add_grid_sucess", "post upUserIngot *"}},
+        // A bought grid counts in the model before the screens hear of it.
+        {"add_pack_grid", {{"result", 14}}, {"show 购买成功", "post upItemNum *", "post add_grid_sucess", "post upUserIngot *"}},
+        {"add_warehouse_grid", {{"result", 14}}, {"show 购买格子成功", "post upItemNum *", "post add_grid_sucess", "post upUserIngot *"}},
+        {"add_pack_grid", {{"result", 16}}, {"show 元宝不足"}},
         {"add_warehouse_grid", {{"result", 20}}, {"show 仓库已满"}},
         // Shared names: one screen serves several actions.
         {"sign_up_server_war", {{"result", 6}}, {"post sign_up_server_war"}},
@@ -135,6 +137,24 @@ TEST_F(ResultCodes, ASpendIsBookedOnlyOnSuccess) {
     mobileRun("rune_use", reply({}));
     EXPECT_EQ(user()->getIngot(), 500);
     EXPECT_EQ(user()->getWillSpendIngot(), -50);
+}
+
+TEST_F(ResultCodes, BoughtGridsAreCountedFromTheReply) {
+    struct Bought { const char* action; std::vector<std::pair<const char*, Value>> fields; int bag, warehouse; };
+    const Bought cases[] = {
+        {"add_pack_grid", {{"result", 14}, {"begin_grid_id", 31}, {"end_grid_id", 33}}, 33, 20},
+        {"add_pack_grid", {{"result", 14}}, 31, 20},  // cut short after its result: one grid
+        {"add_pack_grid", {{"result", 14}, {"begin_grid_id", 9}, {"end_grid_id", 2}}, 31, 20},
+        {"add_warehouse_grid", {{"result", 14}, {"begin_grid_id", 21}, {"end_grid_id", 21}}, 30, 21},
+        {"add_warehouse_grid", {{"result", 20}}, 30, 20},
+        {"add_pack_grid", {{"result", 16}}, 30, 20},
+    };
+    for (const Bought& c : cases) {
+        user()->upItmeNum(30, 30, 20, 20);
+        mobileRun(c.action, build(c.fields));
+        EXPECT_EQ(user()->getItemGirdsNum()->i32("totalPGrids"), c.bag) << c.action;
+        EXPECT_EQ(user()->getItemGirdsNum()->i32("totalWGrids"), c.warehouse) << c.action;
+    }
 }
 
 TEST_F(ResultCodes, ModuleStMobile) {

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/graphics/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Startup.h"
+#include "scene/stack/SceneControl.h"
 
 namespace journey {
 
@@ -34,6 +37,11 @@ std::unique_ptr<hosts::HeadlessApp> startApp() {
         std::fprintf(stderr, "journey: %s\n", app->error().c_str());
         std::abort();
     }
+    // The start screen works through its checks and hands over to the first page (the login
+    // screen); every journey begins there, as a player does.
+    app->waitUntil([] {
+        return SceneControl::getInstance()->getCurrentScene() != nullptr && !engine::Director::shared().isInTransition();
+    }, 10);
     app->probe().settle();
     return app;
 }
@@ -64,7 +72,10 @@ Journey::~Journey() {
     sandbox_.reset();
 }
 
+void Journey::settle() { app.settle(); }
+
 void Journey::show(const std::string& screen, std::source_location at) {
+    settle();
     if (!app.showScreen(screen)) ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line())) << "no registered screen \"" << screen << "\"";
 }
 

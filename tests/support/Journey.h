@@ -86,7 +86,10 @@ protected:
     Journey();
     ~Journey() override;
 
-    /// Shows a registered screen on its own, instead of reaching it by taps.
+    /// Lets the start-up run until it is quiet (no request in flight, no slide).
+    void settle();
+    /// Shows a registered screen on its own, instead of reaching it by taps (after `settle`,
+    /// so that the start-up's own pages do not cover it).
     void show(const std::string& screen, std::source_location at = std::source_location::current());
 
     // In this order: the data folder and servers first, then the companion that uses them.

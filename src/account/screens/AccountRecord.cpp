@@ -34,8 +34,10 @@ std::string describeForLog(const engine::Dictionary& record) {
     for (const auto& [key, value] : record.items()) {
         if (key == "passwd") continue;
         if (!text.empty()) text += ", ";
-        text += key + "=" + (key == "json" ? std::string("(") + std::to_string(jsonTextOf(value.get()).size()) + " bytes)"
-                                           : engine::textOf(value.get()));
+        // The server records carry the game login's hash codes: only their size is logged.
+        const bool servers = key == "json" || key == "nowServer";
+        text += key + "=" +
+                (servers ? "(" + std::to_string(jsonTextOf(value.get()).size()) + " bytes)" : engine::textOf(value.get()));
     }
     return text;
 }

@@ -24,7 +24,8 @@ void setServers(engine::Dictionary& record, const Json::Value& servers);
 /// only for an account marked for automatic login; the model keeps it in memory for this run.
 void keepAccount(UserinfoModel& user, UserTable& table, engine::Dictionary* record);
 
-/// The record's entries for the diagnostic log, the password left out.
+/// The record's entries for the diagnostic log: the password left out, the server records
+/// (which hold the game login's hash codes) by size only.
 std::string describeForLog(const engine::Dictionary& record);
 
 }  // namespace account

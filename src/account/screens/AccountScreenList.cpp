@@ -4,7 +4,6 @@
 
 #include "account/screens/BoundGuideScene.h"
 #include "account/screens/ChangePasswordScene.h"
-#include "account/screens/ChosenServerScene.h"
 #include "account/screens/LogInScene.h"
 #include "account/screens/LoginNavigationScene.h"
 #include "account/screens/RegisterScene.h"
@@ -140,11 +139,6 @@ const Sample kSamples[] = {
      [] {
          sampleAccount(0);
          return SelectServerScene::create();
-     }},
-    {"account_chosen_server",
-     [] {
-         sampleAccount(3);
-         return ChosenServerScene::create();
      }},
 };
 

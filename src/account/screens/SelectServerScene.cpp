@@ -1,7 +1,6 @@
 #include "account/screens/SelectServerScene.h"
 
 #include "account/screens/AccountRules.h"
-#include "account/screens/ChosenServerScene.h"
 #include "engine/graphics/Texture.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/graphics/Director.h"
@@ -17,7 +16,7 @@ constexpr const char* kNoNetwork = "没有可用网络";
 }
 
 std::function<BasicScene*()>& SelectServerScene::homeScene() {
-    static std::function<BasicScene*()> open = [] { return static_cast<BasicScene*>(ChosenServerScene::create()); };
+    static std::function<BasicScene*()> open;
     return open;
 }
 

@@ -14,8 +14,7 @@ public:
     static constexpr int kListTag = 30;
     static constexpr engine::Color3 kTitleColour{233, 208, 132};
 
-    /// What opens the home scene of the chosen server. Until the home hub is part of the
-    /// build, a page that names the chosen server.
+    /// What opens the home scene of the chosen server; the application sets it at start.
     static std::function<BasicScene*()>& homeScene();
 
     bool init();

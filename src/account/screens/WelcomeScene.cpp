@@ -120,20 +120,24 @@ void WelcomeScene::startcheckLoginUser() {
     requestModel_->requestNoSig(requestModel_->baseAddress() + "/v1/device/app_update", std::nullopt, fields,
                                 static_cast<int>(RequestKind::AppUpdate), true);
     // An update check that fails or is never answered must not keep the start screen up.
-    if (!loginTried_) updateAnswer_.start([this] { versionInfoFailed(); });
+    if (!loginTried_) updateAnswer_.start([this] { tryLoginIfOnline(); });
 }
 
 void WelcomeScene::versionInfo(RequestData*) {
     // What the answer offers ("appurl", "version", "enforce", "changelog") changes nothing.
-    updateAnswer_.cancel();
-    if (!isRunning()) return;
+    // Only an answer to this screen's own check leads on.
+    if (!updateAnswer_.take() || !isRunning()) return;
     tryLogin();
 }
 
 void WelcomeScene::versionInfoFailed() {
-    updateAnswer_.cancel();
-    if (!isRunning() || !userModel_->getHasNetwork()) return;  // the next network report checks again
-    tryLogin();
+    if (!updateAnswer_.take()) return;
+    tryLoginIfOnline();
+}
+
+void WelcomeScene::tryLoginIfOnline() {
+    // Without a network the next network report checks again.
+    if (isRunning() && userModel_->getHasNetwork()) tryLogin();
 }
 
 void WelcomeScene::tryLogin() {

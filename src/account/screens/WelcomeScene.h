@@ -40,6 +40,8 @@ public:
     /// The update check failed or got no answer in time: it counts as answered.
     void versionInfoFailed();
     void tryLogin();
+    /// Goes on to the automatic login while a network is reported.
+    void tryLoginIfOnline();
     void loginSucess(RequestData* answer);
     void loginFail();
 

@@ -24,6 +24,7 @@ enum class VerticalAlign { Top, Center, Bottom };
 class Fonts {
 public:
     static Fonts& shared();
+    ~Fonts() { closeAll(); }
     /// The face for a font name at a pixel size (never null once a face is installed).
     _TTF_Font* face(const std::string& fontName, int pixelSize);
     /// The file and face index the name maps to.

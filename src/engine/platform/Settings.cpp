@@ -1,6 +1,7 @@
 #include "engine/platform/Settings.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace engine {
@@ -69,8 +70,13 @@ std::string trim(std::string s) {
 }  // namespace
 
 bool Settings::loadFile(const std::string& path, std::vector<std::string>* errors) {
-    std::ifstream in(path);
-    if (!in) return false;
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path);
+    if (!in.is_open()) {
+        if (errors) errors->push_back(path + ": not a readable file");
+        return false;
+    }
     std::string line;
     int n = 0;
     while (std::getline(in, line)) {
@@ -83,6 +89,10 @@ bool Settings::loadFile(const std::string& path, std::vector<std::string>* error
             continue;
         }
         set(trim(t.substr(0, eq)), trim(t.substr(eq + 1)));
+    }
+    if (in.bad()) {
+        if (errors) errors->push_back(path + ": read failed");
+        return false;
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Node.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/runtime/Screens.h"
 #include "engine/runtime/Startup.h"
 #include "hosts/common/HostedRuntime.h"
@@ -67,6 +68,15 @@ bool HeadlessApp::waitUntil(const std::function<bool()>& done, double seconds) {
         if (options_.fixedClock && engine::MainQueue::shared().empty())
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+}
+
+void HeadlessApp::settle() {
+    int quiet = 0;
+    waitUntil([&] {
+        bool still = engine::HttpClient::shared().pending() == 0 && !engine::Director::shared().isInTransition();
+        quiet = still ? quiet + 1 : 0;
+        return quiet >= 15;
+    }, 10);
 }
 
 bool HeadlessApp::restart() {

@@ -41,6 +41,9 @@ public:
     /// fixed clock, a frame that finds nothing gives the servers' threads a moment to answer.
     bool waitUntil(const std::function<bool()>& done, double seconds);
 
+    /// Runs frames until the start-up is quiet: no request in flight and no slide for a quarter
+    /// of a second (at most 10 s of the app's clock), so that a screen shown next stays.
+    void settle();
     /// Ends the application and launches a fresh one (the scenes go; the models keep their state).
     bool restart();
     /// Shows a registered screen on its own (the contact sheet, a screen's own tests).

@@ -17,6 +17,10 @@
 #include "hosts/headless/HeadlessApp.h"
 #include "hosts/headless/Sandbox.h"
 #include "hosts/headless/Script.h"
+#include "store/DataBaseManager.h"
+
+// What a fresh install shows once the start-up has talked to the sandbox.
+COMPANION_SCREEN_JOURNEY("start", "wait 1s");
 
 namespace hosts {
 
@@ -64,6 +68,7 @@ int runScreens(const std::vector<std::string>& args) {
         std::fprintf(stderr, "screens: %s\n", app.error().c_str());
         return 1;
     }
+    app.settle();  // the start-up's own pages would cover the first screens shown
 
     auto& registry = engine::ScreenRegistry::shared();
     int failures = 0;
@@ -78,7 +83,11 @@ int runScreens(const std::vector<std::string>& args) {
         engine::TextureCache::shared().clearMissingPictures();
         std::string why;
         if (!entry.journey.empty()) {
+            // Each journey begins as a first start does: no saved account, then the page the
+            // start screen hands over to.
+            DataBaseManager::sharedDataBaseManager()->getDataBase()->deletDataToTable("userTable", "DELETE FROM userTable");
             app.restart();
+            app.settle();
             auto steps = parseScript(entry.journey, &why);
             for (std::size_t i = 0; why.empty() && i < steps.size(); ++i) {
                 auto outcome = runStep(app, steps[i], out);

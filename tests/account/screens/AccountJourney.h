@@ -19,12 +19,19 @@ namespace journey {
 class AccountJourney : public Journey {
 protected:
     void SetUp() override {
+        // The harness's own start ends on the login screen before the road's start begins.
+        settleOnTheLoginScreen();
         // Every road starts on a companion that has shown its guide already, unless a test
         // says otherwise.
         engine::UserDefaults::shared().setString("versions", hosts::MachineHost::kAppVersion);
         startCompanion();
+        settleOnTheLoginScreen();
     }
-    void TearDown() override { hosts::machineHost().setNetworkType(1); }
+    /// Until a start without a remembered account is over: nothing of it is still on its way.
+    void settleOnTheLoginScreen() {
+        app.waitUntil([this] { return app.probe().isVisible("记住密码") && sandbox().last("/v1/device/register"); }, 10);
+    }
+    void TearDown() override { hosts::machineHost().setNetworkType(-1); }
 
     /// A fresh start of the companion on the same store and settings.
     void startCompanion() {

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 
 #include "AccountJourney.h"
+#include "account/screens/AccountRecord.h"
 #include "account/screens/AccountRules.h"
 #include "account/screens/LogInScene.h"
 #include "account/screens/LoginNavigationScene.h"
@@ -11,6 +12,7 @@
 #include "account/screens/VerificationCodeScene.h"
 #include "account/screens/WelcomeScene.h"
 #include "engine/core/Notifications.h"
+#include "engine/runtime/Startup.h"
 #include "engine/controls/EditBox.h"
 #include "model/JsonRead.h"
 #include "model/RequestData.h"
@@ -156,10 +158,11 @@ TEST_F(Account, RegisteringANewAccountLeadsThroughTheCodeToTheServerList) {
     auto* code = dynamic_cast<VerificationCodeScene*>(current());
     ASSERT_NE(code, nullptr);
     EXPECT_FALSE(code->getCanGoBack());
-    // Registered without 记住密码: stored, but not for the automatic login.
+    // Registered without 记住密码: the name is kept, the password is not.
     Dictionary* row = users()->getAccountByUserName("xinke@yunximen.cn");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text("autologin"), "0");
+    EXPECT_EQ(row->text("passwd"), "");
 
     // The sandbox reports the binding at the second poll (10 s), then lists one server.
     expectText("服务器列表", 15);
@@ -220,6 +223,10 @@ TEST_F(Account, ARememberedAccountLogsInByItselfOnTheSecondStart) {
     EXPECT_EQ(field(*sent, "devicetoken"), kPassword);
     expectText("选择服务器");
     EXPECT_NE(dynamic_cast<LoginNavigationScene*>(current()), nullptr);
+
+    // Neither the log nor anything on screen ever showed the password.
+    for (const std::string& line : engine::LogTail::shared().last(2000))
+        EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
 }
 
 TEST_F(Account, WithoutRememberingTheNextStartOpensTheLoginScreenWithTheName) {
@@ -228,12 +235,24 @@ TEST_F(Account, WithoutRememberingTheNextStartOpensTheLoginScreenWithTheName) {
     Dictionary* row = users()->getAccountByUserName(kUser);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text("autologin"), "0");
+    EXPECT_EQ(row->text("passwd"), "");
+    // The password stays in memory for this run's credential renewal.
     EXPECT_EQ(UserinfoModel::getInstanceModel()->getAccountinfo()->text("passwd"), kPassword);
 
     startCompanion();
     expectText("记住密码");
     expectText(kUser);
     EXPECT_EQ(count("/v1/users/login"), 0u);
+}
+
+TEST_F(Account, FormDelimitersInAPasswordTravelIntact) {
+    logInFromTheLoginScreen("fuhao@yunximen.cn", "yun&xi=men+1%", false);
+    expectText("选择服务器");
+    auto sent = received("/v1/users/login");
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(sent->signatureValid);
+    EXPECT_EQ(field(*sent, "passwd"), "yun&xi=men+1%");
+    EXPECT_EQ(sent->fields.count("xi"), 0u);  // no field made out of the password
 }
 
 TEST_F(Account, ChangingThePasswordLetsTheNextStartLogInWithTheNewOne) {
@@ -276,6 +295,15 @@ TEST_F(Account, ChangingThePasswordLetsTheNextStartLogInWithTheNewOne) {
     expectText("注销登陆");
     EXPECT_NE(dynamic_cast<LoginNavigationScene*>(current()), nullptr);
     EXPECT_EQ(users()->getAccountByUserName(kUser)->text("passwd"), "Abc");
+
+    // A repeated answer pops nothing more and stores nothing.
+    BasicScene* page = current();
+    engine::post("changePasswordSuccess", RequestData::create(Json::Value(Json::objectValue)));
+    engine::post("registerSucess", RequestData::create(Json::Value(Json::objectValue)));
+    frames(30);
+    EXPECT_EQ(current(), page);
+    EXPECT_EQ(users()->getAccountByUserName(kUser)->text("passwd"), "Abc");
+    EXPECT_EQ(storedAccounts(), 1u);
 
     startCompanion();
     auto again = received("/v1/users/login");
@@ -325,11 +353,14 @@ TEST_F(Account, BindingThroughAVerificationCodeThenChoosingAServer) {
     tap("一区 青云峰");
     frames(40);
     EXPECT_EQ(current()->getParentScene(), nullptr);  // the new root
-    expectText("凌霄子");
+    expectText("功能大厅");
     Json::Value chosen;
     ASSERT_TRUE(json::parse(UserinfoModel::getInstanceModel()->getAccountinfo()->text("nowServer"), chosen));
     EXPECT_EQ(json::text(chosen, "server"), "s1");
-    EXPECT_EQ(UserinfoModel::getInstanceModel()->getIngot(), 0);  // the game values start afresh
+    // The hub logs into the chosen server with its record.
+    app.waitUntil([&] { return server.count("assistant_login") > 0; }, 5);
+    EXPECT_THAT(server.last("assistant_login"), journey::HasField("player_name", "凌霄子"));
+    EXPECT_THAT(server.last("assistant_login"), journey::HasField("hash_code", "5d1f0c3a9e7b4a26b1f8d0e2c4a6b8d0"));
 }
 
 TEST_F(Account, LoggingOutReturnsToTheLoginScreen) {
@@ -472,4 +503,45 @@ TEST_F(Account, AnAutomaticLoginWithoutServersOpensTheCodeScreenThatLogsOut) {
     tap("登陆");
     expectText("记住密码");
     EXPECT_EQ(users()->getAccountByUserName("xinren@yunximen.cn")->text("autologin"), "0");
+}
+
+TEST(AccountLog, NamesTheRecordWithoutItsPasswordOrTheGameLoginCodes) {
+    Json::Value servers(Json::arrayValue);
+    servers.append(Json::Value(Json::objectValue));
+    servers[0]["name"] = "一区 青云峰";
+    servers[0]["hash_code"] = "5d1f0c3a9e7b4a26b1f8d0e2c4a6b8d0";
+    Dictionary* record = account::makeAccountRecord(kUser, kPassword, true, servers);
+    record->set("nowServer", engine::box(R"({"name":"一区 青云峰","hash_code":"5d1f0c3a9e7b4a26b1f8d0e2c4a6b8d0"})"));
+    const std::string line = account::describeForLog(*record);
+    EXPECT_NE(line.find(kUser), std::string::npos);
+    EXPECT_NE(line.find("autologin=1"), std::string::npos);
+    EXPECT_EQ(line.find(kPassword), std::string::npos);
+    EXPECT_EQ(line.find("5d1f0c3a"), std::string::npos);
+}
+
+TEST_F(Account, ACodeThatIsNeverBoundRunsOutAndPollsOnItsInterval) {
+    for (int i = 0; i < 5; ++i) sandbox().scriptAnswer("/v1/users/get_bind_notice", 200, R"({"ret":2,"msg":"未绑定"})");
+    sandbox().scriptAnswer("/v1/account/verify_code", 200, R"({"ret":0,"token":"K2M4","expires":12,"interval":5})");
+    logInFromTheLoginScreen(kUser, kPassword, false);
+    expectText("生成验证码");
+    tap("生成验证码");
+    expectText("倒计时00:12");
+    expectText("K2M4");
+    wait(1);
+    expectText("倒计时00:11", 1);
+    wait(11.2);
+    expectText("倒计时 00:00", 1);
+    auto* code = dynamic_cast<VerificationCodeScene*>(current());
+    ASSERT_NE(code, nullptr);
+    EXPECT_FALSE(code->counting());
+    EXPECT_FALSE(probe().isVisible("K2M4"));
+    app.waitUntil([&] { return count("/v1/users/get_bind_notice") >= 2; }, 2);
+    wait(6);
+    EXPECT_EQ(count("/v1/users/get_bind_notice"), 2u);  // at 5 s and 10 s, none after the end
+    // The "not bound yet" code is silent for the poll.
+    EXPECT_FALSE(probe().isVisible("未绑定"));
+
+    tap("重新生成");
+    expectText("倒计时03:40");
+    EXPECT_EQ(count("/v1/account/verify_code"), 2u);
 }

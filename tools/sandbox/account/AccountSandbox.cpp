@@ -3,7 +3,13 @@
 #include <httplib.h>
 #include <json/json.h>
 
+#include <zlib.h>
+
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <memory>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -111,6 +117,80 @@ AccountSandboxConfig defaultAccountSandboxConfig() {
     return c;
 }
 
+namespace {
+
+bool parseJsonText(const std::string& text, Json::Value& out) {
+    Json::CharReaderBuilder b;
+    std::unique_ptr<Json::CharReader> reader(b.newCharReader());
+    std::string errors;
+    return reader->parse(text.data(), text.data() + text.size(), &out, &errors);
+}
+
+// A gzip stream of 64 MiB of zeros, made a piece at a time.
+const std::string& gzipBomb() {
+    static const std::string zipped = [] {
+        std::string out;
+        z_stream z{};
+        deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+        std::vector<unsigned char> zeros(1u << 16, 0), chunk(1u << 16);
+        for (int piece = 0, pieces = (64 << 20) / (1 << 16); piece < pieces; ++piece) {
+            z.next_in = zeros.data();
+            z.avail_in = static_cast<uInt>(zeros.size());
+            const int flush = piece + 1 == pieces ? Z_FINISH : Z_NO_FLUSH;
+            do {
+                z.next_out = chunk.data();
+                z.avail_out = static_cast<uInt>(chunk.size());
+                deflate(&z, flush);
+                out.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - z.avail_out);
+            } while (z.avail_out == 0);
+        }
+        deflateEnd(&z);
+        return out;
+    }();
+    return zipped;
+}
+
+Json::Value randomValue(std::mt19937& random, int depth) {
+    switch (random() % (depth > 2 ? 4 : 6)) {
+        case 0: return Json::Value(static_cast<Json::Int64>(static_cast<Json::Int64>(random()) - (Json::Int64{1} << 31)));
+        case 1: {
+            std::string text(random() % 24, ' ');
+            for (auto& c : text) c = static_cast<char>(0x20 + random() % 95);
+            return Json::Value(text);
+        }
+        case 2: return Json::Value(Json::nullValue);
+        case 3: return Json::Value(random() % 2 == 0);
+        case 4: {
+            Json::Value list(Json::arrayValue);
+            for (int i = 0, n = static_cast<int>(random() % 5); i < n; ++i) list.append(randomValue(random, depth + 1));
+            return list;
+        }
+        default: {
+            Json::Value object(Json::objectValue);
+            for (int i = 0, n = static_cast<int>(random() % 4); i < n; ++i)
+                object["k" + std::to_string(i)] = randomValue(random, depth + 1);
+            return object;
+        }
+    }
+}
+
+constexpr std::pair<AccountHostile, const char*> kAccountHostileNames[] = {
+    {AccountHostile::None, "none"},           {AccountHostile::Dribble, "dribble"},
+    {AccountHostile::Stall, "stall"},         {AccountHostile::CutShort, "cut-short"},
+    {AccountHostile::HugeLength, "huge-length"}, {AccountHostile::Bomb, "bomb"},
+    {AccountHostile::RandomBytes, "random-bytes"}, {AccountHostile::RandomValues, "random-values"},
+    {AccountHostile::CloseMidReply, "close-mid-reply"}, {AccountHostile::NotJson, "not-json"},
+    {AccountHostile::Slow, "slow"},           {AccountHostile::Huge, "huge"},
+};
+
+}  // namespace
+
+const char* accountHostileName(AccountHostile mode) {
+    for (const auto& [m, name] : kAccountHostileNames)
+        if (m == mode) return name;
+    return "none";
+}
+
 struct AccountSandbox::Impl {
     AccountSandboxConfig config;
     httplib::Server server;
@@ -121,6 +201,79 @@ struct AccountSandbox::Impl {
     std::map<std::string, std::deque<std::pair<int, std::string>>> scripted;
     std::map<std::string, int> bindPolls;
     int port = 0;
+    AccountHostile hostile = AccountHostile::None;
+    std::size_t hostileAfter = 0;
+    std::mt19937 random{20260101};
+    std::atomic<bool> stopping{false};
+
+    // Spoils one answer as the hostile mode says; false when it is to go out as it is.
+    // Called with the mutex held.
+    bool spoil(httplib::Response& res, const std::string& body) {
+        if (hostile == AccountHostile::None) return false;
+        if (hostileAfter > 0) {
+            --hostileAfter;
+            return false;
+        }
+        const std::string half = body.substr(0, body.size() / 2);
+        auto share = std::make_shared<std::string>(body);
+        switch (hostile) {
+            case AccountHostile::None: return false;
+            case AccountHostile::Dribble:
+                res.set_content_provider(share->size(), "application/json",
+                                         [share](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                             return sink.write(share->data() + offset, 1);
+                                         });
+                return true;
+            case AccountHostile::Stall:
+                res.set_content_provider(share->size(), "application/json",
+                                         [this, share](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             if (offset == 0) return sink.write(share->data(), share->size() / 2);
+                                             for (int i = 0; i < 2400 && !stopping; ++i)
+                                                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                             return false;
+                                         });
+                return true;
+            case AccountHostile::CloseMidReply:
+            case AccountHostile::HugeLength: {
+                const std::size_t length = hostile == AccountHostile::HugeLength ? (std::size_t{1} << 40) : share->size();
+                const bool whole = hostile == AccountHostile::HugeLength;
+                res.set_content_provider(length, "application/json",
+                                         [share, whole](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             if (offset != 0) return false;  // the connection ends here
+                                             return sink.write(share->data(), whole ? share->size() : share->size() / 2);
+                                         });
+                return true;
+            }
+            case AccountHostile::CutShort: res.set_content(half, "application/json"); return true;
+            case AccountHostile::Bomb:
+                res.set_header("Content-Encoding", "gzip");
+                res.set_content(gzipBomb(), "application/json");
+                return true;
+            case AccountHostile::RandomBytes: {
+                std::string noise(64 + random() % 512, ' ');
+                for (auto& c : noise) c = static_cast<char>(random());
+                res.set_content(noise, "application/json");
+                return true;
+            }
+            case AccountHostile::RandomValues: {
+                Json::Value answer;
+                if (!parseJsonText(body, answer) || !answer.isObject()) answer = Json::Value(Json::objectValue);
+                for (const auto& key : answer.getMemberNames()) answer[key] = randomValue(random, 0);
+                res.set_content(write(answer), "application/json");
+                return true;
+            }
+            case AccountHostile::NotJson:
+                res.set_content("<html><body><h1>502 Bad Gateway</h1></body></html>", "text/html");
+                return true;
+            case AccountHostile::Slow:
+                for (int i = 0; i < 60 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                res.set_content(body, "application/json");
+                return true;
+            case AccountHostile::Huge: res.set_content(std::string(16u << 20, ' ') + body, "application/json"); return true;
+        }
+        return false;
+    }
 
     Json::Value* account(const std::string& username) {
         for (auto& a : data["accounts"]) {
@@ -251,7 +404,8 @@ bool AccountSandbox::start() {
             res.set_content(body, "application/json");
             return;
         }
-        res.set_content(write(self->handle(r)), "application/json");
+        const std::string body = write(self->handle(r));
+        if (!self->spoil(res, body)) res.set_content(body, "application/json");
     };
     for (const char* path : {"/v1/users/login", "/v1/users/register", "/v1/device/register", "/v1/device/app_update",
                              "/v1/account/verify_code", "/v1/users/get_bind_notice", "/v1/users/get_info",
@@ -276,7 +430,7 @@ bool AccountSandbox::start() {
         }
         std::stringstream text;
         text << in.rdbuf();
-        res.set_content(text.str(), "application/json");
+        if (!self->spoil(res, text.str())) res.set_content(text.str(), "application/json");
     });
 
     const int bound = config_.port ? (self->server.bind_to_port("127.0.0.1", config_.port) ? config_.port : -1)
@@ -292,6 +446,7 @@ bool AccountSandbox::start() {
 
 void AccountSandbox::stop() {
     if (!impl_) return;
+    impl_->stopping = true;
     impl_->server.stop();
     if (impl_->thread.joinable()) impl_->thread.join();
     impl_.reset();
@@ -322,6 +477,13 @@ void AccountSandbox::scriptAnswer(const std::string& path, int status, std::stri
     if (!impl_) return;
     std::lock_guard lock(impl_->mutex);
     impl_->scripted[path].emplace_back(status, std::move(body));
+}
+
+void AccountSandbox::setHostile(AccountHostile mode, std::size_t after) {
+    if (!impl_) return;
+    std::lock_guard lock(impl_->mutex);
+    impl_->hostile = mode;
+    impl_->hostileAfter = after;
 }
 
 }  // namespace sandbox

@@ -15,6 +15,25 @@
 
 namespace sandbox {
 
+/// Ways a broken or hostile account service can answer, once it has answered its first
+/// `after` requests normally.
+enum class AccountHostile {
+    None,
+    Dribble,        // the answer goes out a byte at a time
+    Stall,          // half the answer, then silence (the connection stays open)
+    CutShort,       // a whole HTTP answer whose JSON is cut in half
+    HugeLength,     // a length header far larger than the body that follows, then the end
+    Bomb,           // a compressed body that inflates to 64 MiB
+    RandomBytes,    // noise for a body
+    RandomValues,   // the normal answer with every value replaced by a random one
+    CloseMidReply,  // half the answer, then the connection closes
+    NotJson,        // an HTML error page with status 200
+    Slow,           // the normal answer after three seconds
+    Huge,           // a body larger than any answer may be
+};
+
+const char* accountHostileName(AccountHostile mode);
+
 struct AccountSandboxConfig {
     std::filesystem::path dataFile;     // the service's accounts, servers and answers (JSON)
     std::filesystem::path templateDir;  // one "<type>.json" per game-data template
@@ -56,6 +75,8 @@ public:
     /// Answers the next request to `path` with this status and body instead (a test's refused,
     /// short or odd reply); several queue up in order.
     void scriptAnswer(const std::string& path, int status, std::string body);
+    /// Turns hostile after the next `after` answers (counted from now).
+    void setHostile(AccountHostile mode, std::size_t after = 0);
 
     const AccountSandboxConfig& config() const { return config_; }
 

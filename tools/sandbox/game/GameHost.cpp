@@ -57,6 +57,9 @@ struct Client {
     bool dribble = false;     // out goes one byte per turn of the loop
     bool closeWhenSent = false;
     bool mute = false;        // stalled: nothing more is sent
+    // The header form this client speaks, learnt from its first request: module ids are
+    // 100 and 200, so a first byte of 0 can only be the high byte of a two-byte id.
+    std::optional<gamelink::HeaderForm> form;
 };
 
 constexpr std::pair<Hostile, const char*> kHostileNames[] = {
@@ -258,17 +261,16 @@ struct GameHost::State {
         return out;
     }
     // One whole packet of a reply message, or nothing if it has no template.
-    std::optional<std::vector<std::uint8_t>> buildReply(unsigned moduleId, unsigned actionId, const Json::Value& fields) {
+    std::optional<std::vector<std::uint8_t>> buildReply(unsigned moduleId, unsigned actionId, const Json::Value& fields,
+                                                        gamelink::HeaderForm f) {
         const auto* down = templates->getDownProtocol(moduleId, actionId);
         if (!down) {
             engine::logf("sandbox %s: no reply template %u/%u", options.name.c_str(), moduleId, actionId);
             return std::nullopt;
         }
-        gamelink::HeaderForm f;
         bool zip;
         {
             std::lock_guard lock(mutex);
-            f = form;
             zip = compress;
         }
         auto items = expand(down->protocol, 0);
@@ -306,7 +308,7 @@ struct GameHost::State {
     }
 
     // The packets that answer one request.
-    std::vector<std::vector<std::uint8_t>> answer(const Request& request) {
+    std::vector<std::vector<std::uint8_t>> answer(const Request& request, gamelink::HeaderForm f) {
         Json::Value entry;
         {
             std::lock_guard lock(mutex);
@@ -320,7 +322,7 @@ struct GameHost::State {
         }
         std::vector<std::vector<std::uint8_t>> out;
         auto add = [&](unsigned m, unsigned a, const Json::Value& fields) {
-            if (auto p = buildReply(m, a, fields)) out.push_back(std::move(*p));
+            if (auto p = buildReply(m, a, fields, f)) out.push_back(std::move(*p));
         };
         if (entry.isArray()) {
             for (const auto& message : entry) {
@@ -406,16 +408,15 @@ struct GameHost::State {
 
     // Takes every whole packet out of a client's input; false if the client must go.
     bool serve(Client& c) {
-        const gamelink::HeaderForm f = [&] {
-            std::lock_guard lock(mutex);
-            return form;
-        }();
         while (c.in.size() >= 4) {
             std::size_t length = gamelink::readLength(c.in.data());
             if (length > gamelink::kMaxPacketLength) return false;
             if (c.in.size() < 4 + length) break;
             std::vector<std::uint8_t> packet(c.in.begin(), c.in.begin() + 4 + length);
             c.in.erase(c.in.begin(), c.in.begin() + 4 + length);
+            if (!c.form && packet.size() > 4)
+                c.form = packet[4] == 0 ? gamelink::HeaderForm::TwoByte : gamelink::HeaderForm::OneByte;
+            const gamelink::HeaderForm f = formOf(c);
             auto unpacked = gamelink::unpackReply(packet, f);
             if (!unpacked.reply) continue;
             Request r;
@@ -426,7 +427,7 @@ struct GameHost::State {
                 r.actionName = it->second.second;
             }
             r.body.assign(unpacked.reply->body.begin(), unpacked.reply->body.end());
-            auto answers = answer(r);
+            auto answers = answer(r, f);
             {
                 std::lock_guard lock(mutex);
                 received.push_back(std::move(r));
@@ -435,6 +436,13 @@ struct GameHost::State {
             engine::ReleasePool::shared().drain();
         }
         return true;
+    }
+
+    // The form a client speaks, or the configured one until it has sent something.
+    gamelink::HeaderForm formOf(const Client& c) {
+        if (c.form) return *c.form;
+        std::lock_guard lock(mutex);
+        return form;
     }
 
     void closeClient(Client& c) {
@@ -453,19 +461,19 @@ struct GameHost::State {
                 for (auto& c : clientList) closeClient(c);
                 continue;
             }
-            std::vector<std::uint8_t> packet = cmd.bytes;
-            if (cmd.kind == Command::Push) {
-                auto json = parseJson(cmd.json).value_or(Json::Value(Json::objectValue));
-                auto ids = idsOf(cmd.message, 100);
-                if (!ids) {
-                    engine::logf("sandbox %s: unknown message %s", options.name.c_str(), cmd.message.c_str());
-                    continue;
-                }
-                auto built = buildReply(ids->first, ids->second, json);
-                if (!built) continue;
-                packet = std::move(*built);
+            if (cmd.kind == Command::Raw) {
+                for (auto& c : clientList) send(c, cmd.bytes);
+                continue;
             }
-            for (auto& c : clientList) send(c, packet);
+            auto json = parseJson(cmd.json).value_or(Json::Value(Json::objectValue));
+            auto ids = idsOf(cmd.message, 100);
+            if (!ids) {
+                engine::logf("sandbox %s: unknown message %s", options.name.c_str(), cmd.message.c_str());
+                continue;
+            }
+            for (auto& c : clientList) {  // each in the form it speaks
+                if (auto built = buildReply(ids->first, ids->second, json, formOf(c))) send(c, *built);
+            }
         }
         engine::ReleasePool::shared().drain();
     }

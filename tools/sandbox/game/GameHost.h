@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in game server (or cross-server host) on a free loopback port, for tests and for
-// running the companion on one machine. It speaks the link's framing in either header form,
+// running the companion on one machine. It speaks the link's framing in either header form
+// (each client in the form of its first request; the configured one until then),
 // answers each request from data files (JSON, one per feature, in data/), can compress its
 // replies, and records every request it receives.
 //
