@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/controls/ControlButton.h"
 #include "engine/core/Value.h"
 #include "home/HomeDelegates.h"
 #include "widget/popup/TouchLayer.h"
@@ -50,6 +51,8 @@ public:
     /// The buff icons of a buff list (none: an empty box).
     void upAddition(engine::Dictionary* list);
 
+    engine::ControlButton* mailButton() const { return mailButton_; }
+
     void action(engine::Object* button);
     void emailAction(engine::Object* sender);
     void onTouchEnded(engine::Touch& touch) override;
@@ -57,4 +60,5 @@ public:
 private:
     HomeTopDelegate* delegate_ = nullptr;  // not owned
     engine::Node* additionBox_ = nullptr;  // a child
+    engine::ControlButton* mailButton_ = nullptr;  // a child
 };

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// The caps of the big and the double button: the middle of the picture stretches.
+constexpr engine::Rect kTallCaps{19, 59, 1, 1};
+
 const char* text(const char* key) { return LanguageManage::getInstance()->getString(key); }
 
 /// A reward icon: the picture with its caption under it.
@@ -92,13 +95,11 @@ void ReceiveRewardsItem::removeAllButn() {
 void ReceiveRewardsItem::upRewardData(engine::Dictionary* data) {
     removeAllButn();
     if (!data || data->u8("receiveRewardsItemType") != rewards::kEndGiftRow) return;
-    // The tall buttons use the standard caps: the generated pictures have a gloss where
-    // taller caps would stretch it.
     if (rewards::endGiftAllZero(data)) {
         if (!bigButn_)
             setbigButn(createButn(text(rewards::bigButtonTitleKey(data->i16("end_gift_id"))), "btn_normal_2.png",
                                   rewards::kBigButton, {633, 136}, ButtonHandler(this, &ReceiveRewardsItem::action),
-                                  look::kButtonCaps, {154, 154}, {255, 255, 255}, 36));
+                                  kTallCaps, {154, 154}, {255, 255, 255}, 36));
         bigButn_->setPosition(633, 136);
         addOnce(this, bigButn_);
         rewards_->removeAllChildren();
@@ -109,7 +110,7 @@ void ReceiveRewardsItem::upRewardData(engine::Dictionary* data) {
         if (!fanbeiButn_)
             setfanbeiButn(createButn(text("ling_qu_JL_fan_bei"), "btn_buy_2.png", rewards::kDoubleButton,
                                      {rewardButn_->position().x, rewardButn_->position().y + 50},
-                                     ButtonHandler(this, &ReceiveRewardsItem::action), look::kButtonCaps,
+                                     ButtonHandler(this, &ReceiveRewardsItem::action), kTallCaps,
                                      {154, 86}, {255, 255, 255}, 36));
         rewardButn_->setPositionY(86);
         addOnce(this, fanbeiButn_);

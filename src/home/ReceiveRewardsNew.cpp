@@ -104,6 +104,7 @@ void ReceiveRewardsNew::getTemplateSuccess(TemplateData*) {
 }
 
 void ReceiveRewardsNew::requestLists() {
+    if (listsRequested_) return;
     listsRequested_ = true;
     Module_Mobile::getInstance()->sendGame_function_end_gift();
     Module_Mobile::getInstance()->sendGet_player_gift_all_info();
@@ -169,6 +170,12 @@ ReceiveRewardsItem* ReceiveRewardsNew::getNextReward() const {
         if (row && row->kind() == rewards::kGiftRow && !skipped_.count(row)) return row;
     }
     return nullptr;
+}
+
+bool ReceiveRewardsNew::listed(const ReceiveRewardsItem* row) const {
+    for (const auto& object : *itemList_)
+        if (object.get() == row) return true;
+    return false;
 }
 
 ReceiveRewardsItem* ReceiveRewardsNew::rowWithGiftId(int id) const {
@@ -298,12 +305,13 @@ void ReceiveRewardsNew::layerActionDelegate(int, int type, engine::Object* objec
                     showMessage(language_->getString("message_content_INSUFFICIENT_INGOT"));
                     break;
                 }
-                engine::Ref<ReceiveRewardsItem> keep(row);
                 showSpendMesg(
                     rewards::doubleConfirmText(data, lookUp),
-                    [this, row](engine::Object* argument) {
-                        current_ = row;
-                        paidDouble_ = row;
+                    [this, keep = engine::Ref<ReceiveRewardsItem>(row)](engine::Object* argument) {
+                        // The rows may have been reloaded while the question was open.
+                        if (!listed(keep.get())) return;
+                        current_ = keep.get();
+                        paidDouble_ = keep.get();
                         Module_Mobile::getInstance()->sendEnd_gift_random_award(
                             dynamic_cast<engine::CocoData<short>*>(argument));
                     },

@@ -56,6 +56,7 @@ private:
     void tryShowNoinfo();
     ReceiveRewardsItem* getNextReward() const;
     ReceiveRewardsItem* rowWithGiftId(int id) const;
+    bool listed(const ReceiveRewardsItem* row) const;
     void removeRow(ReceiveRewardsItem* row);
     /// Stores the row's data as the gift being collected and sends its request; false when
     /// the row sends nothing.

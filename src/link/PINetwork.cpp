@@ -88,8 +88,13 @@ void PINetwork::connectToHost() {
     builder["allowComments"] = true;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    if (record.empty() || !reader->parse(record.data(), record.data() + record.size(), &server, &errors) ||
-        !server.isObject()) {
+    bool parsed = false;
+    try {
+        parsed = !record.empty() && reader->parse(record.data(), record.data() + record.size(), &server, &errors);
+    } catch (const std::exception&) {
+        parsed = false;  // nested past the reader's limit
+    }
+    if (!parsed || !server.isObject()) {
         engine::logLine("the chosen server's record cannot be read: no connection");
         tellScene(SOCKET_MAIN, false);
         return;

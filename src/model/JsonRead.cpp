@@ -1,5 +1,7 @@
 #include "model/JsonRead.h"
 
+#include <exception>
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -51,7 +53,13 @@ bool parse(std::string_view text, Json::Value& out) {
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
     out = Json::Value();
-    if (!reader->parse(text.data(), text.data() + text.size(), &out, &errors)) {
+    bool ok = false;
+    try {
+        ok = reader->parse(text.data(), text.data() + text.size(), &out, &errors);
+    } catch (const std::exception&) {
+        ok = false;  // the reader throws past its nesting limit: a text nested too deep is not read
+    }
+    if (!ok) {
         out = Json::Value();
         return false;
     }

@@ -63,7 +63,7 @@ public:
 
     /// The player's cross-server alliance level; 0 without an alliance or before it is known.
     int G_UnionLevel = 0;
-    /// A copy of the player's ingot count for the alliance screens; 0 until first stored.
+    /// The player's ingots as the home hub last copied them from the user model; 0 until then.
     int G_Ingot = 0;
 
 private:

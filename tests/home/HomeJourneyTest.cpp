@@ -10,10 +10,12 @@
 #include "home/HomeTopLayer.h"
 #include "home/ReceiveRewardsItem.h"
 #include "home/ReceiveRewardsNew.h"
+#include "home/UserInfoScene.h"
 #include "model/UserinfoModel.h"
 #include "scene/stack/SceneControl.h"
 #include "widget/button/IconButton.h"
 #include "support/Journey.h"
+#include "text/LanguageManage.h"
 
 using journey::HasField;
 
@@ -89,7 +91,15 @@ protected:
     }
     void openRewards() {
         player.tap("领取奖励");
-        player.expectText("领取灵石");
+        waitFor([&] { return row("领取灵石") != nullptr; });
+    }
+    /// The one-key button stands under the rows: scroll down to it first.
+    void tapOneKey() {
+        for (int i = 0; i < 8 && !player.sees("一键领取"); ++i) {
+            player.swipe(journey::Swipe::Up);
+            player.wait(0.5);
+        }
+        player.tap("一键领取");
     }
     ReceiveRewardsItem* row(const std::string& title) const {
         auto* page = screen<ReceiveRewardsNew>();
@@ -117,6 +127,34 @@ TEST_F(Home, TheChosenServerOpensTheHomeHubWithThePlayersValues) {
     expectRequests("get_player_info", 2);
 }
 
+TEST_F(Home, ThePlayerPanelOpensLikeADrawerAndClosesOnce) {
+    reachHome();
+    player.expectText("96/200");
+    waitFor([] { return UserinfoModel::getInstanceModel()->getGameUserInfo() != nullptr; });
+    auto* home = screen<HomeScene>();
+    ASSERT_NE(home, nullptr);
+    player.wait(1);
+    const std::size_t entries = server.count("get_player_info");
+
+    player.tap("青云子");  // a touch on the top bar
+    player.expectText("声望 1200");
+    player.expectText("竞技 321");
+    EXPECT_NE(screen<UserInfoScene>(), nullptr);
+    EXPECT_FALSE(home->topLayer()->getAdditionBox()->isVisible()) << "the buffs are not in the pictures";
+
+    // Taps while it opens change nothing; once open, a tap closes it and the back key during
+    // the closing pops it only once.
+    player.wait(0.6);
+    app.probe().tapAt({360, 300});
+    player.wait(0.1);
+    player.back();
+    player.wait(1.5);
+    EXPECT_EQ(screen<HomeScene>(), home);
+    EXPECT_EQ(engine::Director::shared().runningScene(), home);
+    expectRequests("get_player_info", entries + 1);
+    EXPECT_TRUE(home->topLayer()->getAdditionBox()->isVisible()) << "the buffs show again on the next entry";
+}
+
 TEST_F(Home, TheFunctionHallShowsTheOpenFunctionsAndOpensThem) {
     server.host().setReply("get_player_moral_info", R"({"cur_moral": 3200, "cur_level": 3, "is_get": 188})");
     reachHome();
@@ -135,32 +173,53 @@ TEST_F(Home, TheFunctionHallShowsTheOpenFunctionsAndOpensThem) {
     // Fate hunting wants level 90; the player is 88.
     tapIcon(hall, 12);
     player.expectText("等级不够暂时不能使用该功能");
+    player.wait(1.6);  // the message holds the touches while it shows
 
     // The moral award is collected in place and its icon leaves the grid.
     tapIcon(hall, 14);
     expectRequests("get_moral_award", 1);
     EXPECT_THAT(server.last("get_moral_award"), HasField("moral_level", 3));
     waitFor([&] { return hall->iconByTag(14) == nullptr; });
+    player.wait(1.6);  // the award's message
 
     // The cornucopia has no gate; its screen is not open yet.
     tapIcon(hall, 13);
     player.expectText("功能未开放");
+    player.wait(0.5);
     player.back();
     player.expectText("功能大厅");
     expectRequests("get_player_remain_rune_count", 2);
+
+    // The courtyard templates are fetched on the first start only.
+    auto fetched = [&](const std::string& type) {
+        std::size_t n = 0;
+        for (const auto& request : account.service().received())
+            if (request.path == "/v1/game/cdn_template" && request.fields.count("type") && request.fields.at("type") == type) ++n;
+        return n;
+    };
+    EXPECT_EQ(fetched("courtyard_pet_quest"), 1u);
+    EXPECT_EQ(fetched("courtyard_pet"), 1u);
+    player.wait(0.5);
+    player.back();
+    player.expectText("领取奖励");
+    player.wait(0.5);
+    player.tap("功能大厅");
+    player.wait(2);
+    EXPECT_NE(screen<FunctionHallScene>(), nullptr);
+    EXPECT_EQ(fetched("courtyard_pet_quest"), 1u);
 }
 
 TEST_F(Home, TheMailboxListsTheNoticesAndReadingOneDeletesIt) {
     reachHome();
     auto* home = screen<HomeScene>();
     ASSERT_NE(home, nullptr);
-    tapNode(home->topLayer()->getChildByTag(HomeTopLayer::kMailTag));
+    tapNode(home->topLayer()->mailButton());
     player.expectText("未读邮件3封");
     expectRequests("receive_player_delay_notify_message", 1);
     player.expectText("您在仙道会中获得[铜...");
-    player.expectText("云溪剑阁的盟主邀请您参...");
+    player.expectText("云溪剑阁的盟主邀请您...");
 
-    player.tap("云溪剑阁的盟主邀请您参...");
+    player.tap("云溪剑阁的盟主邀请您...");
     player.expectText("云溪剑阁的盟主邀请您参加今晚的七星封魔。");
     player.expectText("未读邮件2封");
 
@@ -180,9 +239,10 @@ TEST_F(Home, TheMailboxListsTheNoticesAndReadingOneDeletesIt) {
     player.tap("确认");
     player.back();
     player.expectText("领取奖励");
-    tapNode(screen<HomeScene>()->topLayer()->getChildByTag(HomeTopLayer::kMailTag));
+    player.wait(0.5);
+    tapNode(screen<HomeScene>()->topLayer()->mailButton());
     player.expectText("未读邮件3封");
-    EXPECT_FALSE(player.sees("云溪剑阁的盟主邀请您参..."));
+    EXPECT_FALSE(player.sees("云溪剑阁的盟主邀请您..."));
 }
 
 TEST_F(Home, GiftsAreCollectedOneByOneAndThenAllAtOnce) {
@@ -196,11 +256,11 @@ TEST_F(Home, GiftsAreCollectedOneByOneAndThenAllAtOnce) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getitemList()->size(), 7u) << "two end gifts, two super gifts, xian-ling, salary, stones";
 
-    player.tapInRow("领取俸禄", "领取");
+    tapNode(row("领取俸禄")->getrewardButn());
     expectRequests("get_player_camp_salary", 1);
     waitFor([&] { return row("领取俸禄") == nullptr; });
 
-    player.tap("一键领取");
+    tapOneKey();
     expectRequests("player_get_super_gift", 2);
     expectRequests("player_get_xian_ling_gift", 1);
     expectRequests("get_day_stone", 1);
@@ -217,7 +277,7 @@ TEST_F(Home, RefusedCollectionsDoNotStopTheOneKeyRun) {
     server.host().setReply("get_player_camp_salary", R"({"result": 24})");     // already taken today
     reachHome();
     openRewards();
-    player.tap("一键领取");
+    tapOneKey();
     expectRequests("player_get_super_gift", 2);
     expectRequests("player_get_xian_ling_gift", 1);
     // The refused salary says nothing back; the run goes on after waiting for it.
@@ -272,7 +332,6 @@ TEST_F(Home, OnlyTheDoublingOfAnEndGiftCostsIngots) {
 TEST_F(Home, TheLostLinkLeadsBackToTheAccountPageAndTheHubComesBack) {
     reachHome();
     server.host().dropClients();
-    player.expectText("断开连接");
     player.expectText("选择服务器");
     EXPECT_FALSE(UserinfoModel::getInstanceModel()->getIsInGame());
     chooseServer();
@@ -290,6 +349,44 @@ TEST_F(Home, TheAllianceEntryAsksForTheCrossServerLoginWhileThatLinkIsDown) {
     player.wait(1);
     EXPECT_EQ(cross.count("get_player_st_union_info"), 0u);
     EXPECT_EQ(server.count("get_st_login_info"), 1u);
+}
+
+TEST_F(Home, APlayerOfLevelOneHundredReachesTheCrossServerAlliance) {
+    server.host().setReply("get_player_info", R"({"nickname": "青云子", "level": 105, "ingot": 1280, "coins": 356000,
+                                                  "power": 96, "vip_level": 3, "main_role_id": 3})");
+    reachHome();
+    player.expectText("105");
+    player.wait(1);
+    // The first press brings the cross-server link up; its login asks for the alliance, and the
+    // answer opens the alliance hub (not open yet in this build).
+    player.tap("仙盟活动");
+    expectRequests("get_st_login_info", 1);
+    waitFor([&] { return cross.count("get_player_st_union_info") >= 1; });
+    player.expectText("功能未开放");
+    EXPECT_EQ(screen<HomeScene>(), nullptr) << "the alliance hub is on top";
+    EXPECT_EQ(LanguageManage::getInstance()->G_UnionLevel, 3);
+
+    // Back home, the press asks the cross-server host directly; without an alliance it says so.
+    player.wait(0.5);
+    player.back();
+    player.expectText("仙盟活动");
+    player.wait(0.5);
+    cross.host().setReply("get_player_st_union_info", R"({"st_union_level": 0})");
+    player.tap("仙盟活动");
+    waitFor([&] { return cross.count("get_player_st_union_info") >= 2; });
+    player.expectText("功能未开放");
+    EXPECT_EQ(LanguageManage::getInstance()->G_UnionLevel, 0);
+    EXPECT_NE(screen<HomeScene>(), nullptr) << "the hub stays";
+    EXPECT_EQ(server.count("get_st_login_info"), 1u);
+
+    // An answer that arrives while another screen covers the hub opens nothing.
+    player.wait(1.6);
+    player.tap("功能大厅");
+    player.wait(1);
+    cross.host().push("notify_get_player_st_union_info", R"({"st_union_level": 7})");
+    player.wait(1);
+    EXPECT_NE(screen<FunctionHallScene>(), nullptr);
+    EXPECT_EQ(LanguageManage::getInstance()->G_UnionLevel, 0);
 }
 
 }  // namespace

@@ -189,8 +189,10 @@ using Connecting = Journey;
 
 TEST_P(Connecting, AnUnusableServerRecordIsAFailedConnect) {
     const std::string port = std::to_string(game.port());
-    const char* records[] = {
+    const std::string deep(5000, '[');  // past the reader's nesting limit
+    const std::string records[] = {
         "",
+        deep,
         "not json",
         R"({"api_server": "127.0.0.1", "api_port": "70000"})",
         R"({"api_server": "127.0.0.1", "api_port": "0"})",
@@ -198,7 +200,7 @@ TEST_P(Connecting, AnUnusableServerRecordIsAFailedConnect) {
         R"({"api_server": "", "api_port": "4000"})",
         R"({"api_port": "4000"})",
     };
-    for (const char* record : records) {
+    for (const std::string& record : records) {
         scene.events.clear();
         server = record;
         link->connectToHost();

@@ -58,9 +58,11 @@ std::string pictureName() {
 
 }  // namespace
 
-Journey::Journey()
+Journey::Journey() : Journey(nullptr) {}
+
+Journey::Journey(const std::function<void(const std::filesystem::path&)>& prepare)
     : sandbox_(startSandbox()),
-      app_(startApp()),
+      app_((prepare ? prepare(engine::FileUtils::shared().writablePath()) : void(), startApp())),
       app(*app_),
       player(*app_),
       server(sandbox_->game()),
@@ -87,16 +89,19 @@ void Player::fail(const std::string& why, std::source_location at) {
 }
 
 void Player::tap(const std::string& text, std::source_location at) {
+    app_.waitUntil([&] { return app_.probe().findTarget(text).has_value(); }, 10);
     std::string why;
     if (!app_.probe().tap(text, &why)) fail("tap: " + why, at);
 }
 
 void Player::tapInRow(const std::string& row, const std::string& button, std::source_location at) {
+    app_.waitUntil([&] { return app_.probe().findInRow(row, button).has_value(); }, 10);
     std::string why;
     if (!app_.probe().tapInRow(row, button, &why)) fail("tapInRow: " + why, at);
 }
 
 void Player::type(const std::string& field, const std::string& text, std::source_location at) {
+    app_.waitUntil([&] { return app_.probe().findField(field) != nullptr; }, 10);
     std::string why;
     if (!app_.probe().type(field, text, &why)) fail("type: " + why, at);
 }

@@ -11,12 +11,14 @@
 //   EXPECT_THAT(server.last("player_sell_item"), HasField("grid_id", 7));
 //   EXPECT_THAT(account.last("/api/login"), HasField("username", "lingxiao@yunximen.cn"));
 //
-// Every failed step reports the visible texts, the last log lines and a picture of the screen
+// A step whose text is still to come waits for it as `expectText` does. Every failed step reports the visible texts, the last log lines and a picture of the screen
 // (build/default/test-shots/SUITE.TEST-N.png).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -84,6 +86,9 @@ private:
 class Journey : public ::testing::Test {
 protected:
     Journey();
+    /// The same, with `prepare` run on the fresh data folder before the companion starts (the
+    /// files a previous run would have left there).
+    explicit Journey(const std::function<void(const std::filesystem::path& dataFolder)>& prepare);
     ~Journey() override;
 
     /// Lets the start-up run until it is quiet (no request in flight, no slide).

@@ -6,6 +6,7 @@
 namespace {
 constexpr float kButtonY = 52;
 constexpr engine::Color3 kButtonTitle(246, 201, 80);
+constexpr engine::Color3 kPaidTitle(255, 255, 255);
 }  // namespace
 
 bool ItemCell::init() {
@@ -17,6 +18,7 @@ bool ItemCell::init() {
     if (!move_ || !buy_) return false;
     move_->setPosition(x, kButtonY);
     buy_->setPosition(x - 23, kButtonY);
+    buy_->setTitleColorForState(kPaidTitle, engine::ControlState::Normal);  // gold would vanish on gold
     buy_->setVisible(false);
     getbtn_118()->setTag(kSell);
     getbtn_118()->setPosition(x - 146, kButtonY);

@@ -92,8 +92,12 @@ void ItemsScene::loadSceneData() {
 
 void ItemsScene::getTemplateSuccess(TemplateData* tmpl) {
     if (!tmpl) return;
-    if (tmpl->getType() == kPriceTemplate) priceTemplate_ = tmpl;
-    else getTableData();
+    if (tmpl->getType() == kPriceTemplate) {
+        priceTemplate_ = tmpl;
+        return;
+    }
+    if (tmpl->getType() == kItemTemplate) itemTemplate_ = tmpl;
+    getTableData();
 }
 
 void ItemsScene::getTableData() {
@@ -260,7 +264,6 @@ void ItemsScene::upItemNum(Dictionary* counts) {
     const std::string warehouseCount =
         items::countText(warehouseName, counts->i32("nowWGrids"), counts->i32("totalWGrids"));
     const bool bag = store() == items::Store::Bag;
-    occupied_ = counts->i32(bag ? "nowPGrids" : "nowWGrids");
     unlocked_ = counts->i32(bag ? "totalPGrids" : "totalWGrids");
     if (BottomBarLayer* bar = bottomBar()) {
         bar->upLeftValue(bag ? bagCount : warehouseCount);

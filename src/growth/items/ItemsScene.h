@@ -70,15 +70,13 @@ protected:
     /// when one was removed. When it names none on screen, the list is asked for again.
     bool removeNamedRow(engine::Dictionary* reply, const char* listField);
 
-    /// Grid counts of this store from the last grid report.
-    int occupied_ = 0, unlocked_ = 0;
-    bool countsKnown_ = false;
-
 private:
     void showEmptyText();
     void removeObservers();
 
     int mode_ = kNoMode;
+    int unlocked_ = 0;        // this store's unlocked grids in the last grid report
+    bool countsKnown_ = false;
     int listUnlocked_ = 0;   // "unlock_grid_number" of the last list
     int serverPrice_ = 0;    // the server's price of the next grid, from the list or a purchase
     bool offScreen_ = false;

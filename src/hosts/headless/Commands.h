@@ -6,6 +6,9 @@
 
 namespace hosts {
 
+/// The settings arguments the process was given (data.dir aside), for the processes that
+/// reach journey screens from a fresh install.
+void setPassedSettings(std::vector<std::string> settings);
 /// Renders every registered screen into OUT/NAME.png and writes OUT/index.html.
 int runScreens(const std::vector<std::string>& args);
 /// Runs a scripted journey; 0 when every line held.

@@ -1,5 +1,8 @@
 // The contact sheet: each registered screen built on its own, settled, and photographed.
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -17,7 +20,6 @@
 #include "hosts/headless/HeadlessApp.h"
 #include "hosts/headless/Sandbox.h"
 #include "hosts/headless/Script.h"
-#include "store/DataBaseManager.h"
 
 // What a fresh install shows once the start-up has talked to the sandbox.
 COMPANION_SCREEN_JOURNEY("start", "wait 1s");
@@ -36,14 +38,38 @@ std::string htmlEscape(const std::string& s) {
     }
     return out;
 }
+
+std::vector<std::string>& passedSettings() {
+    static std::vector<std::string> settings;
+    return settings;
+}
+
+// A journey starts from a fresh install: its own process, data folder and sandbox.
+// 0: the picture is written; 3: written, with missing pictures; else failed.
+int runJourneyInChild(const std::string& name, const std::string& out) {
+    std::vector<std::string> args = {"companion-headless", "screens", "--out", out, "--journey", name};
+    args.insert(args.end(), passedSettings().begin(), passedSettings().end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) return 1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 1;
+    return WEXITSTATUS(status);
+}
 }  // namespace
+
+void setPassedSettings(std::vector<std::string> settings) { passedSettings() = std::move(settings); }
 
 int runScreens(const std::vector<std::string>& args) {
     std::string out = "screens";
     std::set<std::string> only;
+    std::string journeyOnly;  // set in the process that a journey runs in
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
         else if (args[i] == "--only" && i + 1 < args.size()) only.insert(args[++i]);
+        else if (args[i] == "--journey" && i + 1 < args.size()) journeyOnly = args[++i];
         else {
             std::fprintf(stderr, "screens: unknown argument %s\n", args[i].c_str());
             return 2;
@@ -80,14 +106,17 @@ int runScreens(const std::vector<std::string>& args) {
     std::vector<std::string> missingBy;
     for (auto& entry : registry.all()) {
         if (!only.empty() && !only.count(entry.name)) continue;
+        if (!journeyOnly.empty() && entry.name != journeyOnly) continue;
         engine::TextureCache::shared().clearMissingPictures();
         std::string why;
+        if (!entry.journey.empty() && journeyOnly.empty()) {
+            const int rc = runJourneyInChild(entry.name, out);
+            if (rc == 0 || rc == 3) written.push_back(entry.name);
+            if (rc == 3) missingBy.push_back(entry.name + ": (listed above)");
+            if (rc != 0 && rc != 3) ++failures;
+            continue;
+        }
         if (!entry.journey.empty()) {
-            // Each journey begins as a first start does: no saved account, then the page the
-            // start screen hands over to.
-            DataBaseManager::sharedDataBaseManager()->getDataBase()->deletDataToTable("userTable", "DELETE FROM userTable");
-            app.restart();
-            app.settle();
             auto steps = parseScript(entry.journey, &why);
             for (std::size_t i = 0; why.empty() && i < steps.size(); ++i) {
                 auto outcome = runStep(app, steps[i], out);
@@ -111,6 +140,12 @@ int runScreens(const std::vector<std::string>& args) {
         for (auto& m : engine::TextureCache::shared().missingPictures())
             missingBy.push_back(entry.name + ": " + m);
         written.push_back(entry.name);
+    }
+
+    if (!journeyOnly.empty()) {
+        for (auto& m : missingBy) std::fprintf(stderr, "missing picture on %s\n", m.c_str());
+        if (written.empty()) return 1;
+        return missingBy.empty() ? 0 : 3;
     }
 
     std::ofstream html(out + "/index.html");

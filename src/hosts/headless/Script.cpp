@@ -89,8 +89,14 @@ StepOutcome runStep(HeadlessApp& app, const Step& step, const std::string& shots
     auto& probe = app.probe();
     StepOutcome out;
     switch (step.kind) {
-        case Step::Kind::Tap: out.ok = probe.tap(step.a, &out.why); break;
-        case Step::Kind::Type: out.ok = probe.type(step.a, step.b, &out.why); break;
+        case Step::Kind::Tap:
+            app.waitUntil([&] { return probe.findTarget(step.a).has_value(); }, kExpectSeconds);
+            out.ok = probe.tap(step.a, &out.why);
+            break;
+        case Step::Kind::Type:
+            app.waitUntil([&] { return probe.findField(step.a) != nullptr; }, kExpectSeconds);
+            out.ok = probe.type(step.a, step.b, &out.why);
+            break;
         case Step::Kind::Swipe: {
             using D = engine::Probe::Direction;
             D d = step.a == "left" ? D::Left : step.a == "right" ? D::Right : step.a == "up" ? D::Up : D::Down;

@@ -2,6 +2,7 @@
 // Scripted journeys, one step a line:
 //
 //   tap TEXT            a button title or any visible text; the first match in touch order
+//                       (a text still to come is waited for, as `expect` waits)
 //   type FIELD TEXT     FIELD: an input box's placeholder or the label beside it ("…" quotes
 //                       a FIELD with spaces); the rest of the line is typed
 //   swipe left|right|up|down
@@ -40,7 +41,7 @@ struct StepOutcome {
 /// Runs one step; `shots` is the folder for `shot`.
 StepOutcome runStep(HeadlessApp& app, const Step& step, const std::string& shots);
 
-/// Seconds an `expect` waits.
+/// Seconds an `expect` waits, and a `tap` or `type` for its target.
 constexpr double kExpectSeconds = 10;
 
 }  // namespace hosts

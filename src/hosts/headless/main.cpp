@@ -12,6 +12,18 @@
 #include "engine/runtime/Startup.h"
 
 int main(int argc, char** argv) {
+    std::vector<std::string> settings;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if ((a == "--set" || a == "--settings") && i + 1 < argc) {
+            std::string value = argv[++i];
+            if (a == "--set" && value.rfind("data.dir=", 0) == 0) continue;
+            settings.insert(settings.end(), {a, value});
+        } else if (a.rfind("--set=", 0) == 0 && a.rfind("--set=data.dir=", 0) != 0) {
+            settings.push_back(a);
+        }
+    }
+    hosts::setPassedSettings(std::move(settings));
     auto start = engine::prepareProcess(argc, argv, true);
     for (auto& e : start.errors) std::fprintf(stderr, "companion-headless: %s\n", e.c_str());
     if (!start.errors.empty()) return 2;

@@ -24,9 +24,9 @@ std::string grid(int playerItemId, int itemId, int gridId, int number) {
            R"(, "number": )" + std::to_string(number) + " } }";
 }
 
-std::string list(int unlocked, const std::string& grids, const char* extra = "") {
-    return R"({ "result": 14, "unlock_grid_number": )" + std::to_string(unlocked) + R"(, "new_grid_ingot": 50, )" +
-           extra + R"("infos": [ )" + grids + " ] }";
+std::string list(int unlocked, const std::string& grids, int nextGridIngots = 50) {
+    return R"({ "result": 14, "unlock_grid_number": )" + std::to_string(unlocked) + R"(, "new_grid_ingot": )" +
+           std::to_string(nextGridIngots) + R"(, "infos": [ )" + grids + " ] }";
 }
 
 /// A success that names the item whose grid changed.
@@ -65,6 +65,14 @@ protected:
     }
 
     void openBag() {
+        reachHome();
+        player.tap("背包");
+        player.expectText("灵符(3)");
+        player.expectText("背包3/30");
+        player.wait(1);  // the grid report that follows the list has come back
+    }
+
+    void reachHome() {
         player.expectText("记住密码");
         for (int page = 0; page < 4; ++page) {
             player.swipe(journey::Swipe::Left);
@@ -78,10 +86,7 @@ protected:
         player.expectText("三区 紫霞洞");
         player.tap("三区 紫霞洞");
         player.expectText("青云子");
-        player.tap("背包");
-        player.expectText("灵符(3)");
-        player.expectText("背包3/30");
-        player.wait(1);  // the grid report that follows the list has come back
+        player.wait(1);  // the hub's own templates have come
     }
 };
 
@@ -218,9 +223,20 @@ TEST_F(Items, OddRepliesLeaveTheRowsTheServersOwn) {
     EXPECT_TRUE(player.sees("聚灵石(12)"));
 
     // A late bag list does not fill the warehouse.
-    host().setReply("get_player_warehouse_grids", list(20, grid(2001, 307, 1, 5)));
+    host().setReply("get_player_warehouse_grids", list(20, grid(2001, 307, 1, 5) + "," + grid(2002, 308, 2, 1)));
+    counts(2, 30, 2, 20);
     player.tap("仓库");
     player.expectText("仙灵果(5)");
+    player.expectText("仓库2/20");
+    player.wait(1);
+
+    // A sale from the warehouse frees a warehouse grid and leaves the bag's count.
+    host().setReply("player_sell_item", named("updated_grid_list", 2002));
+    player.tapInRow("乾坤袋(1)", "出售");
+    player.expectText("仓库1/20");
+    EXPECT_FALSE(player.sees("乾坤袋(1)"));
+    EXPECT_THAT(server.last("player_sell_item"), HasField("grid_id", 2));
+    EXPECT_TRUE(player.sees("背包2/30"));
     host().push("get_player_pack_item_list", list(30, grid(1009, 309, 9, 7)));
     player.wait(1);
     EXPECT_FALSE(player.sees("洗髓丹(7)"));
@@ -238,6 +254,19 @@ TEST_F(Items, OddRepliesLeaveTheRowsTheServersOwn) {
     // An item the item template does not name shows its id.
     host().push("get_player_warehouse_grids", list(54, grid(2005, 9999, 3, 2)));
     player.expectText("9999(2)");
+}
+
+TEST_F(Items, WithoutThePriceTemplateTheServersPriceIsAsked) {
+    reachHome();
+    host().setReply("get_player_pack_item_list", list(30, grid(1001, 301, 1, 3), 70));
+    account.service().scriptAnswer("/v1/game/cdn_template", 200, R"({"ret": 1, "msg": "模板不存在"})");
+    player.tap("背包");
+    player.expectText("灵符(3)");
+    player.wait(1);
+    player.tap("购买格子");
+    player.expectText("您将花费70个元宝");
+    player.tap("取消");
+    EXPECT_EQ(server.count("add_pack_grid"), 0u);
 }
 
 }  // namespace
