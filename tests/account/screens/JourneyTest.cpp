@@ -54,6 +54,10 @@ protected:
             auto* login = dynamic_cast<LogInScene*>(current());
             ASSERT_NE(login, nullptr);
             auto* radio = login->rememberChoice();
+            // The box stands level with its words.
+            const auto words = probe().findTarget("记住密码");
+            ASSERT_TRUE(words.has_value());
+            EXPECT_NEAR(radio->offButton()->worldBoundingBox().center().y, words->world.center().y, 3);
             probe().tapAt(radio->worldBoundingBox().center());
             frames(2);
             ASSERT_TRUE(radio->getSelect());
