@@ -18,12 +18,7 @@ using namespace replies;
 
 namespace {
 
-/// A reply posted as it came, under a notification name (the action's own name when none is
-/// given).
-struct PostRow {
-    const char* action;
-    const char* notification = nullptr;
-};
+using PostRow = ProcessorTable::PostRow;
 
 const PostRow kPosts[] = {
     // Posted under the action's name.
@@ -332,13 +327,7 @@ void Module_Mobile::addProcessors() {
     ProcessorTable& table = processors_;
     table.clear();
 
-    for (const PostRow& row : kPosts) {
-        const char* name = row.notification ? row.notification : row.action;
-        table.add(row.action, [name](Dictionary& reply) {
-            engine::post(name, &reply);
-            return 1;
-        });
-    }
+    table.addPosts(kPosts);
     for (const SceneRow& row : kToScene) {
         table.add(row.action, [row](Dictionary& reply) {
             handToScene(row.scene, row.data, reply);
@@ -354,12 +343,7 @@ void Module_Mobile::addProcessors() {
                               std::end(kIgnoredButAnswered);
         table.add(action, [answered](Dictionary&) { return answered ? 1 : -1; });
     }
-    for (const ResultTable& row : kResultTables) {
-        table.add(row.action, [&row](Dictionary& reply) {
-            runOutcome(row, reply);
-            return 1;
-        });
-    }
+    table.addResultTables(kResultTables);
 
     using Member = int (Module_Mobile::*)(Dictionary&);
     static const std::pair<const char*, Member> kMembers[] = {
@@ -397,8 +381,5 @@ void Module_Mobile::addProcessors() {
         {"harvest", &Module_Mobile::procHarvest},
         {"get_moral_award", &Module_Mobile::procGet_moral_award},
     };
-    for (const auto& entry : kMembers) {
-        const Member member = entry.second;
-        table.add(entry.first, [this, member](Dictionary& reply) { return (this->*member)(reply); });
-    }
+    table.addMembers<Module_Mobile>(*this, kMembers);
 }

@@ -1,9 +1,11 @@
 #include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
 #include "link/PINetwork.h"
 #include "messages/Catalogue.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Module_St_mobile.h"
 #include "protocol/ProtocalHandler.h"
+#include "protocol/ResultTable.h"
 
 namespace {
 
@@ -28,6 +30,25 @@ bool ProcessorTable::add(std::string_view actionName, Processor processor) {
     }
     engine::logf("no action \"%.*s\" in module %d", static_cast<int>(actionName.size()), actionName.data(), moduleId_);
     return false;
+}
+
+void ProcessorTable::addPosts(std::span<const PostRow> rows) {
+    for (const PostRow& row : rows) {
+        const char* name = row.notification ? row.notification : row.action;
+        add(row.action, [name](engine::Dictionary& reply) {
+            engine::post(name, &reply);
+            return 1;
+        });
+    }
+}
+
+void ProcessorTable::addResultTables(std::span<const replies::ResultTable> tables) {
+    for (const replies::ResultTable& table : tables) {
+        add(table.action, [&table](engine::Dictionary& reply) {
+            replies::runOutcome(table, reply);
+            return 1;
+        });
+    }
 }
 
 std::size_t ProcessorTable::count(int actionId) const {
