@@ -4,12 +4,14 @@
 #include "model/JsonData.h"
 #include "model/JsonRead.h"
 
-void TemplateData::jieXiJson() {
+bool TemplateData::jieXiJson() {
     json_ = Json::Value();
-    if (!data_) return;
+    if (!data_) return false;
     auto* text = dynamic_cast<JsonData*>(data_->get("json"));
-    if (!text) return;
-    if (!json::parse(text->jsonText, json_)) engine::logf("模板 %s 解析失败", type_.c_str());
+    if (!text) return false;
+    if (json::parse(text->jsonText, json_)) return true;
+    engine::logf("模板 %s 解析失败", type_.c_str());
+    return false;
 }
 
 const Json::Value* templateRowById(const Json::Value& rows, std::int64_t id) {

@@ -20,8 +20,8 @@ public:
     void setJson(const Json::Value& document) { json_ = document; }
 
     /// Fills the document from the record's "json" text (comments allowed). A record without
-    /// one, or with a text that does not parse, leaves the document null.
-    void jieXiJson();
+    /// one, or with a text that does not parse, leaves the document null and gives false.
+    bool jieXiJson();
 
 private:
     engine::Ref<engine::Dictionary> data_;

@@ -73,24 +73,7 @@ bool DataBase::openDataBase() {
             db_ = nullptr;
             sqlite3_close_v2(db);
             if (attempt == 0 && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || (checked && verdict != "ok"))) {
-                // Never empty a damaged file: move it aside for a look later, then start anew.
-                const auto stamp = std::to_string(engine::Clock::shared().wallSeconds());
-                std::filesystem::path aside = path_;
-                aside += ".damaged-" + stamp;
-                std::filesystem::rename(path_, aside, ec);
-                if (ec) {
-                    engine::logf("打开数据库失败，错误码:%d ，错误原因:%s", code, "file is damaged and cannot be moved aside");
-                    return false;
-                }
-                for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-                    std::filesystem::path side = path_;
-                    side += suffix;
-                    std::filesystem::path sideAside = aside;
-                    sideAside += suffix;
-                    std::filesystem::rename(side, sideAside, ec);
-                }
-                setAside_ = aside;
-                engine::logf("数据库文件已损坏，已移到 %s，新建数据库", aside.c_str());
+                if (!moveAside(kDamaged)) return false;
                 continue;
             }
             engine::logf("打开数据库失败，错误码:%d ，错误原因:%s", code, message.c_str());
@@ -101,6 +84,55 @@ bool DataBase::openDataBase() {
         return false;
     }
     return false;
+}
+
+bool DataBase::moveAside(AsideReason why) {
+    // Never empty a file that cannot be used: move it aside whole, journals with it, for a
+    // later look or a later companion, and start anew.
+    std::error_code ec;
+    const auto stamp = std::to_string(engine::Clock::shared().wallSeconds());
+    std::filesystem::path aside = path_;
+    aside += (why == kDamaged ? ".damaged-" : ".later-") + stamp;
+    std::filesystem::rename(path_, aside, ec);
+    if (ec) {
+        engine::logf("打开数据库失败，错误码:%d ，错误原因:%s", SQLITE_CANTOPEN, "the file cannot be used and cannot be moved aside");
+        return false;
+    }
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        std::filesystem::path side = path_;
+        side += suffix;
+        std::filesystem::path sideAside = aside;
+        sideAside += suffix;
+        std::filesystem::rename(side, sideAside, ec);
+    }
+    setAside_ = aside;
+    // The log names the file; the player is told in a few words.
+    if (why == kDamaged) {
+        engine::logf("数据库文件已损坏，已移到 %s，新建数据库", aside.c_str());
+        notice_ = "本地数据文件已损坏，已另存备份，请重新登录";
+    } else {
+        engine::logf("数据库文件来自更新的版本，已移到 %s，新建数据库", aside.c_str());
+        notice_ = "本地数据来自更新的版本，已另存备份，请重新登录";
+    }
+    return true;
+}
+
+bool DataBase::setAsideAndReopen(AsideReason why) {
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    if (!moveAside(why)) return false;
+    return openDataBase();
+}
+
+std::vector<std::string> DataBase::columnsOf(const std::string& table) {
+    std::vector<std::string> columns;
+    int code = 0;
+    std::string message;
+    exec("SELECT name FROM pragma_table_info(?)", {table}, &code, &message,
+         [&](const SqlRow& row) { columns.push_back(row.values[0].value_or("")); });
+    return columns;
 }
 
 bool DataBase::exec(const std::string& statement, const SqlValues& values, int* code, std::string* message,

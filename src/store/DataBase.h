@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -43,6 +44,16 @@ public:
     const std::filesystem::path& path() const { return path_; }
     /// Where an unreadable file was moved on opening (empty when none was).
     const std::filesystem::path& setAsideFile() const { return setAside_; }
+    /// What the player is told about a file that was set aside (empty when none was); the
+    /// first caller takes it.
+    std::string takeNotice() { return std::exchange(notice_, {}); }
+
+    /// Why a file is set aside rather than used.
+    enum AsideReason { kDamaged, kLaterVersion };
+    /// Closes the file, moves it aside whole and opens a new one in its place.
+    bool setAsideAndReopen(AsideReason why);
+    /// The column names of a table (none when it does not exist).
+    std::vector<std::string> columnsOf(const std::string& table);
 
     bool createTable(const std::string& table, const std::string& statement);
     bool insertDataToTable(const std::string& table, const std::string& statement, const SqlValues& values = {});
@@ -72,10 +83,12 @@ private:
     bool exec(const std::string& statement, const SqlValues& values, int* code, std::string* message,
               const std::function<void(const SqlRow&)>& onRow = {});
     bool usable();
+    bool moveAside(AsideReason why);
 
     sqlite3* db_ = nullptr;
     std::string name_;
     std::filesystem::path directory_;
     std::filesystem::path path_;
     std::filesystem::path setAside_;
+    std::string notice_;
 };

@@ -1,5 +1,8 @@
 #include "store/DataBaseManager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SecretKeyStore.h"
@@ -13,6 +16,32 @@ StoreOptions& sharedOptions() {
 StoreOptions resolved(StoreOptions o) {
     if (o.directory.empty()) o.directory = engine::FileUtils::shared().writablePath();
     return o;
+}
+
+// The columns this companion reads and writes. A file written by a later companion may have
+// more; one that lacks any of these cannot be used without losing what it holds.
+struct TableColumns {
+    const char* table;
+    std::vector<std::string> columns;
+};
+const TableColumns kUsedColumns[] = {
+    {"userTable", {"username", "passwd", "autologin", "json", "nowServer", "time"}},
+    {"templateTable1", {"version", "type", "json", "serve", "lang"}},
+    {"emailTable2", {"id", "nickname", "message", "type", "time"}},
+};
+
+bool usableSchema(DataBase& db) {
+    for (const auto& [table, wanted] : kUsedColumns) {
+        const auto have = db.columnsOf(table);
+        if (have.empty()) continue;  // made below
+        for (const auto& column : wanted) {
+            if (std::find(have.begin(), have.end(), column) == have.end()) {
+                engine::logf("数据库表 %s 缺少列 %s", table, column.c_str());
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::shared_ptr<const PasswordBox> openPasswordBox(const StoreOptions& options) {
@@ -46,6 +75,7 @@ bool DataBaseManager::init(const StoreOptions& given) {
 bool DataBaseManager::init(DataBase* db, const StoreOptions& given) {
     const auto options = resolved(given);
     db_ = db;
+    if (db && db->isOpen() && !usableSchema(*db)) db->setAsideAndReopen(DataBase::kLaterVersion);
     users_ = UserTable::create(db, openPasswordBox(options));
     templates_ = DataTemplatesTable::create(db);
     mail_ = EmailTable::create(db);

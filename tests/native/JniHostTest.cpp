@@ -98,6 +98,13 @@ TEST_F(JavaHost, ACrashOnAThreadTheVmHasNotSeenIsReportedByName) {
         std::thread crashing([this] { host.nativeCrashed("0000a1b2-65a3c000-00000001.dmp"); });
         crashing.join();
         EXPECT_EQ(events(env), "crashed 0000a1b2-65a3c000-00000001.dmp");
+
+        // Without a machine to reach, the report is skipped without a word.
+        JavaVM* machine = jni::vm();
+        jni::setVM(nullptr);
+        host.nativeCrashed("unreported.dmp");
+        jni::setVM(machine);
+        EXPECT_EQ(events(env), "crashed 0000a1b2-65a3c000-00000001.dmp");
     });
 }
 

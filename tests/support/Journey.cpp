@@ -58,9 +58,11 @@ std::string pictureName() {
 
 }  // namespace
 
-Journey::Journey()
+Journey::Journey() : Journey(nullptr) {}
+
+Journey::Journey(const std::function<void(const std::filesystem::path&)>& prepare)
     : sandbox_(startSandbox()),
-      app_(startApp()),
+      app_((prepare ? prepare(engine::FileUtils::shared().writablePath()) : void(), startApp())),
       app(*app_),
       player(*app_),
       server(sandbox_->game()),

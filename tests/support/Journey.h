@@ -17,6 +17,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -84,6 +86,9 @@ private:
 class Journey : public ::testing::Test {
 protected:
     Journey();
+    /// The same, with `prepare` run on the fresh data folder before the companion starts (the
+    /// files a previous run would have left there).
+    explicit Journey(const std::function<void(const std::filesystem::path& dataFolder)>& prepare);
     ~Journey() override;
 
     /// Lets the start-up run until it is quiet (no request in flight, no slide).

@@ -99,6 +99,10 @@ void LogInScene::addAllNotification() {
 }
 
 void LogInScene::loadSceneData() {
+    // A local file that had to be set aside at start is told here, where its accounts are missed.
+    if (DataBase* db = dataBase_->getDataBase()) {
+        if (std::string notice = db->takeNotice(); !notice.empty()) showMessage(notice);
+    }
     if (Dictionary* last = dataBase_->getUserTable()->getlastLogin()) setAccount(last->text("username"));
 }
 

@@ -164,7 +164,12 @@ TemplateData* QAVModelScene::getTemplateDataByName(const std::string& name) {
     TemplateData* tmpl = TemplateData::create();
     tmpl->setData(row);
     tmpl->setType(name);
-    tmpl->jieXiJson();
+    if (!tmpl->jieXiJson()) {
+        // A damaged stored copy counts as missing: the scene asks for it again, and the fresh
+        // copy takes the damaged row's place.
+        engine::logf("本地模板 %s 已损坏，重新获取", name.c_str());
+        return nullptr;
+    }
     return tmpl;
 }
 
