@@ -173,11 +173,8 @@ TemplateData* QAVModelScene::getTemplateDataByName(const std::string& name) {
     return tmpl;
 }
 
-bool QAVModelScene::hasTemplateData(const std::string& name) {
-    // Only whether the row is stored; the template is not read.
-    return dataBase_->getTemplatesTable()->getTmplate(name, userModel_->templateVersionKey(), userModel_->serveText()) !=
-           nullptr;
-}
+// A stored copy that does not parse counts as missing, so the template is read here too.
+bool QAVModelScene::hasTemplateData(const std::string& name) { return getTemplateDataByName(name) != nullptr; }
 
 void QAVModelScene::requestTemplateData(const std::string& name) { requestModel_->upTamplete(name); }
 
