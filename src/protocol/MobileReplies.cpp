@@ -10,8 +10,6 @@
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Notices.h"
-#include "scene/stack/BasicScene.h"
-#include "scene/stack/SceneControl.h"
 
 using engine::Dictionary;
 using namespace replies;
@@ -304,10 +302,6 @@ const ResultTable kResultTables[] = {
       {19, {show("BEI_BAO_YI_MANG")}},
       {225, {show("JI_FEN_BU_ZU")}}}},
 };
-
-void handToScene(SCENETYPE scene, DATATYPE data, Dictionary& reply) {
-    if (BasicScene* current = SceneControl::getInstance()->getCurrentScene()) current->processData(scene, data, &reply);
-}
 
 }  // namespace
 

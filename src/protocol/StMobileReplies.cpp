@@ -9,8 +9,6 @@
 #include "protocol/Module_St_mobile.h"
 #include "protocol/Notices.h"
 #include "protocol/ReplyText.h"
-#include "scene/stack/BasicScene.h"
-#include "scene/stack/SceneControl.h"
 
 using engine::Dictionary;
 using namespace replies;
@@ -186,8 +184,7 @@ int Module_St_mobile::procGet_stss_rank_award(Dictionary& reply) {
 
 int Module_St_mobile::procGet_st_practice_rooms(Dictionary& reply) {
     engine::post("get_st_practice_rooms", &reply);
-    if (BasicScene* current = SceneControl::getInstance()->getCurrentScene())
-        current->processData(SCENE_PRACTICE_ROOMS, DATA_PRACTICE_ROOMS, &reply);
+    handToScene(SCENE_PRACTICE_ROOMS, DATA_PRACTICE_ROOMS, reply);
     return 1;
 }
 
