@@ -15,8 +15,6 @@ std::string capitalised(std::string_view name) {
     return s;
 }
 
-constexpr int kCourtyardPetList = 193;  // get_courtyard_pet_list runs a second processor
-
 }  // namespace
 
 void ProcessorTable::add(int actionId, Processor processor) { processors_[actionId].push_back(std::move(processor)); }
@@ -84,7 +82,8 @@ void ProtocalHandler::install() {
 
 std::vector<std::string> ProtocalHandler::processorNames(const messages::Action& action) {
     std::vector<std::string> names{"proc" + capitalised(action.actionName)};
-    if (action.moduleId == Module_Mobile::kModuleId && action.actionId == kCourtyardPetList)
+    // The pet list runs a second processor.
+    if (action.moduleId == Module_Mobile::kModuleId && action.actionName == "get_courtyard_pet_list")
         names.emplace_back("petTask_all_pet_List");
     return names;
 }
