@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/Value.h"
 
@@ -21,7 +23,13 @@ struct Directive {
 std::int64_t asInteger(const FormatArg& arg) {
     const auto& v = arg.value();
     if (auto* i = std::get_if<std::int64_t>(&v)) return *i;
-    if (auto* d = std::get_if<double>(&v)) return static_cast<std::int64_t>(*d);
+    if (auto* d = std::get_if<double>(&v)) {
+        // A real beyond the integer range (or not a number) would be undefined to convert.
+        if (std::isnan(*d)) return 0;
+        if (*d >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+        if (*d <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+        return static_cast<std::int64_t>(*d);
+    }
     return engine::parseInteger(std::get<std::string_view>(v)).value_or(0);
 }
 
