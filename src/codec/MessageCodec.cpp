@@ -95,30 +95,27 @@ void FieldReader::fail(std::string_view name, std::string_view why) {
     if (error_.empty()) error_ = where("reply", moduleId_, actionId_, name, why);
 }
 
-void FieldReader::u8(Dictionary& into, std::string_view name) {
+template <class Box, class Get>
+void FieldReader::scalar(Dictionary& into, std::string_view name, Get get) {
     if (failed()) return;
-    if (auto v = in_.getChar()) into.set(name, CCUChar::create(*v));
+    if (auto v = get(in_)) into.set(name, Box::create(std::move(*v)));
     else fail(name, "runs past the end of the frame");
+}
+
+void FieldReader::u8(Dictionary& into, std::string_view name) {
+    scalar<CCUChar>(into, name, [](QAVSerialization& in) { return in.getChar(); });
 }
 void FieldReader::u16(Dictionary& into, std::string_view name) {
-    if (failed()) return;
-    if (auto v = in_.getShort()) into.set(name, CCUShort::create(*v));
-    else fail(name, "runs past the end of the frame");
+    scalar<CCUShort>(into, name, [](QAVSerialization& in) { return in.getShort(); });
 }
 void FieldReader::u32(Dictionary& into, std::string_view name) {
-    if (failed()) return;
-    if (auto v = in_.getInt()) into.set(name, CCUInt::create(*v));
-    else fail(name, "runs past the end of the frame");
+    scalar<CCUInt>(into, name, [](QAVSerialization& in) { return in.getInt(); });
 }
 void FieldReader::u64(Dictionary& into, std::string_view name) {
-    if (failed()) return;
-    if (auto v = in_.getLong()) into.set(name, CCULong::create(*v));
-    else fail(name, "runs past the end of the frame");
+    scalar<CCULong>(into, name, [](QAVSerialization& in) { return in.getLong(); });
 }
 void FieldReader::string(Dictionary& into, std::string_view name) {
-    if (failed()) return;
-    if (auto v = in_.getUTF8()) into.set(name, String::create(std::move(*v)));
-    else fail(name, "runs past the end of the frame");
+    scalar<String>(into, name, [](QAVSerialization& in) { return in.getUTF8(); });
 }
 
 Unpacked FieldReader::finish(std::shared_ptr<Dictionary> reply) {

@@ -107,6 +107,9 @@ public:
 
 private:
     void fail(std::string_view name, std::string_view why);
+    /// One scalar: `get` takes it from the bytes, and it is stored boxed in a `Box`.
+    template <class Box, class Get>
+    void scalar(Dictionary& into, std::string_view name, Get get);
 
     QAVSerialization in_;
     int moduleId_;

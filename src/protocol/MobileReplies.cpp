@@ -10,20 +10,13 @@
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Notices.h"
-#include "scene/stack/BasicScene.h"
-#include "scene/stack/SceneControl.h"
 
 using engine::Dictionary;
 using namespace replies;
 
 namespace {
 
-/// A reply posted as it came, under a notification name (the action's own name when none is
-/// given).
-struct PostRow {
-    const char* action;
-    const char* notification = nullptr;
-};
+using PostRow = ProcessorTable::PostRow;
 
 const PostRow kPosts[] = {
     // Posted under the action's name.
@@ -310,10 +303,6 @@ const ResultTable kResultTables[] = {
       {225, {show("JI_FEN_BU_ZU")}}}},
 };
 
-void handToScene(SCENETYPE scene, DATATYPE data, Dictionary& reply) {
-    if (BasicScene* current = SceneControl::getInstance()->getCurrentScene()) current->processData(scene, data, &reply);
-}
-
 }  // namespace
 
 std::span<const ResultTable> Module_Mobile::resultTables() { return kResultTables; }
@@ -332,13 +321,7 @@ void Module_Mobile::addProcessors() {
     ProcessorTable& table = processors_;
     table.clear();
 
-    for (const PostRow& row : kPosts) {
-        const char* name = row.notification ? row.notification : row.action;
-        table.add(row.action, [name](Dictionary& reply) {
-            engine::post(name, &reply);
-            return 1;
-        });
-    }
+    table.addPosts(kPosts);
     for (const SceneRow& row : kToScene) {
         table.add(row.action, [row](Dictionary& reply) {
             handToScene(row.scene, row.data, reply);
@@ -354,12 +337,7 @@ void Module_Mobile::addProcessors() {
                               std::end(kIgnoredButAnswered);
         table.add(action, [answered](Dictionary&) { return answered ? 1 : -1; });
     }
-    for (const ResultTable& row : kResultTables) {
-        table.add(row.action, [&row](Dictionary& reply) {
-            runOutcome(row, reply);
-            return 1;
-        });
-    }
+    table.addResultTables(kResultTables);
 
     using Member = int (Module_Mobile::*)(Dictionary&);
     static const std::pair<const char*, Member> kMembers[] = {
@@ -397,8 +375,5 @@ void Module_Mobile::addProcessors() {
         {"harvest", &Module_Mobile::procHarvest},
         {"get_moral_award", &Module_Mobile::procGet_moral_award},
     };
-    for (const auto& entry : kMembers) {
-        const Member member = entry.second;
-        table.add(entry.first, [this, member](Dictionary& reply) { return (this->*member)(reply); });
-    }
+    table.addMembers<Module_Mobile>(*this, kMembers);
 }

@@ -1,9 +1,11 @@
 #include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
 #include "link/PINetwork.h"
 #include "messages/Catalogue.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Module_St_mobile.h"
 #include "protocol/ProtocalHandler.h"
+#include "protocol/ResultTable.h"
 
 namespace {
 
@@ -12,8 +14,6 @@ std::string capitalised(std::string_view name) {
     if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
     return s;
 }
-
-constexpr int kCourtyardPetList = 193;  // get_courtyard_pet_list runs a second processor
 
 }  // namespace
 
@@ -28,6 +28,25 @@ bool ProcessorTable::add(std::string_view actionName, Processor processor) {
     }
     engine::logf("no action \"%.*s\" in module %d", static_cast<int>(actionName.size()), actionName.data(), moduleId_);
     return false;
+}
+
+void ProcessorTable::addPosts(std::span<const PostRow> rows) {
+    for (const PostRow& row : rows) {
+        const char* name = row.notification ? row.notification : row.action;
+        add(row.action, [name](engine::Dictionary& reply) {
+            engine::post(name, &reply);
+            return 1;
+        });
+    }
+}
+
+void ProcessorTable::addResultTables(std::span<const replies::ResultTable> tables) {
+    for (const replies::ResultTable& table : tables) {
+        add(table.action, [&table](engine::Dictionary& reply) {
+            replies::runOutcome(table, reply);
+            return 1;
+        });
+    }
 }
 
 std::size_t ProcessorTable::count(int actionId) const {
@@ -63,7 +82,8 @@ void ProtocalHandler::install() {
 
 std::vector<std::string> ProtocalHandler::processorNames(const messages::Action& action) {
     std::vector<std::string> names{"proc" + capitalised(action.actionName)};
-    if (action.moduleId == Module_Mobile::kModuleId && action.actionId == kCourtyardPetList)
+    // The pet list runs a second processor.
+    if (action.moduleId == Module_Mobile::kModuleId && action.actionName == "get_courtyard_pet_list")
         names.emplace_back("petTask_all_pet_List");
     return names;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Notifications.h"
 #include "model/UserinfoModel.h"
+#include "scene/stack/BasicScene.h"
+#include "scene/stack/SceneControl.h"
 #include "text/LanguageManage.h"
 
 namespace replies {
@@ -44,5 +46,9 @@ std::string textFor(const char* key) { return LanguageManage::getInstance()->get
 void showMessage(const std::string& text) { engine::post("showMessage", engine::box(text)); }
 
 void showText(const char* key) { showMessage(textFor(key)); }
+
+void handToScene(SCENETYPE scene, DATATYPE data, engine::Dictionary& reply) {
+    if (BasicScene* current = SceneControl::getInstance()->getCurrentScene()) current->processData(scene, data, &reply);
+}
 
 }  // namespace replies

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "scene/stack/SceneTypes.h"
 
 namespace replies {
 
@@ -79,5 +80,7 @@ std::string textFor(const char* key);
 void showMessage(const std::string& text);
 /// Shows the text of a key.
 void showText(const char* key);
+/// Hands the reply to the scene on screen, if any, as data of `data` for `scene`.
+void handToScene(SCENETYPE scene, DATATYPE data, engine::Dictionary& reply);
 
 }  // namespace replies

@@ -9,19 +9,13 @@
 #include "protocol/Module_St_mobile.h"
 #include "protocol/Notices.h"
 #include "protocol/ReplyText.h"
-#include "scene/stack/BasicScene.h"
-#include "scene/stack/SceneControl.h"
 
 using engine::Dictionary;
 using namespace replies;
 
 namespace {
 
-/// A reply posted as it came, under its action's name or the name given.
-struct PostRow {
-    const char* action;
-    const char* notification = nullptr;
-};
+using PostRow = ProcessorTable::PostRow;
 
 const PostRow kPosts[] = {
     {"get_st_take_bible_info", notice::kScriptureEscortInfo},
@@ -190,27 +184,15 @@ int Module_St_mobile::procGet_stss_rank_award(Dictionary& reply) {
 
 int Module_St_mobile::procGet_st_practice_rooms(Dictionary& reply) {
     engine::post("get_st_practice_rooms", &reply);
-    if (BasicScene* current = SceneControl::getInstance()->getCurrentScene())
-        current->processData(SCENE_PRACTICE_ROOMS, DATA_PRACTICE_ROOMS, &reply);
+    handToScene(SCENE_PRACTICE_ROOMS, DATA_PRACTICE_ROOMS, reply);
     return 1;
 }
 
 void Module_St_mobile::addProcessors() {
     ProcessorTable& table = processors_;
     table.clear();
-    for (const PostRow& row : kPosts) {
-        const char* name = row.notification ? row.notification : row.action;
-        table.add(row.action, [name](Dictionary& reply) {
-            engine::post(name, &reply);
-            return 1;
-        });
-    }
-    for (const ResultTable& row : kResultTables) {
-        table.add(row.action, [&row](Dictionary& reply) {
-            runOutcome(row, reply);
-            return 1;
-        });
-    }
+    table.addPosts(kPosts);
+    table.addResultTables(kResultTables);
     using Member = int (Module_St_mobile::*)(Dictionary&);
     static const std::pair<const char*, Member> kMembers[] = {
         {"get_st_login_info", &Module_St_mobile::procGet_st_login_info},
@@ -219,8 +201,5 @@ void Module_St_mobile::addProcessors() {
         {"get_stss_rank_award", &Module_St_mobile::procGet_stss_rank_award},
         {"get_st_practice_rooms", &Module_St_mobile::procGet_st_practice_rooms},
     };
-    for (const auto& entry : kMembers) {
-        const Member member = entry.second;
-        table.add(entry.first, [this, member](Dictionary& reply) { return (this->*member)(reply); });
-    }
+    table.addMembers<Module_St_mobile>(*this, kMembers);
 }

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/Value.h"
 
@@ -21,7 +23,13 @@ struct Directive {
 std::int64_t asInteger(const FormatArg& arg) {
     const auto& v = arg.value();
     if (auto* i = std::get_if<std::int64_t>(&v)) return *i;
-    if (auto* d = std::get_if<double>(&v)) return static_cast<std::int64_t>(*d);
+    if (auto* d = std::get_if<double>(&v)) {
+        // A real beyond the integer range (or not a number) would be undefined to convert.
+        if (std::isnan(*d)) return 0;
+        if (*d >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+        if (*d <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+        return static_cast<std::int64_t>(*d);
+    }
     return engine::parseInteger(std::get<std::string_view>(v)).value_or(0);
 }
 
@@ -37,10 +45,7 @@ double asReal(const FormatArg& arg) {
 
 // A precision on %s counts bytes, as printf does, but never splits a UTF-8 character.
 std::string_view cutText(std::string_view text, int precision) {
-    if (precision < 0 || static_cast<std::size_t>(precision) >= text.size()) return text;
-    std::size_t end = static_cast<std::size_t>(precision);
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
+    return precision < 0 ? text : cutUtf8ToBytes(text, static_cast<std::size_t>(precision));
 }
 
 void pad(std::string& out, std::string_view body, const Directive& directive, bool numeric) {
@@ -113,6 +118,14 @@ int readNumber(std::string_view pattern, std::size_t& i) {
 }
 
 }  // namespace
+
+std::string_view cutUtf8ToBytes(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    // Step back over continuation bytes to the lead byte of the character at the cut.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
 
 std::string formatList(std::string_view pattern, std::initializer_list<FormatArg> args) {
     std::string out;

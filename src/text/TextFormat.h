@@ -4,6 +4,7 @@
 // to the C library: each conversion takes the next argument, outside text only ever enters
 // through %s, and a conversion without an argument of its kind cannot misread memory.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -35,6 +36,10 @@ private:
 /// when it has none); %s given a number writes it in decimal; a conversion past the last
 /// argument writes nothing; an unknown conversion is copied as it stands.
 std::string formatList(std::string_view pattern, std::initializer_list<FormatArg> args);
+
+/// The longest prefix of `text` of at most `maxBytes` bytes that ends on a whole UTF-8
+/// character. A text that fits is kept as it is, even one that ends in a character cut short.
+std::string_view cutUtf8ToBytes(std::string_view text, std::size_t maxBytes);
 
 template <class... Args>
 std::string format(std::string_view pattern, const Args&... args) {

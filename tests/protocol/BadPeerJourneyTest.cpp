@@ -51,7 +51,6 @@ std::size_t residentBytes() {
 sandbox::GameHost::Options hostOptions(const std::string& name, const std::string& data) {
     sandbox::GameHost::Options o;
     o.name = name;
-    o.templateFolder = gamelink::defaultTemplateFolder();
     o.dataFiles = {data};
     return o;
 }

@@ -34,7 +34,6 @@ struct FakeScene : LinkScene {
 sandbox::GameHost::Options hostOptions(const std::string& name, const std::string& data) {
     sandbox::GameHost::Options o;
     o.name = name;
-    o.templateFolder = gamelink::defaultTemplateFolder();
     o.dataFiles = {data};
     return o;
 }

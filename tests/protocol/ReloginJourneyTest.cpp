@@ -41,7 +41,6 @@ protected:
     }
     void SetUp() override {
         sandbox::GameHost::Options o;
-        o.templateFolder = gamelink::defaultTemplateFolder();
         o.dataFiles = {SANDBOX_GAME_DATA_DIR};
         o.form = gamelink::headerFormFor("2015101201");
         game_ = std::make_unique<sandbox::GameHost>(o);

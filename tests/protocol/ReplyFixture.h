@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../link/TestTemplates.h"
 #include "GameHost.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Notifications.h"
@@ -176,16 +177,7 @@ protected:
 using Events = std::vector<std::string>;
 
 /// Runs frames until `done` holds, for up to five seconds.
-inline bool pumpUntil(const std::function<bool()>& done) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < end) {
-        engine::Scheduler::shared().runFrame(engine::Clock::shared().now());
-        engine::ReleasePool::shared().drain();
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
+using linktest::pumpUntil;
 
 /// The same with the main link up to a sandbox game host, so that the requests processors
 /// send arrive somewhere; the host answers only what `dataFiles` holds.
@@ -194,7 +186,6 @@ protected:
     explicit LinkedReplyTest(std::vector<std::string> dataFiles = {}) : game_(options(std::move(dataFiles))) {}
     static sandbox::GameHost::Options options(std::vector<std::string> dataFiles) {
         sandbox::GameHost::Options o;
-        o.templateFolder = gamelink::defaultTemplateFolder();
         o.dataFiles = std::move(dataFiles);
         return o;
     }

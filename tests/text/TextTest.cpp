@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -254,6 +255,8 @@ TEST(TextFormat, ArgumentsFillTheConversionsInOrder) {
     // Mismatched or missing arguments never misread: text as a number, number as text.
     EXPECT_EQ(text::format("%d|%s|%d", "42", 7), "42|7|");
     EXPECT_EQ(text::format("%d", "灵符"), "0");
+    // Reals beyond the integer range are held at its ends, not converted blindly.
+    EXPECT_EQ(text::format("%d|%d|%d", 1e300, -1e300, std::nan("")), "9223372036854775807|-9223372036854775808|0");
     EXPECT_EQ(text::format("%q %d", 1), "%q 1");
     EXPECT_EQ(text::format("100%"), "100%");
     EXPECT_EQ(text::format("%.3s|", "龙鱼"), "龙|") << "a precision never splits a character";

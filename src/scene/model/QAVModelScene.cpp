@@ -27,12 +27,19 @@ using engine::Object;
 namespace {
 const std::string kHideMessage = "hide-message";
 const std::string kHideTitled = "hide-titled-message";
+}  // namespace
 
 // The notifications every scene observes while it is on the stage, in the order they are added.
-const char* const kSharedObservers[] = {"showMessageWithTitel", "upTemplate", "getHashCode",
-                                        "showMessage", "getHasCodeSucess", "accountOtherLogin",
-                                        "getHasCodeFail"};
-}  // namespace
+const QAVModelScene::SharedObserver QAVModelScene::kSharedObservers[] = {
+    {"showMessageWithTitel", [](QAVModelScene& s, Object* o) { s.showMessageWithTitel(dynamic_cast<Dictionary*>(o)); }},
+    {"upTemplate", [](QAVModelScene& s, Object* o) { s.upTemplate(dynamic_cast<TemplateData*>(o)); }},
+    {"getHashCode", [](QAVModelScene& s, Object* o) { s.getHashCode(o); }},
+    {"showMessage",
+     [](QAVModelScene& s, Object* o) { s.showCCMessage(dynamic_cast<engine::CocoData<std::string>*>(o)); }},
+    {"getHasCodeSucess", [](QAVModelScene& s, Object* o) { s.getHasCodeSucess(dynamic_cast<RequestData*>(o)); }},
+    {"accountOtherLogin", [](QAVModelScene& s, Object* o) { s.accountOtherLogin(o); }},
+    {"getHasCodeFail", [](QAVModelScene& s, Object* o) { s.getHasCodeFailed(o); }},
+};
 
 AccountPages& AccountPages::shared() {
     static AccountPages pages;
@@ -80,21 +87,13 @@ void QAVModelScene::addAllNotification() {
 
 void QAVModelScene::observeShared() {
     auto& centre = engine::NotificationCenter::shared();
-    centre.observe(this, "showMessageWithTitel",
-                   [this](Object* o) { showMessageWithTitel(dynamic_cast<Dictionary*>(o)); });
-    centre.observe(this, "upTemplate", [this](Object* o) { upTemplate(dynamic_cast<TemplateData*>(o)); });
-    centre.observe(this, "getHashCode", [this](Object* o) { getHashCode(o); });
-    centre.observe(this, "showMessage",
-                   [this](Object* o) { showCCMessage(dynamic_cast<engine::CocoData<std::string>*>(o)); });
-    centre.observe(this, "getHasCodeSucess",
-                   [this](Object* o) { getHasCodeSucess(dynamic_cast<RequestData*>(o)); });
-    centre.observe(this, "accountOtherLogin", [this](Object* o) { accountOtherLogin(o); });
-    centre.observe(this, "getHasCodeFail", [this](Object* o) { getHasCodeFailed(o); });
+    for (const SharedObserver& o : kSharedObservers)
+        centre.observe(this, o.name, [this, handle = o.handle](Object* object) { handle(*this, object); });
 }
 
 void QAVModelScene::removeShared() {
     auto& centre = engine::NotificationCenter::shared();
-    for (const char* name : kSharedObservers) centre.remove(this, name);
+    for (const SharedObserver& o : kSharedObservers) centre.remove(this, o.name);
 }
 
 void QAVModelScene::onEnter() {
@@ -174,6 +173,7 @@ TemplateData* QAVModelScene::getTemplateDataByName(const std::string& name) {
     return tmpl;
 }
 
+// A stored copy that does not parse counts as missing, so the template is read here too.
 bool QAVModelScene::hasTemplateData(const std::string& name) { return getTemplateDataByName(name) != nullptr; }
 
 void QAVModelScene::requestTemplateData(const std::string& name) { requestModel_->upTamplete(name); }

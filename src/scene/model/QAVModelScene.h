@@ -97,6 +97,13 @@ protected:
     UserinfoModel* userModel_ = nullptr;
 
 private:
+    /// A notification every scene observes while on the stage, and what it does.
+    struct SharedObserver {
+        const char* name;
+        void (*handle)(QAVModelScene& scene, engine::Object* object);
+    };
+    static const SharedObserver kSharedObservers[];
+
     void observeShared();
     void removeShared();
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "text/TextFormat.h"
+
 std::size_t utf8CharLength(unsigned char lead) {
     if (lead < 0x80) return 1;
     if (lead < 0xC0) return 0;  // continuation byte
@@ -32,18 +34,6 @@ void walkUtf8(std::string_view text, Visit visit) {
 
 }  // namespace
 
-std::string_view cutUtf8ToBytes(std::string_view text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes) {
-        // Even a short text may end in a character cut short; keep it as it is, the
-        // caller asked only for a byte bound.
-        return text;
-    }
-    std::size_t end = maxBytes;
-    // Step back over continuation bytes to the lead byte of the character at the cut...
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
-}
-
 std::string formatTextV(const char* format, va_list args) {
     char buffer[kFormattedTextLimit + 1];
     va_list copy;
@@ -63,7 +53,7 @@ std::string formatTextV(const char* format, va_list args) {
         std::vsnprintf(full.data(), full.size(), format, again);
         va_end(again);
         full.resize(static_cast<std::size_t>(written));
-        return std::string(cutUtf8ToBytes(full, kFormattedTextLimit));
+        return std::string(text::cutUtf8ToBytes(full, kFormattedTextLimit));
     }
     return std::string(out);
 }

@@ -40,9 +40,6 @@ std::string formatTextV(const char* format, va_list args) __attribute__((format(
 /// start a character (a continuation byte, 0xFE, 0xFF).
 std::size_t utf8CharLength(unsigned char lead);
 
-/// The longest prefix of `text` of at most `maxBytes` bytes that ends on a whole character.
-std::string_view cutUtf8ToBytes(std::string_view text, std::size_t maxBytes);
-
 /// The first `maxChars` characters of `text`.
 std::string firstCharsUTF8(std::string_view text, std::size_t maxChars);
 

@@ -393,17 +393,22 @@ bool AccountSandbox::start() {
         }
         return r;
     };
-    auto serve = [self, record](const httplib::Request& req, httplib::Response& res) {
+    // Notes the request, and answers it from the script when an answer is queued for its path.
+    // The caller holds the lock.
+    auto answerScripted = [self](const ReceivedRequest& r, httplib::Response& res) {
+        self->received.push_back(r);
+        auto it = self->scripted.find(r.path);
+        if (it == self->scripted.end() || it->second.empty()) return false;
+        auto [status, body] = it->second.front();
+        it->second.pop_front();
+        res.status = status;
+        res.set_content(body, "application/json");
+        return true;
+    };
+    auto serve = [self, record, answerScripted](const httplib::Request& req, httplib::Response& res) {
         ReceivedRequest r = record(req);
         std::lock_guard lock(self->mutex);
-        self->received.push_back(r);
-        if (auto it = self->scripted.find(r.path); it != self->scripted.end() && !it->second.empty()) {
-            auto [status, body] = it->second.front();
-            it->second.pop_front();
-            res.status = status;
-            res.set_content(body, "application/json");
-            return;
-        }
+        if (answerScripted(r, res)) return;
         const std::string body = write(self->handle(r));
         if (!self->spoil(res, body)) res.set_content(body, "application/json");
     };
@@ -412,17 +417,10 @@ bool AccountSandbox::start() {
                              "/v1/account/edit_passwd", "/v1/game/cdn_template"}) {
         self->server.Post(path, serve);
     }
-    self->server.Get(R"(/templates/([a-z0-9_]+)\.json)", [self, record](const httplib::Request& req, httplib::Response& res) {
+    self->server.Get(R"(/templates/([a-z0-9_]+)\.json)", [self, record, answerScripted](const httplib::Request& req, httplib::Response& res) {
         ReceivedRequest r = record(req);
         std::lock_guard lock(self->mutex);
-        self->received.push_back(r);
-        if (auto it = self->scripted.find(r.path); it != self->scripted.end() && !it->second.empty()) {
-            auto [status, body] = it->second.front();
-            it->second.pop_front();
-            res.status = status;
-            res.set_content(body, "application/json");
-            return;
-        }
+        if (answerScripted(r, res)) return;
         std::ifstream in(self->config.templateDir / (std::string(req.matches[1]) + ".json"), std::ios::binary);
         if (!in) {
             res.status = 404;

@@ -23,6 +23,7 @@
 
 #include "engine/core/Value.h"
 #include "link/PacketFormat.h"
+#include "link/ProtocolTemplate.h"
 
 namespace sandbox {
 
@@ -48,7 +49,7 @@ class GameHost {
 public:
     struct Options {
         std::string name = "game";        // for log lines
-        std::string templateFolder;        // the protocol templates
+        std::string templateFolder = gamelink::defaultTemplateFolder();  // the protocol templates
         std::vector<std::string> dataFiles;  // reply data; a folder loads every *.json in it
         gamelink::HeaderForm form = gamelink::HeaderForm::TwoByte;
         bool compress = false;

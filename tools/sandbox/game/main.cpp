@@ -33,7 +33,6 @@ int main(int argc, char** argv) {
     sandbox::GameHost::Options game, cross;
     game.name = "game";
     cross.name = "cross";
-    game.templateFolder = cross.templateFolder = gamelink::defaultTemplateFolder();
     std::string data = SANDBOX_GAME_DATA_DIR;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
