@@ -81,13 +81,13 @@ void gloss(cairo_t* cr, double y0, double y1, double strength = 0.30) {
 
 struct Painting {
     cairo_t* cr;
-    const PictureSpec& spec;
+    const PictureRecipe& recipe;
     std::string text;
     double w, h;
     std::string error;
 
     Tone tone(const std::string& fallback) {
-        const std::string name = spec.option("tone", fallback);
+        const std::string name = recipe.option("tone", fallback);
         auto it = tones().find(name);
         if (it == tones().end()) {
             error = "unknown tone '" + name + "'";
@@ -149,7 +149,7 @@ struct Painting {
             label(g, cx, cy, px, kGoldLight, true, w * 0.92, std::max(1.5, px / 18));
     }
 
-    double radius(double fallback) { return spec.number("r", fallback); }
+    double radius(double fallback) { return recipe.number("r", fallback); }
 
     // ---- kinds ----
 
@@ -166,10 +166,10 @@ struct Painting {
         cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        const std::string g = spec.option("glyph");
+        const std::string g = recipe.option("glyph");
         if (!g.empty()) glyph(g, w / 2, text.empty() ? h / 2 : h * 0.4, std::min(w, h) * 0.5);
         if (!text.empty())
-            label(text, w / 2, g.empty() ? h / 2 : h * 0.78, spec.number("font", h * 0.42),
+            label(text, w / 2, g.empty() ? h / 2 : h * 0.78, recipe.number("font", h * 0.42),
                   rgb(255, 255, 255), true, w - 12, 1.5, t.border);
     }
 
@@ -177,7 +177,7 @@ struct Painting {
         const Tone t = tone("ink");
         const double r = radius(18);
         roundRect(cr, 1.5, 1.5, w - 3, h - 3, r);
-        fillVertical(cr, t.top, t.bottom, 0, h, spec.number("alpha", 240) / 255.0);
+        fillVertical(cr, t.top, t.bottom, 0, h, recipe.number("alpha", 240) / 255.0);
         set(cr, t.border);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
@@ -186,11 +186,11 @@ struct Painting {
         set(cr, t.border, 0.45);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        if (!text.empty()) label(text, w / 2, h / 2, spec.number("font", 30), kGold, true, w - 24);
+        if (!text.empty()) label(text, w / 2, h / 2, recipe.number("font", 30), kGold, true, w - 24);
     }
 
     void shade() {
-        cairo_set_source_rgba(cr, 0, 0, 0, spec.number("alpha", 150) / 255.0);
+        cairo_set_source_rgba(cr, 0, 0, 0, recipe.number("alpha", 150) / 255.0);
         cairo_paint(cr);
     }
 
@@ -199,9 +199,9 @@ struct Painting {
     void bar() {
         const Tone t = tone("ink");
         cairo_rectangle(cr, 0, 0, w, h);
-        fillVertical(cr, t.top, t.bottom, 0, h, spec.number("alpha", 255) / 255.0);
+        fillVertical(cr, t.top, t.bottom, 0, h, recipe.number("alpha", 255) / 255.0);
         cairo_new_path(cr);
-        const std::string edge = spec.option("edge", "bottom");
+        const std::string edge = recipe.option("edge", "bottom");
         auto goldLine = [&](double y) {
             cairo_rectangle(cr, 0, y, w, 3);
             set(cr, kGold);
@@ -220,17 +220,17 @@ struct Painting {
             cairo_arc(cr, x + h * 0.3, h / 2, h * 0.12, M_PI, 2.4 * M_PI);
             cairo_stroke(cr);
         }
-        if (!text.empty()) label(text, w / 2, h / 2, spec.number("font", h * 0.4), kGold, true, w - 20);
+        if (!text.empty()) label(text, w / 2, h / 2, recipe.number("font", h * 0.4), kGold, true, w - 20);
     }
 
     void line() {
         cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-        const Rgb c = spec.flag("dark") ? rgb(80, 64, 50) : kGold;
-        const double a = spec.number("alpha", 255) / 255.0;
-        if (spec.flag("plain")) {
+        const Rgb c = recipe.flag("dark") ? rgb(80, 64, 50) : kGold;
+        const double a = recipe.number("alpha", 255) / 255.0;
+        if (recipe.flag("plain")) {
             cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
             cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, a);
-        } else if (spec.flag("gap")) {
+        } else if (recipe.flag("gap")) {
             // A title line: it fades out towards the middle, where its title stands.
             cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0);
             cairo_pattern_add_color_stop_rgba(p, 0.1, c.r, c.g, c.b, a);
@@ -250,7 +250,7 @@ struct Painting {
         cairo_set_source(cr, p);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
-        if (h >= 4 && !spec.flag("gap")) {  // a darker core keeps thick lines crisp
+        if (h >= 4 && !recipe.flag("gap")) {  // a darker core keeps thick lines crisp
             cairo_rectangle(cr, 0, h - 1, w, 1);
             set(cr, kInk, 0.35);
             cairo_fill(cr);
@@ -260,12 +260,12 @@ struct Painting {
     void field() {
         const double r = radius(std::min(10.0, h / 4));
         roundRect(cr, 1, 1, w - 2, h - 2, r);
-        fillVertical(cr, rgb(14, 12, 18), rgb(34, 28, 30), 0, h, spec.number("alpha", 210) / 255.0);
+        fillVertical(cr, rgb(14, 12, 18), rgb(34, 28, 30), 0, h, recipe.number("alpha", 210) / 255.0);
         set(cr, rgb(176, 146, 92));
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
         if (!text.empty())
-            label(text, w / 2, h / 2, spec.number("font", h * 0.36), rgb(150, 140, 120), false, w - 16);
+            label(text, w / 2, h / 2, recipe.number("font", h * 0.36), rgb(150, 140, 120), false, w - 16);
     }
 
     void radio() {
@@ -275,7 +275,7 @@ struct Painting {
         set(cr, kGold);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        if (spec.flag("on")) {
+        if (recipe.flag("on")) {
             cairo_arc(cr, cx, cy, r * 0.55, 0, 2 * M_PI);
             fillVertical(cr, kGoldLight, rgb(214, 140, 40), cy - r, cy + r);
             cairo_new_path(cr);
@@ -295,10 +295,10 @@ struct Painting {
     }
 
     void arrow() {
-        const std::string dir = spec.option("points", "down");
-        if (!spec.flag("bare")) button();
-        triangle(dir, w / 2, h / 2, std::min(w, h) * (spec.flag("bare") ? 0.42 : 0.26));
-        set(cr, spec.flag("bare") ? kGold : rgb(255, 255, 255));
+        const std::string dir = recipe.option("points", "down");
+        if (!recipe.flag("bare")) button();
+        triangle(dir, w / 2, h / 2, std::min(w, h) * (recipe.flag("bare") ? 0.42 : 0.26));
+        set(cr, recipe.flag("bare") ? kGold : rgb(255, 255, 255));
         cairo_fill_preserve(cr);
         set(cr, kInk, 0.7);
         cairo_set_line_width(cr, 1.5);
@@ -308,7 +308,7 @@ struct Painting {
     void badge() {
         const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 1.5;
         cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-        if (spec.flag("tone")) {
+        if (recipe.flag("tone")) {
             const Tone t = tone("red");
             fillVertical(cr, t.top, t.bottom, cy - r, cy + r);
         } else {
@@ -317,7 +317,7 @@ struct Painting {
         set(cr, rgb(255, 255, 255));
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
-        glyph(spec.option("glyph"), cx, cy, r * 1.05);
+        glyph(recipe.option("glyph"), cx, cy, r * 1.05);
         if (!text.empty()) label(text, cx, cy, r, rgb(255, 255, 255), true, w - 6);
     }
 
@@ -328,21 +328,21 @@ struct Painting {
         roundRect(cr, 2, 2, w - 4, h - 4, r);
         fillVertical(cr, t.top, t.bottom, 0, h);
         gloss(cr, 2, h - 2, 0.18);
-        set(cr, spec.option("tone", "ink") == "ink" ? kGold : t.border);
+        set(cr, recipe.option("tone", "ink") == "ink" ? kGold : t.border);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
         const double gy = caption ? h * 0.42 : h / 2;
-        glyph(spec.option("glyph"), w / 2, gy, std::min(w, h) * (caption ? 0.44 : 0.56));
+        glyph(recipe.option("glyph"), w / 2, gy, std::min(w, h) * (caption ? 0.44 : 0.56));
         if (caption) {
             roundRect(cr, w * 0.08, h * 0.72, w * 0.84, h * 0.2, h * 0.06);
             set(cr, kInk, 0.75);
             cairo_fill(cr);
-            label(text, w / 2, h * 0.82, spec.number("font", h * 0.13), kGoldLight, true, w * 0.8);
+            label(text, w / 2, h * 0.82, recipe.number("font", h * 0.13), kGoldLight, true, w * 0.8);
         }
     }
 
     void glyphOnly() {
-        glyph(spec.option("glyph"), w / 2, h / 2, std::min(w, h) * 0.8);
+        glyph(recipe.option("glyph"), w / 2, h / 2, std::min(w, h) * 0.8);
         if (!text.empty()) glyph(text, w / 2, h / 2, std::min(w, h) * 0.8);
     }
 
@@ -435,8 +435,8 @@ struct Painting {
         cairo_set_source_rgba(cr, 1, 0.96, 0.85, 0.16);
         cairo_fill(cr);
         // A plain background keeps dark texts readable all the way down.
-        if (!spec.flag("plain")) mountains(t);
-        if (!text.empty()) label(text, w / 2, h * 0.3, spec.number("font", 56), kGoldLight, true, w - 60, 3);
+        if (!recipe.flag("plain")) mountains(t);
+        if (!text.empty()) label(text, w / 2, h * 0.3, recipe.number("font", 56), kGoldLight, true, w - 60, 3);
     }
 
     void page() {
@@ -468,7 +468,7 @@ struct Painting {
 
     void ring() {
         const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 3;
-        if (spec.flag("glow")) {
+        if (recipe.flag("glow")) {
             cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r * 0.75, cx, cy, r + 2);
             cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.9, 0.5, 0);
             cairo_pattern_add_color_stop_rgba(p, 0.7, 1, 0.85, 0.4, 0.7);
@@ -479,11 +479,11 @@ struct Painting {
             cairo_pattern_destroy(p);
             return;
         }
-        if (spec.flag("filled")) {
+        if (recipe.flag("filled")) {
             cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
             fillVertical(cr, rgb(70, 60, 70), rgb(30, 26, 34), cy - r, cy + r);
             cairo_new_path(cr);
-            glyph(spec.option("glyph", "👤"), cx, cy, r);
+            glyph(recipe.option("glyph", "👤"), cx, cy, r);
         }
         cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
         set(cr, kGold);
@@ -503,7 +503,7 @@ struct Painting {
         set(cr, t.border);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        glyph(spec.option("glyph", "🧙"), cx, cy, r * 1.1);
+        glyph(recipe.option("glyph", "🧙"), cx, cy, r * 1.1);
         if (!text.empty()) {
             roundRect(cr, w * 0.18, h * 0.74, w * 0.64, h * 0.2, h * 0.06);
             set(cr, kInk, 0.75);
@@ -514,8 +514,8 @@ struct Painting {
 
     void word() {
         const Tone t = tone("gold");
-        label(text, w / 2, h / 2, spec.number("font", h * 0.78), t.top, true, w - 4,
-              spec.number("outline", std::max(1.5, h / 16)), t.border);
+        label(text, w / 2, h / 2, recipe.number("font", h * 0.78), t.top, true, w - 4,
+              recipe.number("outline", std::max(1.5, h / 16)), t.border);
     }
 
     void logo() {
@@ -526,7 +526,7 @@ struct Painting {
         set(cr, kGold, 0.7);
         cairo_arc(cr, w / 2, h * 0.95, w * 0.46, M_PI * 1.12, M_PI * 1.88);
         cairo_stroke(cr);
-        label(title, w / 2, h * 0.42, spec.number("font", h * 0.42), kGoldLight, true, w - 20, 5, rgb(90, 30, 10));
+        label(title, w / 2, h * 0.42, recipe.number("font", h * 0.42), kGoldLight, true, w - 20, 5, rgb(90, 30, 10));
         if (!sub.empty()) label(sub, w / 2, h * 0.8, h * 0.12, rgb(255, 255, 255), false, w - 40, 2);
     }
 
@@ -539,11 +539,11 @@ struct Painting {
         set(cr, t.border);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        if (!text.empty()) label(text, w / 2, h / 2, spec.number("font", h * 0.5), kGoldLight, true, w - 8);
+        if (!text.empty()) label(text, w / 2, h / 2, recipe.number("font", h * 0.5), kGoldLight, true, w - 8);
     }
 
     void progress() {
-        const bool fill = spec.flag("fill");
+        const bool fill = recipe.flag("fill");
         const Tone t = tone(fill ? "gold" : "ink");
         const double r = radius(h / 2 - 1);
         roundRect(cr, 1, 1, w - 2, h - 2, r);
@@ -563,7 +563,7 @@ struct Painting {
     void dot() {
         const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 1;
         cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-        if (spec.flag("on"))
+        if (recipe.flag("on"))
             set(cr, kGoldLight);
         else
             cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
@@ -602,13 +602,13 @@ const std::vector<std::string>& paintableKinds() {
     return names;
 }
 
-std::string paint(cairo_t* cr, const PictureSpec& spec, const std::string& text) {
-    auto it = kinds().find(spec.kind);
-    if (it == kinds().end()) return "unknown kind '" + spec.kind + "'";
+std::string paint(cairo_t* cr, const PictureRecipe& recipe, const std::string& text) {
+    auto it = kinds().find(recipe.kind);
+    if (it == kinds().end()) return "unknown kind '" + recipe.kind + "'";
     // pad=T,R,B,L (or one number for all four) leaves a clear margin: the picture keeps the
     // size the screen stretches it to while its drawing sits inside the margin.
     double pad[4] = {0, 0, 0, 0};
-    if (const std::string p = spec.option("pad"); !p.empty()) {
+    if (const std::string p = recipe.option("pad"); !p.empty()) {
         std::istringstream in(p);
         std::string part;
         int n = 0;
@@ -616,11 +616,11 @@ std::string paint(cairo_t* cr, const PictureSpec& spec, const std::string& text)
         if (n == 1) pad[1] = pad[2] = pad[3] = pad[0];
         else if (n != 4) return "pad wants one or four numbers";
     }
-    const double innerW = spec.width - pad[1] - pad[3], innerH = spec.height - pad[0] - pad[2];
+    const double innerW = recipe.width - pad[1] - pad[3], innerH = recipe.height - pad[0] - pad[2];
     if (innerW <= 0 || innerH <= 0) return "pad leaves no room to draw";
     cairo_save(cr);
     cairo_translate(cr, pad[3], pad[0]);
-    Painting painting{cr, spec, text, innerW, innerH, {}};
+    Painting painting{cr, recipe, text, innerW, innerH, {}};
     (painting.*(it->second))();
     cairo_restore(cr);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(cairo_status(cr));

@@ -14,8 +14,8 @@ namespace skin {
 /// Kinds the painter knows, for messages.
 const std::vector<std::string>& paintableKinds();
 
-/// Paints `spec` with `text` (the edition's text) onto a surface of the spec's size. Returns an
+/// Paints `recipe` with `text` (the edition's text) onto a surface of the recipe's size. Returns an
 /// empty string on success, else why the picture cannot be made.
-std::string paint(cairo_t* cr, const PictureSpec& spec, const std::string& text);
+std::string paint(cairo_t* cr, const PictureRecipe& recipe, const std::string& text);
 
 }  // namespace skin

@@ -7,12 +7,12 @@
 
 namespace skin {
 
-std::string PictureSpec::option(const std::string& key, const std::string& fallback) const {
+std::string PictureRecipe::option(const std::string& key, const std::string& fallback) const {
     auto it = options.find(key);
     return it == options.end() ? fallback : it->second;
 }
 
-double PictureSpec::number(const std::string& key, double fallback) const {
+double PictureRecipe::number(const std::string& key, double fallback) const {
     auto it = options.find(key);
     if (it == options.end()) return fallback;
     try {
@@ -81,47 +81,47 @@ ParseResult parseList(const std::string& text, const std::string& origin) {
             result.errors.push_back(where + ": expected: name WxH kind [key=value ...] [\"text\"]");
             continue;
         }
-        PictureSpec spec;
-        spec.source = where;
-        spec.name = tokens[0];
+        PictureRecipe recipe;
+        recipe.source = where;
+        recipe.name = tokens[0];
         std::smatch m;
         if (!std::regex_match(tokens[1], m, sizeRe)) {
             result.errors.push_back(where + ": size must read WxH, not '" + tokens[1] + "'");
             continue;
         }
-        spec.width = std::stoi(m[1]);
-        spec.height = std::stoi(m[2]);
-        if (spec.width <= 0 || spec.height <= 0 || spec.width > 4096 || spec.height > 4096) {
+        recipe.width = std::stoi(m[1]);
+        recipe.height = std::stoi(m[2]);
+        if (recipe.width <= 0 || recipe.height <= 0 || recipe.width > 4096 || recipe.height > 4096) {
             result.errors.push_back(where + ": size out of range");
             continue;
         }
-        spec.kind = tokens[2];
+        recipe.kind = tokens[2];
         bool ok = true;
         for (std::size_t t = 3; t < tokens.size(); ++t) {
             const std::string& token = tokens[t];
             if (token[0] == '\x01') {
-                spec.text = token.substr(1);
+                recipe.text = token.substr(1);
                 continue;
             }
             auto eq = token.find('=');
             if (eq == std::string::npos) {
-                spec.options[token] = "1";  // a bare word is a flag
+                recipe.options[token] = "1";  // a bare word is a flag
             } else if (eq == 0) {
                 result.errors.push_back(where + ": option without a key");
                 ok = false;
             } else {
-                spec.options[token.substr(0, eq)] = token.substr(eq + 1);
+                recipe.options[token.substr(0, eq)] = token.substr(eq + 1);
             }
         }
         if (!ok) continue;
-        const bool picture = spec.name.ends_with(".png") || spec.name.ends_with(".jpg");
-        const std::string plain = std::regex_replace(spec.name, rangeRe, "0");
+        const bool picture = recipe.name.ends_with(".png") || recipe.name.ends_with(".jpg");
+        const std::string plain = std::regex_replace(recipe.name, rangeRe, "0");
         if (!picture || plain.find("..") != std::string::npos || plain.starts_with("/") ||
             plain.find('\\') != std::string::npos) {
-            result.errors.push_back(where + ": '" + spec.name + "' is not a .png or .jpg name inside the tree");
+            result.errors.push_back(where + ": '" + recipe.name + "' is not a .png or .jpg name inside the tree");
             continue;
         }
-        if (std::regex_search(spec.name, m, rangeRe)) {
+        if (std::regex_search(recipe.name, m, rangeRe)) {
             const int from = std::stoi(m[1]), to = std::stoi(m[2]);
             if (from > to || to - from > 1000) {
                 result.errors.push_back(where + ": bad range");
@@ -129,7 +129,7 @@ ParseResult parseList(const std::string& text, const std::string& origin) {
             }
             const std::string token = m[0];
             for (int n = from; n <= to; ++n) {
-                PictureSpec one = spec;
+                PictureRecipe one = recipe;
                 const std::string value = std::to_string(n);
                 one.name = replaceAll(one.name, token, value);
                 one.text = replaceAll(one.text, "{}", value);
@@ -137,7 +137,7 @@ ParseResult parseList(const std::string& text, const std::string& origin) {
                 result.pictures.push_back(std::move(one));
             }
         } else {
-            result.pictures.push_back(std::move(spec));
+            result.pictures.push_back(std::move(recipe));
         }
     }
     return result;

@@ -14,7 +14,7 @@
 
 namespace skin {
 
-struct PictureSpec {
+struct PictureRecipe {
     std::string name;   // file name, maybe under a folder: "bg1280/bg_1.jpg"
     int width = 0;
     int height = 0;
@@ -29,7 +29,7 @@ struct PictureSpec {
 };
 
 struct ParseResult {
-    std::vector<PictureSpec> pictures;
+    std::vector<PictureRecipe> pictures;
     std::vector<std::string> errors;
 };
 

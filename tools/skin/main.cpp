@@ -66,12 +66,12 @@ bool writeJpeg(cairo_surface_t* surface, const fs::path& path) {
     return std::fclose(file) == 0;
 }
 
-std::string render(const skin::PictureSpec& spec, const std::string& text, const fs::path& path) {
-    const bool jpeg = spec.name.ends_with(".jpg");
+std::string render(const skin::PictureRecipe& recipe, const std::string& text, const fs::path& path) {
+    const bool jpeg = recipe.name.ends_with(".jpg");
     cairo_surface_t* surface = cairo_image_surface_create(jpeg ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
-                                                          spec.width, spec.height);
+                                                          recipe.width, recipe.height);
     cairo_t* cr = cairo_create(surface);
-    std::string error = skin::paint(cr, spec, text);
+    std::string error = skin::paint(cr, recipe, text);
     cairo_destroy(cr);
     if (error.empty()) {
         fs::create_directories(path.parent_path());
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<skin::PictureSpec> pictures;
+    std::vector<skin::PictureRecipe> pictures;
     std::vector<std::string> errors;
     for (const auto& list : lists) {
         std::ifstream in(list);
@@ -117,23 +117,23 @@ int main(int argc, char** argv) {
     // One file name, one picture: the search paths find a name by its base name.
     std::map<std::string, std::string> seen;
     std::vector<std::string> written;
-    for (const auto& spec : pictures) {
-        const std::string base = fs::path(spec.name).filename().string();
-        if (auto [it, fresh] = seen.emplace(base, spec.source); !fresh) {
-            errors.push_back(spec.source + ": " + base + " is already made at " + it->second);
+    for (const auto& recipe : pictures) {
+        const std::string base = fs::path(recipe.name).filename().string();
+        if (auto [it, fresh] = seen.emplace(base, recipe.source); !fresh) {
+            errors.push_back(recipe.source + ": " + base + " is already made at " + it->second);
             continue;
         }
-        const fs::path folder = spec.option("dir");
+        const fs::path folder = recipe.option("dir");
         std::vector<std::pair<fs::path, std::string>> targets;
-        if (spec.flag("tw")) {
-            targets.emplace_back(fs::path("simplified") / folder / spec.name, spec.text);
-            targets.emplace_back(fs::path("traditional") / folder / spec.name, spec.option("tw"));
+        if (recipe.flag("tw")) {
+            targets.emplace_back(fs::path("simplified") / folder / recipe.name, recipe.text);
+            targets.emplace_back(fs::path("traditional") / folder / recipe.name, recipe.option("tw"));
         } else {
-            targets.emplace_back(folder / spec.name, spec.text);
+            targets.emplace_back(folder / recipe.name, recipe.text);
         }
         for (const auto& [relative, text] : targets) {
-            if (auto error = render(spec, text, out / relative); !error.empty())
-                errors.push_back(spec.source + ": " + spec.name + ": " + error);
+            if (auto error = render(recipe, text, out / relative); !error.empty())
+                errors.push_back(recipe.source + ": " + recipe.name + ": " + error);
             else
                 written.push_back(relative.lexically_normal().generic_string());
         }
