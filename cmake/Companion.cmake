@@ -94,13 +94,3 @@ function(companion_generate_pictures)
     VERBATIM)
   add_custom_target(pictures ALL DEPENDS ${COMPANION_PICTURE_INDEX})
 endfunction()
-
-# companion_journey_test(NAME SOURCES...): journey tests on the one harness of tests/support;
-# every screen of the build is linked in. Defined here so that any test folder can use it.
-function(companion_journey_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS} GTest::gtest_main)
-  companion_link_host_libraries(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "journey;${ARG_LABELS}")
-endfunction()

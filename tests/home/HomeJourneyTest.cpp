@@ -44,28 +44,6 @@ protected:
     static void SetUpTestSuite() { app::installHost(&phone()); }
     static void TearDownTestSuite() { app::installHost(nullptr); }
 
-    /// Logs in, chooses a server and waits for the player's values.
-    void reachHome() {
-        // The first start of this version shows the guide over the login screen.
-        player.expectText("记住密码");
-        for (int page = 0; page < 4; ++page) {
-            player.swipe(journey::Swipe::Left);
-            player.wait(0.5);
-        }
-        player.type("请输入您的邮箱帐号", "lingxiao@yunximen.cn");
-        player.type("至少输入6位密码", "qingyun88");
-        player.tap("登陆");
-        chooseServer();
-    }
-    void chooseServer() {
-        player.expectText("选择服务器");
-        player.tap("选择服务器");
-        // The sandbox game host speaks the two-byte header of this server's version.
-        player.expectText("三区 紫霞洞");
-        player.tap("三区 紫霞洞");
-        player.expectText("青云子");
-    }
-
     template <class T>
     T* screen() const {
         return dynamic_cast<T*>(SceneControl::getInstance()->getCurrentScene());
@@ -113,7 +91,7 @@ protected:
 };
 
 TEST_F(Home, TheChosenServerOpensTheHomeHubWithThePlayersValues) {
-    reachHome();
+    reachHub();
     EXPECT_THAT(server.last("assistant_login"), HasField("player_name", "凌霄子"));
     for (const char* shown : {"88", "35万", "1280", "96/200", "领取奖励", "功能大厅", "背包", "布阵"})
         player.expectText(shown);
@@ -128,7 +106,7 @@ TEST_F(Home, TheChosenServerOpensTheHomeHubWithThePlayersValues) {
 }
 
 TEST_F(Home, ThePlayerPanelOpensLikeADrawerAndClosesOnce) {
-    reachHome();
+    reachHub();
     player.expectText("96/200");
     waitFor([] { return UserinfoModel::getInstanceModel()->getGameUserInfo() != nullptr; });
     auto* home = screen<HomeScene>();
@@ -157,7 +135,7 @@ TEST_F(Home, ThePlayerPanelOpensLikeADrawerAndClosesOnce) {
 
 TEST_F(Home, TheFunctionHallShowsTheOpenFunctionsAndOpensThem) {
     server.host().setReply("get_player_moral_info", R"({"cur_moral": 3200, "cur_level": 3, "is_get": 188})");
-    reachHome();
+    reachHub();
     // What the hall shows is decided when it opens: after the moral record has come.
     waitFor([] { return UserinfoModel::getInstanceModel()->getplayer_moral_info() != nullptr; });
     player.tap("功能大厅");
@@ -210,7 +188,7 @@ TEST_F(Home, TheFunctionHallShowsTheOpenFunctionsAndOpensThem) {
 }
 
 TEST_F(Home, TheMailboxListsTheNoticesAndReadingOneDeletesIt) {
-    reachHome();
+    reachHub();
     auto* home = screen<HomeScene>();
     ASSERT_NE(home, nullptr);
     tapNode(home->topLayer()->mailButton());
@@ -246,7 +224,7 @@ TEST_F(Home, TheMailboxListsTheNoticesAndReadingOneDeletesIt) {
 }
 
 TEST_F(Home, GiftsAreCollectedOneByOneAndThenAllAtOnce) {
-    reachHome();
+    reachHub();
     openRewards();
     // Both templates arrive on the first visit; the lists are still asked for once.
     player.wait(1);
@@ -275,7 +253,7 @@ TEST_F(Home, GiftsAreCollectedOneByOneAndThenAllAtOnce) {
 TEST_F(Home, RefusedCollectionsDoNotStopTheOneKeyRun) {
     server.host().setReply("player_get_super_gift", R"({"result": 19})");      // the bag is full
     server.host().setReply("get_player_camp_salary", R"({"result": 24})");     // already taken today
-    reachHome();
+    reachHub();
     openRewards();
     tapOneKey();
     expectRequests("player_get_super_gift", 2);
@@ -293,7 +271,7 @@ TEST_F(Home, RefusedCollectionsDoNotStopTheOneKeyRun) {
 }
 
 TEST_F(Home, OnlyTheDoublingOfAnEndGiftCostsIngots) {
-    reachHome();
+    reachHub();
     openRewards();
     player.expectText("吉运祈福");
 
@@ -330,7 +308,7 @@ TEST_F(Home, OnlyTheDoublingOfAnEndGiftCostsIngots) {
 }
 
 TEST_F(Home, TheLostLinkLeadsBackToTheAccountPageAndTheHubComesBack) {
-    reachHome();
+    reachHub();
     server.host().dropClients();
     player.expectText("选择服务器");
     EXPECT_FALSE(UserinfoModel::getInstanceModel()->getIsInGame());
@@ -340,7 +318,7 @@ TEST_F(Home, TheLostLinkLeadsBackToTheAccountPageAndTheHubComesBack) {
 }
 
 TEST_F(Home, TheLastEntryButtonComesOutFromBehindTheTabsWithADrag) {
-    reachHome();
+    reachHub();
     auto* home = screen<HomeScene>();
     ASSERT_NE(home, nullptr);
     // The six entries are taller than the room between the bars: the last one starts hidden
@@ -361,7 +339,7 @@ TEST_F(Home, TheLastEntryButtonComesOutFromBehindTheTabsWithADrag) {
 }
 
 TEST_F(Home, TheAllianceEntryAsksForTheCrossServerLoginWhileThatLinkIsDown) {
-    reachHome();
+    reachHub();
     player.tap("仙盟活动");
     expectRequests("get_st_login_info", 1);
     // Level 88: with the cross-server link up the entry asks nothing more.
@@ -375,7 +353,7 @@ TEST_F(Home, TheAllianceEntryAsksForTheCrossServerLoginWhileThatLinkIsDown) {
 TEST_F(Home, APlayerOfLevelOneHundredReachesTheCrossServerAlliance) {
     server.host().setReply("get_player_info", R"({"nickname": "青云子", "level": 105, "ingot": 1280, "coins": 356000,
                                                   "power": 96, "vip_level": 3, "main_role_id": 3})");
-    reachHome();
+    reachHub();
     player.expectText("105");
     player.wait(1);
     // The first press brings the cross-server link up; its login asks for the alliance, and the

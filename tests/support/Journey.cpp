@@ -76,6 +76,27 @@ Journey::~Journey() {
 
 void Journey::settle() { app.settle(); }
 
+void Journey::reachHub() {
+    // The first start of this version shows the guide's four pages over the login screen.
+    player.expectText("记住密码");
+    for (int page = 0; page < 4; ++page) {
+        player.swipe(Swipe::Left);
+        player.wait(0.5);
+    }
+    player.type("请输入您的邮箱帐号", "lingxiao@yunximen.cn");
+    player.type("至少输入6位密码", "qingyun88");
+    player.tap("登陆");
+    chooseServer();
+}
+
+void Journey::chooseServer() {
+    player.expectText("选择服务器");
+    player.tap("选择服务器");
+    player.expectText("三区 紫霞洞");
+    player.tap("三区 紫霞洞");
+    player.expectText("青云子");
+}
+
 void Journey::show(const std::string& screen, std::source_location at) {
     settle();
     if (!app.showScreen(screen)) ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line())) << "no registered screen \"" << screen << "\"";

@@ -96,6 +96,12 @@ protected:
     /// Shows a registered screen on its own, instead of reaching it by taps (after `settle`,
     /// so that the start-up's own pages do not cover it).
     void show(const std::string& screen, std::source_location at = std::source_location::current());
+    /// From a fresh install to the home hub, as a player gets there: past the first-run guide,
+    /// the sandbox's player logs in and chooses 三区 紫霞洞 (the server whose version the sandbox
+    /// game host speaks), then waits for the player's name on the hub.
+    void reachHub();
+    /// The second half of `reachHub`: from the account page to the hub.
+    void chooseServer();
 
     // In this order: the data folder and servers first, then the companion that uses them.
     std::unique_ptr<hosts::Sandbox> sandbox_;

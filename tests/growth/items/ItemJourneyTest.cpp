@@ -65,29 +65,14 @@ protected:
     }
 
     void openBag() {
-        reachHome();
+        reachHub();
+        player.wait(1);  // the hub's own templates have come
         player.tap("背包");
         player.expectText("灵符(3)");
         player.expectText("背包3/30");
         player.wait(1);  // the grid report that follows the list has come back
     }
 
-    void reachHome() {
-        player.expectText("记住密码");
-        for (int page = 0; page < 4; ++page) {
-            player.swipe(journey::Swipe::Left);
-            player.wait(0.5);
-        }
-        player.type("请输入您的邮箱帐号", "lingxiao@yunximen.cn");
-        player.type("至少输入6位密码", "qingyun88");
-        player.tap("登陆");
-        player.expectText("选择服务器");
-        player.tap("选择服务器");
-        player.expectText("三区 紫霞洞");
-        player.tap("三区 紫霞洞");
-        player.expectText("青云子");
-        player.wait(1);  // the hub's own templates have come
-    }
 };
 
 TEST_F(Items, SellingARowRemovesItAndFreesAGrid) {
@@ -257,7 +242,8 @@ TEST_F(Items, OddRepliesLeaveTheRowsTheServersOwn) {
 }
 
 TEST_F(Items, WithoutThePriceTemplateTheServersPriceIsAsked) {
-    reachHome();
+    reachHub();
+    player.wait(1);
     host().setReply("get_player_pack_item_list", list(30, grid(1001, 301, 1, 3), 70));
     account.service().scriptAnswer("/v1/game/cdn_template", 200, R"({"ret": 1, "msg": "模板不存在"})");
     player.tap("背包");
