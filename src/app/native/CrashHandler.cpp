@@ -259,6 +259,28 @@ std::size_t readMaps() {
     return used;
 }
 
+// One line of the process's memory map: its address range, whether it may be read, and where
+// the rest of the line (from the permissions on) begins.
+struct MapsLine {
+    const char* end;  // the line's newline, or the end of the text
+    std::uint64_t start, stop;
+    bool readable;
+    const char* rest;
+};
+
+MapsLine readMapsLine(const char* p, const char* end) {
+    MapsLine line{p, 0, 0, false, p};
+    while (line.end < end && *line.end != '\n') ++line.end;
+    const char* q = p;
+    line.start = parseHex(q, line.end);
+    if (q < line.end && *q == '-') ++q;
+    line.stop = parseHex(q, line.end);
+    while (q < line.end && *q == ' ') ++q;
+    line.readable = q < line.end && *q == 'r';
+    line.rest = q;
+    return line;
+}
+
 // Finds the mapped file images: each starts at a mapping of file offset 0 and runs over the
 // following mappings of the same file.
 std::size_t collectModules(std::size_t mapsSize) {
@@ -266,15 +288,13 @@ std::size_t collectModules(std::size_t mapsSize) {
     const char* p = state.maps;
     const char* end = state.maps + mapsSize;
     while (p < end) {
-        const char* lineEnd = p;
-        while (lineEnd < end && *lineEnd != '\n') ++lineEnd;
-        const char* q = p;
-        const std::uint64_t start = parseHex(q, lineEnd);
-        if (q < lineEnd && *q == '-') ++q;
-        const std::uint64_t stop = parseHex(q, lineEnd);
-        // permissions, then the offset
-        while (q < lineEnd && *q == ' ') ++q;
-        const bool readable = q < lineEnd && *q == 'r';
+        const MapsLine line = readMapsLine(p, end);
+        const char* lineEnd = line.end;
+        const char* q = line.rest;
+        const std::uint64_t start = line.start;
+        const std::uint64_t stop = line.stop;
+        const bool readable = line.readable;
+        // the offset
         while (q < lineEnd && *q != ' ') ++q;
         while (q < lineEnd && *q == ' ') ++q;
         const std::uint64_t offset = parseHex(q, lineEnd);
@@ -362,15 +382,9 @@ std::uint64_t readableEnd(std::size_t mapsSize, std::uint64_t address) {
     const char* p = state.maps;
     const char* end = state.maps + mapsSize;
     while (p < end) {
-        const char* lineEnd = p;
-        while (lineEnd < end && *lineEnd != '\n') ++lineEnd;
-        const char* q = p;
-        const std::uint64_t start = parseHex(q, lineEnd);
-        if (q < lineEnd && *q == '-') ++q;
-        const std::uint64_t stop = parseHex(q, lineEnd);
-        if (q < lineEnd && *q == ' ') ++q;
-        if (address >= start && address < stop) return q < lineEnd && *q == 'r' ? stop : 0;
-        p = lineEnd + 1;
+        const MapsLine line = readMapsLine(p, end);
+        if (address >= line.start && address < line.stop) return line.readable ? line.stop : 0;
+        p = line.end + 1;
     }
     return 0;
 }
