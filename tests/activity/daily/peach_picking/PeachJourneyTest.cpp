@@ -1,0 +1,121 @@
+// Journeys through peach picking: from the function hall's icon, picks and summons over real
+// sockets.
+
+#include "app/native/HostBridge.h"
+#include "support/Journey.h"
+
+namespace {
+
+class Phone : public app::HostBridge {
+public:
+    void getApplicationInfo() override {
+        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
+                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
+    }
+    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
+};
+
+class Peaches : public journey::Journey {
+protected:
+    static void SetUpTestSuite() {
+        static Phone phone;
+        app::installHost(&phone);
+    }
+    static void TearDownTestSuite() { app::installHost(nullptr); }
+
+    sandbox::GameHost& host() { return server.host(); }
+
+    void openPeaches() {
+        reachHub();
+        player.tap("功能大厅");
+        player.wait(1);
+        player.tap("icon_ZXT.png");
+        player.expectText("仙桃5");
+        player.wait(0.5);
+    }
+    /// How many rows show the picked mark.
+    int pickedRows() {
+        int n = 0;
+        for (const auto& text : app.probe().visibleTexts())
+            if (text.text == "已摘") ++n;
+        return n;
+    }
+};
+
+TEST_F(Peaches, TwoPeachesLeftArePickableAndAPickMarksItsRow) {
+    openPeaches();
+    player.expectText("(经验＋12万)");
+    player.expectText("85");
+    EXPECT_EQ(pickedRows(), 3);
+    player.expectText("召唤");
+    player.tapInRow("仙桃4", "摘");
+    player.expectText("经验+12万");
+    player.wait(0.5);
+    EXPECT_EQ(server.count("get_peach"), 1u);
+    EXPECT_EQ(pickedRows(), 4);
+    EXPECT_EQ(server.count("player_get_peach_info"), 2u);
+}
+
+TEST_F(Peaches, ALostFightLeavesThePeachPickable) {
+    host().setReply("get_peach", R"({ "result": 6, "exp": 0, "add_aura": 0, "is_win": 0 })");
+    openPeaches();
+    player.tapInRow("仙桃4", "摘");
+    player.expectText("未能战胜怪物");
+    player.wait(0.5);
+    EXPECT_EQ(pickedRows(), 3);
+    EXPECT_EQ(server.count("player_get_peach_info"), 1u);
+}
+
+TEST_F(Peaches, TwoQuickTapsOnOneRowMarkTwoRows) {
+    host().setSilent("get_peach");  // both taps go before either answer
+    openPeaches();
+    player.tapInRow("仙桃4", "摘");
+    player.tapInRow("仙桃4", "摘");
+    player.wait(0.5);
+    for (int i = 0; i < 2; ++i) host().push("get_peach", R"({ "result": 6, "exp": 125000, "is_win": 1 })");
+    player.wait(1);
+    EXPECT_EQ(server.count("get_peach"), 2u);
+    EXPECT_EQ(pickedRows(), 5);
+    EXPECT_FALSE(player.sees("召唤"));
+}
+
+TEST_F(Peaches, ASummonIsConfirmedFirstAndTheIngotsShownAreTheServers) {
+    openPeaches();
+    player.expectText("1280");
+    player.tap("召唤");
+    player.expectText("是否继续");
+    player.tap("取消");
+    player.wait(0.5);
+    EXPECT_EQ(server.count("buy_monkeys"), 0u);
+
+    player.tap("召唤");
+    player.expectText("是否继续");
+    player.tap("继续");
+    player.expectText("齐天大圣召唤成功");
+    player.expectText("1230");
+    EXPECT_EQ(server.count("buy_monkeys"), 1u);
+    EXPECT_EQ(server.count("player_get_peach_info"), 2u);
+}
+
+TEST_F(Peaches, NoPeachesLeftHideTheSummon) {
+    host().setReply("peach_info", R"({ "peach_lv": 3, "peach_num": 0 })");
+    openPeaches();
+    player.wait(0.5);
+    EXPECT_EQ(pickedRows(), 5);
+    EXPECT_FALSE(player.sees("召唤"));
+}
+
+TEST_F(Peaches, AMissingLevelOrOddRepliesCrashNothing) {
+    host().setReply("peach_info", R"({ "peach_lv": 40, "peach_num": 9 })");
+    openPeaches();
+    player.expectText("(经验＋0)");
+    for (const char* name : {"peach_info", "player_get_peach_info", "get_peach", "buy_monkeys"}) {
+        host().push(name, "{}");
+        player.wait(0.3);
+    }
+    host().push("get_peach", R"({ "result": 6, "exp": 5, "is_win": 1 })");  // a late success
+    player.wait(0.5);
+    EXPECT_TRUE(player.sees("仙桃1"));
+}
+
+}  // namespace
