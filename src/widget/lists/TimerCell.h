@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "scene/nodes/CCTableCell.h"
+#include "widget/nodes/CCTableCell.h"
 #include "widget/lists/Countdown.h"
 
 class TimerCell : public engine::Make<TimerCell, CCTableCellText> {
