@@ -1,6 +1,6 @@
 #include "activity/alliance/seal_demon/SealTheMagiCell.h"
 
-#include "scene/nodes/CCTableCellBasicDelegate.h"
+#include "widget/nodes/CCTableCellBasicDelegate.h"
 #include "text/LanguageManage.h"
 #include "widget/util/UIUtils.h"
 

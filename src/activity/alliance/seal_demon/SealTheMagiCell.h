@@ -4,7 +4,7 @@
 
 #include "activity/alliance/seal_demon/SealRules.h"
 #include "engine/graphics/Sprite.h"
-#include "scene/nodes/CCTableCell.h"
+#include "widget/nodes/CCTableCell.h"
 
 class SealTheMagiCell : public engine::Make<SealTheMagiCell, CCTableCellText> {
 public:

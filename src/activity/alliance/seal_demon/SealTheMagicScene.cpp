@@ -6,10 +6,16 @@
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 #include "widget/popup/SpendIgnotTips.h"
 #include "widget/util/UIUtils.h"
 
 using engine::Dictionary;
+
+namespace {
+/// The key of the join while it is out.
+constexpr const char* kJoinKey = "seal:join";
+}  // namespace
 
 bool SealTheMagicScene::init() {
     if (!TableViewScene::init()) return false;
@@ -115,7 +121,7 @@ engine::TableViewCell* SealTheMagicScene::tableCellAtIndex(engine::TableView* ta
 
 void SealTheMagicScene::cellActionL(int tag, engine::Object*) {
     if (tag == SealTheMagiCell::kJoin) {
-        Module_Mobile::getInstance()->sendJoin_seal_satan();
+        oneRequest(nullptr, [] { Module_Mobile::getInstance()->sendJoin_seal_satan(); }, kJoinKey);
     } else if (tag == SealTheMagiCell::kCall) {
         showSpendMesg(
             kCallIngots, [](engine::Object*) { Module_Mobile::getInstance()->sendSeal_satan_call_npc(); }, nullptr);

@@ -17,9 +17,7 @@ const char* refusalKey(int result) {
 }
 
 std::string catchText(const Json::Value& itemNames, std::int64_t itemId, std::int64_t number) {
-    std::string name = templateTextById(itemNames, itemId);
-    if (name.empty()) name = std::to_string(itemId);
-    return name + "+" + std::to_string(number);
+    return templateName(itemNames, itemId) + "+" + std::to_string(number);
 }
 
 }  // namespace fishing

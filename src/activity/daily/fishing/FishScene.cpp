@@ -99,7 +99,7 @@ void FishScene::showCast(engine::Dictionary& reply) {
 }
 
 void FishScene::showAward(int itemId, int number) {
-    TemplateData* names = hasTemplateData(kItemTemplate) ? getTemplateDataByName(kItemTemplate) : nullptr;
+    TemplateData* names = storedTemplate(kItemTemplate);
     if (!names) {
         requestTemplateData(kItemTemplate);
         showMessage(language_->getString("XIA_ZAI_MO_BAN_SHU_JU"));

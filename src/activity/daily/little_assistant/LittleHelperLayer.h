@@ -8,7 +8,7 @@
 #include "engine/controls/ControlButton.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
-#include "scene/nodes/BasicCCLayer.h"
+#include "widget/nodes/BasicCCLayer.h"
 
 class LittleHelperLayer : public engine::Make<LittleHelperLayer, BasicCCLayer> {
 public:

@@ -6,6 +6,7 @@
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 
 using engine::Dictionary;
 
@@ -40,16 +41,7 @@ void LittleHelperScene::addAllNotification() {
                    [this, dict](engine::Object* o) { get_award_assistant_sucess(dict(o)); });
 }
 
-void LittleHelperScene::loadSceneData() {
-    if (hasTemplateData(kAwardTemplate)) startLoading();
-    else requestTemplateData(kAwardTemplate);
-}
-
-void LittleHelperScene::getTemplateSuccess(TemplateData* tmpl) {
-    // The hall fetches templates of its own: only the award steps are this screen's.
-    if (!tmpl || tmpl->getType() != kAwardTemplate) return;
-    startLoading();
-}
+void LittleHelperScene::loadSceneData() { whenTemplatesStored({kAwardTemplate}, [this] { startLoading(); }); }
 
 void LittleHelperScene::startLoading() {
     Module_Mobile* mobile = Module_Mobile::getInstance();
@@ -60,7 +52,7 @@ void LittleHelperScene::startLoading() {
 
 void LittleHelperScene::getTempleteData() {
     // Afresh each time: steps appended to the old ones would double and claim wrong steps.
-    TemplateData* awards = hasTemplateData(kAwardTemplate) ? getTemplateDataByName(kAwardTemplate) : nullptr;
+    TemplateData* awards = storedTemplate(kAwardTemplate);
     steps_ = awards ? assistant::stepsOf(awards->getJson()) : std::vector<assistant::Step>();
 }
 
@@ -145,5 +137,7 @@ void LittleHelperScene::layerActionDelegate(int, int, engine::Object*) {
         showMessage(language_->getString("xiao_ZS_LYL_full"));
         return;
     }
-    Module_Mobile::getInstance()->sendGet_award_assistant(engine::CocoData<int>::create(static_cast<int>(step.id)));
+    const int id = static_cast<int>(step.id);
+    oneRequest(layer_->getobtainButn(),
+               [id] { Module_Mobile::getInstance()->sendGet_award_assistant(engine::CocoData<int>::create(id)); });
 }

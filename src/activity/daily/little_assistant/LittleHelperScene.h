@@ -13,7 +13,6 @@ public:
     bool init();
 
     void addAllNotification() override;
-    void getTemplateSuccess(TemplateData* tmpl) override;
     void loadSceneData() override;
     /// The claim button.
     void layerActionDelegate(int layerTag, int senderTag, engine::Object* object) override;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "scene/nodes/CCTableCell.h"
+#include "widget/nodes/CCTableCell.h"
 
 class PickXiantaoCell : public engine::Make<PickXiantaoCell, CCTableCellOneButtn> {
 public:

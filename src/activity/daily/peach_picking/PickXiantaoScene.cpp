@@ -8,11 +8,14 @@
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 
 using engine::Dictionary;
 
 namespace {
 constexpr const char* kPeachTemplate = "peach";
+/// The key of a row's pick while it is out.
+constexpr const char* kPickKey = "peach";
 constexpr int kPanelZ = 1;
 
 bool isPicked(engine::Object* row) {
@@ -51,16 +54,7 @@ void PickXiantaoScene::addAllNotification() {
     centre.observe(this, "buy_monkeysSuccess", [this, dict](engine::Object* o) { buy_monkeysSuccess(dict(o)); });
 }
 
-void PickXiantaoScene::loadSceneData() {
-    if (hasTemplateData(kPeachTemplate)) askPeaches();
-    else requestTemplateData(kPeachTemplate);
-}
-
-void PickXiantaoScene::getTemplateSuccess(TemplateData* tmpl) {
-    // The hall fetches templates of its own: only "peach" is this screen's.
-    if (!tmpl || tmpl->getType() != kPeachTemplate) return;
-    askPeaches();
-}
+void PickXiantaoScene::loadSceneData() { whenTemplatesStored({kPeachTemplate}, [this] { askPeaches(); }); }
 
 void PickXiantaoScene::askPeaches() {
     Module_Mobile* mobile = Module_Mobile::getInstance();
@@ -87,7 +81,7 @@ void PickXiantaoScene::peach_info(Dictionary* reply) {
 }
 
 void PickXiantaoScene::upList() {
-    TemplateData* peaches = hasTemplateData(kPeachTemplate) ? getTemplateDataByName(kPeachTemplate) : nullptr;
+    TemplateData* peaches = storedTemplate(kPeachTemplate);
     static const Json::Value none;
     const long long experience = peach::experiencePerPeach(peaches ? peaches->getJson() : none,
                                                            userModel_->getPeach_lv());
@@ -157,14 +151,22 @@ engine::TableViewCell* PickXiantaoScene::tableCellAtIndex(engine::TableView* tab
                  peach::experienceLine(language_->getString("user_experience"), row ? row->number("skill") : 0));
     cell->getlingqu()->setVisible(picked);
     cell->getbtn_118()->setVisible(!picked);
+    cell->getbtn_118()->setEnabled(!requestIsOut(rowKey(kPickKey, static_cast<std::int64_t>(index))));
     return cell;
 }
 
 void PickXiantaoScene::cellActionL(int, engine::Object* data) {
     auto* row = dynamic_cast<Dictionary*>(data);
-    if (!row) return;
+    engine::Array* rows = getData();
+    if (!row || !rows) return;
+    std::int64_t index = 0;
+    for (std::size_t i = 0; i < rows->size(); ++i)
+        if (rows->at(i) == row) index = static_cast<std::int64_t>(i);
     setNowXiantao(row);
-    Module_Mobile::getInstance()->sendGet_peach();
+    engine::TableView* table = getTable();
+    auto* cell = table ? dynamic_cast<PickXiantaoCell*>(table->cellAtIndex(static_cast<std::size_t>(index))) : nullptr;
+    oneRequest(cell ? cell->getbtn_118() : nullptr, [] { Module_Mobile::getInstance()->sendGet_peach(); },
+               rowKey(kPickKey, index));
 }
 
 void PickXiantaoScene::pickXiantaoBottom() {

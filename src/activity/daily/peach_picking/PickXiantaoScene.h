@@ -12,7 +12,6 @@ public:
     bool init();
 
     void addAllNotification() override;
-    void getTemplateSuccess(TemplateData* tmpl) override;
     void loadSceneData() override;
 
     engine::Size tableCellSizeForIndex(engine::TableView*, std::size_t) override { return kCellSize; }

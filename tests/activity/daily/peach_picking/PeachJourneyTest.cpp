@@ -66,17 +66,20 @@ TEST_F(Peaches, ALostFightLeavesThePeachPickable) {
     EXPECT_EQ(server.count("player_get_peach_info"), 1u);
 }
 
-TEST_F(Peaches, TwoQuickTapsOnOneRowMarkTwoRows) {
-    host().setSilent("get_peach");  // both taps go before either answer
+TEST_F(Peaches, ASecondTapBeforeTheAnswerSendsNothing) {
+    host().setSilent("get_peach");
     openPeaches();
     player.tapInRow("仙桃4", "摘");
+    player.wait(0.3);
     player.tapInRow("仙桃4", "摘");
     player.wait(0.5);
-    for (int i = 0; i < 2; ++i) host().push("get_peach", R"({ "result": 6, "exp": 125000, "is_win": 1 })");
+    EXPECT_EQ(server.count("get_peach"), 1u);
+    host().push("get_peach", R"({ "result": 6, "exp": 125000, "is_win": 1 })");
     player.wait(1);
+    EXPECT_EQ(pickedRows(), 4);
+    player.tapInRow("仙桃5", "摘");
+    player.wait(0.5);
     EXPECT_EQ(server.count("get_peach"), 2u);
-    EXPECT_EQ(pickedRows(), 5);
-    EXPECT_FALSE(player.sees("召唤"));
 }
 
 TEST_F(Peaches, ASummonIsConfirmedFirstAndTheIngotsShownAreTheServers) {
