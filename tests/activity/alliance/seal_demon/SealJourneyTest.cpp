@@ -1,30 +1,14 @@
 // Journeys through seal the demon, over real sockets. The alliance hub that opens it is a
 // screen of its own; here it is shown after the login.
 
-#include "app/native/HostBridge.h"
 #include "support/Journey.h"
 
 namespace {
 
-class Phone : public app::HostBridge {
-public:
-    void getApplicationInfo() override {
-        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
-                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
-    }
-    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
-};
-
 constexpr const char* kMe = R"({ "player_id": 10086, "player_name": "青云子", "role": 3, "join_time": 9, "is_joined": 1 })";
 
-class SealDemon : public journey::Journey {
+class SealDemon : public journey::PhoneJourney {
 protected:
-    static void SetUpTestSuite() {
-        static Phone phone;
-        app::installHost(&phone);
-    }
-    static void TearDownTestSuite() { app::installHost(nullptr); }
-
     sandbox::GameHost& host() { return server.host(); }
 
     void openSeal(const char* members = R"({ "join_member_list": [] })") {

@@ -1,29 +1,13 @@
 // Journeys through fishing: from the function hall's icon, casts over real sockets.
 
-#include "app/native/HostBridge.h"
 #include "engine/graphics/Sprite.h"
 #include "scene/stack/SceneControl.h"
 #include "support/Journey.h"
 
 namespace {
 
-class Phone : public app::HostBridge {
-public:
-    void getApplicationInfo() override {
-        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
-                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
-    }
-    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
-};
-
-class Fishing : public journey::Journey {
+class Fishing : public journey::PhoneJourney {
 protected:
-    static void SetUpTestSuite() {
-        static Phone phone;
-        app::installHost(&phone);
-    }
-    static void TearDownTestSuite() { app::installHost(nullptr); }
-
     sandbox::GameHost& host() { return server.host(); }
 
     void openFishing() {

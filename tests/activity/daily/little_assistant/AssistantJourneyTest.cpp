@@ -2,7 +2,6 @@
 // sockets.
 
 #include "activity/daily/little_assistant/LittleHelperScene.h"
-#include "app/native/HostBridge.h"
 #include "scene/stack/SceneControl.h"
 #include "support/Journey.h"
 
@@ -10,27 +9,11 @@ using journey::HasField;
 
 namespace {
 
-class Phone : public app::HostBridge {
-public:
-    void getApplicationInfo() override {
-        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
-                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
-    }
-    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
-};
-
-class Assistant : public journey::Journey {
+class Assistant : public journey::PhoneJourney {
 protected:
-    static void SetUpTestSuite() {
-        static Phone phone;
-        app::installHost(&phone);
-    }
-    static void TearDownTestSuite() { app::installHost(nullptr); }
-
     Assistant() {
         // The assistant's function is open to this player.
-        host().setReply("get_game_function_list",
-                        R"({ "function_list": [ { "function_id": 9, "function_status": 201, "version": "1" } ] })");
+        setPlayer({.vip = 3, .functions = {{9, hosts::kFunctionOpen}}});
     }
 
     sandbox::GameHost& host() { return server.host(); }

@@ -1,28 +1,12 @@
 // Journeys through peach picking: from the function hall's icon, picks and summons over real
 // sockets.
 
-#include "app/native/HostBridge.h"
 #include "support/Journey.h"
 
 namespace {
 
-class Phone : public app::HostBridge {
-public:
-    void getApplicationInfo() override {
-        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
-                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
-    }
-    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
-};
-
-class Peaches : public journey::Journey {
+class Peaches : public journey::PhoneJourney {
 protected:
-    static void SetUpTestSuite() {
-        static Phone phone;
-        app::installHost(&phone);
-    }
-    static void TearDownTestSuite() { app::installHost(nullptr); }
-
     sandbox::GameHost& host() { return server.host(); }
 
     void openPeaches() {
