@@ -27,7 +27,6 @@ void wireLayers() {
     // The level decides whether the cross-server link asks for the player's alliance.
     link.playerLevel = [] { return LanguageManage::getInstance()->get_G_UserLevel(); };
     link.keepStLoginInfo = [](engine::Dictionary* info) { SceneControl::getInstance()->set(info, "st_login_info"); };
-    link.playerLevel = [] { return LanguageManage::getInstance()->get_G_UserLevel(); };
     link.markFirstLink = [] { HomeScene::isFirstLink = true; };
 
     AccountPages& pages = AccountPages::shared();
