@@ -1,38 +1,11 @@
 // Journeys through the pet house and its handbook: from the function hall, by taps, over real
 // sockets to the sandbox game host.
 
-#include "app/native/HostBridge.h"
-#include "engine/graphics/Director.h"
-#include "engine/graphics/Sprite.h"
-#include "support/Journey.h"
+#include "HallRoad.h"
 
 using journey::HasField;
 
 namespace {
-
-class Phone : public app::HostBridge {
-public:
-    void getApplicationInfo() override {
-        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
-                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
-    }
-    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
-};
-
-/// Visible sprites drawn from `file` on the running scene.
-std::vector<engine::Node*> picturesOf(const std::string& file) {
-    std::vector<engine::Node*> found;
-    engine::Scene* scene = engine::Director::shared().runningScene();
-    if (!scene) return found;
-    scene->walk([&](engine::Node& node) {
-        const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
-        const auto* sliced = dynamic_cast<engine::NineSliceSprite*>(&node);
-        const std::string shown = sprite ? sprite->file() : sliced ? sliced->file() : std::string();
-        if (shown == file && node.isVisibleOnScreen()) found.push_back(&node);
-        return true;
-    });
-    return found;
-}
 
 std::string pet(int id, int quality, int exp, int merged, int count) {
     return R"({ "courtyard_pet": { "pet_id": )" + std::to_string(id) + R"(, "quality": )" + std::to_string(quality) +
@@ -40,40 +13,14 @@ std::string pet(int id, int quality, int exp, int merged, int count) {
            R"(, "count": )" + std::to_string(count) + " } }";
 }
 
-class PetHouse : public journey::Journey {
+using hall::picturesOf;
+
+class PetHouse : public hall::HallJourney {
 protected:
-    static void SetUpTestSuite() {
-        static Phone phone;
-        app::installHost(&phone);
-    }
-    static void TearDownTestSuite() { app::installHost(nullptr); }
-
-    PetHouse() {
-        host().setReply("get_player_info", R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "coins": 356000,
-                                                "power": 96, "vip_level": 3, "main_role_id": 3 })");
-    }
-
-    sandbox::GameHost& host() { return server.host(); }
-
-    void tapPicture(const std::string& file) {
-        for (int tries = 0; tries < 100; ++tries) {
-            const auto found = picturesOf(file);
-            if (!found.empty()) {
-                const engine::Rect box = found.front()->worldBoundingBox();
-                app.probe().tapAt({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
-                player.wait(0.5);
-                return;
-            }
-            player.wait(0.1);
-        }
-        ADD_FAILURE() << "no picture " << file << " on screen";
-    }
+    PetHouse() { playerIs(3, 1280); }
 
     void openHouse() {
-        reachHub();
-        player.wait(1);
-        player.tap("功能大厅");
-        tapPicture("icon_pet_house.png");
+        openFromHall("icon_pet_house.png");
         player.expectText("宠物房");
         player.expectText("灵符召唤");
         player.wait(1);  // the templates the house asks for have come
