@@ -26,6 +26,7 @@
 #include "protocol/Module_Mobile.h"
 #include "protocol/Module_St_mobile.h"
 #include "protocol/ProtocalHandler.h"
+#include "scene/stack/BasicScene.h"
 #include "scene/stack/SceneControl.h"
 #include "store/DataBaseManager.h"
 
@@ -187,6 +188,7 @@ protected:
         m->setplayer_moral_info(nullptr);
         m->setFunction_list(nullptr);
         SceneControl::getInstance()->setCurrentScene(nullptr);
+        replies::sceneOnScreen() = []() -> ReplyScene* { return SceneControl::getInstance()->getCurrentScene(); };
     }
     void TearDown() override { engine::ReleasePool::shared().drain(); }
 
