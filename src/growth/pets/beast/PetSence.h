@@ -11,7 +11,7 @@
 #include "growth/pets/beast/PetBeastRules.h"
 #include "model/TemplateData.h"
 #include "scene/bases/HasBottomBaeScene.h"
-#include "scene/nodes/BasicCCLayer.h"
+#include "widget/nodes/BasicCCLayer.h"
 #include "widget/bars/ProgressBarLayer.h"
 
 /// The feeding screen's content: title, bonus lines, bar, price and feedings lines, and the
