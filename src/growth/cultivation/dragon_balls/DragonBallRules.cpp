@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "model/JsonRead.h"
+#include "model/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "text/TextFormat.h"
 #include "widget/util/Amounts.h"
@@ -15,8 +16,8 @@ namespace {
 const char* tr(const char* key) { return LanguageManage::getInstance()->getString(key); }
 
 const Json::Value* ballEntry(const Json::Value& ballTemplate, std::int64_t ballId) {
-    const Json::Value& entry = json::member(ballTemplate, std::to_string(ballId));
-    return entry.isObject() ? &entry : nullptr;
+    const Json::Value* entry = templateRow(ballTemplate, ballId);
+    return entry && entry->isObject() ? entry : nullptr;
 }
 
 }  // namespace
@@ -53,9 +54,7 @@ engine::Color3 colourOfBall(const Json::Value& ballTemplate, std::int64_t ballId
 }
 
 std::string nameOfBall(const Json::Value& ballTemplate, std::int64_t ballId) {
-    const Json::Value* entry = ballEntry(ballTemplate, ballId);
-    const std::string name = entry ? json::text(*entry, "name") : std::string();
-    return name.empty() ? std::string(tr("WEI_ZHI")) : name;
+    return templateName(ballTemplate, ballId, "name", std::string(tr("WEI_ZHI")));
 }
 
 std::string rewardDetail(std::int64_t price, std::int64_t curExp, std::int64_t maxExp) {

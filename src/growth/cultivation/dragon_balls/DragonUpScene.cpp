@@ -221,22 +221,15 @@ void DragonUpScene::addAllNotification() {
 
 void DragonUpScene::loadSceneData() {
     Module_Mobile::getInstance()->sendGet_player_dragonball_info();
-    if (hasTemplateData(kBallTemplate)) {
-        if (rewardList_) rewardList_->setBallTemplate(getTemplateDataByName(kBallTemplate));
-    } else {
-        requestTemplateData(kBallTemplate);
-    }
+    whenTemplatesStored({kBallTemplate}, [this] {
+        // Rows drawn before the names came are drawn again with them.
+        if (!rewardList_) return;
+        rewardList_->setBallTemplate(storedTemplate(kBallTemplate));
+        rewardList_->tableReload();
+    });
 }
 
-void DragonUpScene::getTemplateSuccess(TemplateData* tmpl) {
-    if (!tmpl || tmpl->getType() != kBallTemplate) return;
-    engine::logLine(json::styled(tmpl->getJson()));
-    // Rows drawn before the names came are drawn again with them.
-    if (rewardList_) {
-        rewardList_->setBallTemplate(tmpl);
-        rewardList_->tableReload();
-    }
-}
+void DragonUpScene::getTemplateSuccess(TemplateData* tmpl) { engine::logLine(json::styled(tmpl->getJson())); }
 
 void DragonUpScene::showCount(GHButton* button, engine::Label* badge, int left, bool& spent) {
     engine::Node* notify = badge ? badge->parent() : nullptr;
@@ -331,7 +324,7 @@ void DragonUpBagScene::initView() {
         list_->setAnchorPoint({0, 0});
         list_->setPosition(0, HasBottomBaeScene::kBottomBarHeight);
         addChild(list_, 2);
-        list_->setBallTemplate(getTemplateDataByName(kBallTemplate));
+        list_->setBallTemplate(storedTemplate(kBallTemplate));
     }
 }
 

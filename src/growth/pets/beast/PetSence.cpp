@@ -160,30 +160,20 @@ void PetSence::addAllNotification() {
 }
 
 void PetSence::loadSceneData() {
-    if (hasTemplateData(kStageTemplate)) askBeast();
-    else requestTemplateData(kStageTemplate);
+    // The beast is asked for once, when the template that draws it is stored.
+    whenTemplatesStored({kStageTemplate}, [this] { askBeast(); });
 }
 
-void PetSence::getTemplateSuccess(TemplateData* tmpl) {
-    // Only the stage template lets the beast be drawn; others arriving here are not ours.
-    if (!tmpl || tmpl->getType() != kStageTemplate) return;
-    stageTemplate_ = tmpl;
-    askBeast();
-}
+void PetSence::getTemplateSuccess(TemplateData*) {}
 
 void PetSence::askBeast() {
-    if (asked_) return;
-    asked_ = true;
     Module_Mobile::getInstance()->sendPet_animal_info(engine::CocoData<int>::create(userModel_->getplayer_id()));
 }
 
 const Json::Value& PetSence::stages() const {
     static const Json::Value none;
-    if (!stageTemplate_) {
-        auto* self = const_cast<PetSence*>(this);
-        self->stageTemplate_ = self->getTemplateDataByName(kStageTemplate);
-    }
-    return stageTemplate_ ? stageTemplate_->getJson() : none;
+    TemplateData* stages = const_cast<PetSence*>(this)->storedTemplate(kStageTemplate);
+    return stages ? stages->getJson() : none;
 }
 
 std::optional<std::int64_t> PetSence::getExp(int form, int rank) const { return beast::getExp(stages(), form, rank); }

@@ -87,6 +87,4 @@ private:
     int feedingsLeft_ = 0;
     int coinPrice_ = 0;
     PetLayer* layer_ = nullptr;  // child
-    engine::Ref<TemplateData> stageTemplate_;
-    bool asked_ = false;  // "pet_animal_info" has gone out
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/JsonRead.h"
+#include "model/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/util/TextFormat.h"
 
@@ -81,15 +82,11 @@ std::string bonusEntries(const Json::Value& attrRow) {
 }
 
 const Json::Value* petEntry(const Json::Value& petTemplate, std::int64_t petId) {
-    const Json::Value& entry = json::member(petTemplate, std::to_string(petId));
-    return entry.isObject() ? &entry : nullptr;
+    const Json::Value* entry = templateRow(petTemplate, petId);
+    return entry && entry->isObject() ? entry : nullptr;
 }
 
-std::string petName(const Json::Value& petTemplate, std::int64_t petId) {
-    const Json::Value* entry = petEntry(petTemplate, petId);
-    std::string name = entry ? json::text(*entry, "name") : std::string();
-    return name.empty() ? std::to_string(petId) : name;
-}
+std::string petName(const Json::Value& petTemplate, std::int64_t petId) { return templateName(petTemplate, petId); }
 
 int lvFromeExp(const Json::Value& levelTemplate, std::int64_t exp, int quality) {
     const char* column = levelColumn(quality);

@@ -122,18 +122,20 @@ void Pet_HandBookScene::initView() {
     }
 }
 
-void Pet_HandBookScene::loadSceneData() { Module_Mobile::getInstance()->sendGet_courtyard_pet_list(); }
+void Pet_HandBookScene::loadSceneData() {
+    Module_Mobile::getInstance()->sendGet_courtyard_pet_list();
+    // Names and levels come from these; rows drawn before they are stored are drawn again.
+    whenTemplatesStored({"courtyard_pet", "courtyard_pet_level_exp"}, [this] { useTemplates(); });
+}
+
+void Pet_HandBookScene::useTemplates() {
+    if (!list_) return;
+    list_->setTemplates(storedTemplate("courtyard_pet"), storedTemplate("courtyard_pet_level_exp"));
+    list_->tableReload();
+}
 
 void Pet_HandBookScene::processData(SCENETYPE scene, DATATYPE data, engine::Dictionary* reply) {
     if (scene != SCENE_PET_HOUSE || data != DATA_PET_LIST || !reply || !list_) return;
-    // The names and levels of the templates stored by now (the house asked for them).
-    list_->setTemplates(getTemplateDataByName("courtyard_pet"), getTemplateDataByName("courtyard_pet_level_exp"));
+    list_->setTemplates(storedTemplate("courtyard_pet"), storedTemplate("courtyard_pet_level_exp"));
     list_->setList(dictList2ArrayList(reply->dict("pet_list")));
-}
-
-void Pet_HandBookScene::getTemplateSuccess(TemplateData* tmpl) {
-    if (!tmpl || !list_) return;
-    if (tmpl->getType() != "courtyard_pet" && tmpl->getType() != "courtyard_pet_level_exp") return;
-    list_->setTemplates(getTemplateDataByName("courtyard_pet"), getTemplateDataByName("courtyard_pet_level_exp"));
-    list_->tableReload();
 }

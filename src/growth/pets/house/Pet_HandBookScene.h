@@ -34,11 +34,11 @@ public:
     void initView() override;
     void loadSceneData() override;
     void processData(SCENETYPE scene, DATATYPE data, engine::Dictionary* reply) override;
-    /// A pet or level template stored after the list came: the rows read it.
-    void getTemplateSuccess(TemplateData* tmpl) override;
 
     Pet_HandBookCellLayer* list() const { return list_; }
 
 private:
+    void useTemplates();
+
     Pet_HandBookCellLayer* list_ = nullptr;  // child of the container
 };

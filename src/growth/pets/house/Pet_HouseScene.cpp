@@ -9,6 +9,7 @@
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 #include "widget/util/TextFormat.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/UIUtils.h"
 
 using engine::Vec2;
@@ -28,6 +29,8 @@ constexpr engine::Color3 kWhite{255, 255, 255};
 constexpr engine::Color3 kYellow{255, 255, 0};
 constexpr int kPanelTag = 20;
 constexpr int kSkillIconTag = 1;
+/// Both summon buttons send under one key: one summon is out at a time.
+constexpr const char* kSummonKey = "courtyard_pet_call";
 
 bool pictureExists(const std::string& name) { return engine::TextureCache::shared().exists(name); }
 
@@ -99,18 +102,14 @@ void Pet_HouseScene::initView() {
     advancedBadge_ = addBadge(advancedButton_);
 }
 
-GHButton* Pet_HouseScene::makeButton(const char* title, int tag, Vec2 at) {
-    auto* button = GHButton::createWithScaleSprite(title, look::kFreeButton, look::kButtonCaps, kButtonSize);
-    button->setFontSize(36);
-    button->setEnableScale(true);
-    button->setOnClickListener(this);
-    button->setTag(tag);
-    button->setPosition(at);
+engine::ControlButton* Pet_HouseScene::makeButton(const char* title, int tag, Vec2 at) {
+    auto* button = createActionButton(title, ActionLook::Free, tag, at, ButtonHandler(this, &Pet_HouseScene::buttonAction),
+                                      kButtonSize);
     addChild(button, 2, tag);
     return button;
 }
 
-engine::Label* Pet_HouseScene::addBadge(GHButton* button) {
+engine::Label* Pet_HouseScene::addBadge(engine::ControlButton* button) {
     auto* badge = engine::Sprite::create("icon_notify.png");
     const engine::Size size = button->contentSize();
     badge->setPosition(size.width - 5, size.height - 5);
@@ -124,8 +123,8 @@ engine::Label* Pet_HouseScene::addBadge(GHButton* button) {
 
 void Pet_HouseScene::loadSceneData() {
     Module_Mobile::getInstance()->sendGet_player_pet_call_info();
-    for (const char* name : {kPetTemplate, kQualityTemplate, kLevelTemplate, kAttrTemplate})
-        if (!hasTemplateData(name)) requestTemplateData(name);
+    // Fetched for the summons and the handbook; nothing waits for them here.
+    whenTemplatesStored({kPetTemplate, kQualityTemplate, kLevelTemplate, kAttrTemplate}, nullptr);
 }
 
 void Pet_HouseScene::processData(SCENETYPE scene, DATATYPE data, engine::Dictionary* reply) {
@@ -149,7 +148,6 @@ void Pet_HouseScene::procHandle_get_player_pet_call_info(engine::Dictionary* rep
 }
 
 void Pet_HouseScene::procHandle_courtyard_pet_call(engine::Dictionary* reply) {
-    summonOut_ = false;
     const int result = reply->u8("result");
     if (result == pets::kSummoned) {
         const int petId = reply->u16("courtyard_pet_id");
@@ -167,25 +165,29 @@ void Pet_HouseScene::procHandle_courtyard_pet_call(engine::Dictionary* reply) {
     if (const char* key = pets::summonRefusalKey(result)) showMessage(language_->getString(key));
 }
 
-void Pet_HouseScene::summon(int type) {
-    if (summonOut_) return;  // the first summon's pet is still to be shown
-    summonOut_ = true;
-    Module_Mobile::getInstance()->sendCourtyard_pet_call(engine::CocoData<unsigned char>::create(
-        static_cast<unsigned char>(type)));
+void Pet_HouseScene::summon(engine::ControlButton* button, int type) {
+    // Both summons wait for the answer (one key): a second summon would hide the first's pet.
+    oneRequest(button, [type] {
+        Module_Mobile::getInstance()->sendCourtyard_pet_call(
+            engine::CocoData<unsigned char>::create(static_cast<unsigned char>(type)));
+    }, kSummonKey);
+}
+
+void Pet_HouseScene::buttonAction(engine::Object* sender) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button) return;
+    switch (button->tag()) {
+        case kTalismanButton: summon(button, pets::kTalismanSummon); break;
+        case kAdvancedButton: summon(button, pets::kAdvancedSummon); break;
+        case kConfirmButton: showSummoning(); break;
+        default: break;
+    }
 }
 
 void Pet_HouseScene::onClick(engine::Object* sender) {
     auto* node = dynamic_cast<engine::Node*>(sender);
-    if (!node) return;
-    switch (node->tag()) {
-        case kTalismanButton: summon(pets::kTalismanSummon); break;
-        case kAdvancedButton: summon(pets::kAdvancedSummon); break;
-        case kConfirmButton: showSummoning(); break;
-        case kHandbookButton:
-            if (BasicScene* handbook = Pet_HandBookScene::create()) pushSenc(handbook, true);
-            break;
-        default: break;
-    }
+    if (node && node->tag() == kHandbookButton)
+        if (BasicScene* handbook = Pet_HandBookScene::create()) pushSenc(handbook, true);
 }
 
 void Pet_HouseScene::showSummoning() {

@@ -3,6 +3,7 @@
 // portrait, name, bonuses and skill, and open the handbook from the bottom bar. Its replies
 // come through processData.
 
+#include "engine/controls/ControlButton.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "scene/bases/HasBottomBaeScene.h"
@@ -26,19 +27,20 @@ public:
     void procHandle_get_courtyard_pet_list(engine::Dictionary*) {}
 
 private:
-    GHButton* makeButton(const char* title, int tag, engine::Vec2 at);
-    engine::Label* addBadge(GHButton* button);
+    engine::ControlButton* makeButton(const char* title, int tag, engine::Vec2 at);
+    engine::Label* addBadge(engine::ControlButton* button);
+    void buttonAction(engine::Object* sender);
     void showSummoning();
     void placeSkillRow();
-    void summon(int type);
+    void summon(engine::ControlButton* button, int type);
 
     engine::Sprite* portrait_ = nullptr;       // child of the panel
     engine::Label* talismanCount_ = nullptr;   // child of the panel
     engine::Label* talismanBadge_ = nullptr;   // on button 1
     engine::Label* advancedBadge_ = nullptr;   // on button 2
-    GHButton* talismanButton_ = nullptr;       // child
-    GHButton* advancedButton_ = nullptr;       // child
-    GHButton* confirmButton_ = nullptr;        // child
+    engine::ControlButton* talismanButton_ = nullptr;  // child
+    engine::ControlButton* advancedButton_ = nullptr;  // child
+    engine::ControlButton* confirmButton_ = nullptr;   // child
     engine::Label* petName_ = nullptr;         // child of the panel
     engine::Label* bonus_ = nullptr;           // child of the panel
     engine::Label* skillCaption_ = nullptr;    // child of the panel
@@ -46,5 +48,4 @@ private:
     int normalCallCount_ = 0;
     int ingotCallCount_ = 0;
     int ingotCost_ = 0;
-    bool summonOut_ = false;  // a summon is on its way: the buttons wait for its answer
 };
