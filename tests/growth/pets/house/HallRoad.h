@@ -1,26 +1,16 @@
 #pragma once
-// The road of these journeys to the function hall's screens: a phone host, the function
-// hall reached from the home hub, and taps on pictures (the hall's icons carry their words in
+// The road of these journeys to the function hall's screens: the player, the function hall
+// reached from the home hub, and taps on pictures (the hall's icons carry their words in
 // their pictures).
 
 #include <string>
 #include <vector>
 
-#include "app/native/HostBridge.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
 #include "support/Journey.h"
 
 namespace hall {
-
-class Phone : public app::HostBridge {
-public:
-    void getApplicationInfo() override {
-        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
-                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
-    }
-    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
-};
 
 /// Visible pictures drawn from `file` on the running scene.
 inline std::vector<engine::Node*> picturesOf(const std::string& file) {
@@ -38,22 +28,16 @@ inline std::vector<engine::Node*> picturesOf(const std::string& file) {
 }
 
 /// A journey that reaches the function hall's screens.
-class HallJourney : public journey::Journey {
+class HallJourney : public journey::PhoneJourney {
 protected:
-    static void SetUpTestSuite() {
-        static Phone phone;
-        app::installHost(&phone);
-    }
-    static void TearDownTestSuite() { app::installHost(nullptr); }
-
     sandbox::GameHost& host() { return server.host(); }
 
-    /// The player of these journeys: level 88, `vip`, `ingots`, 356000 coins.
+    /// The player of these journeys: level 88, `vip`, `ingots`, 356000 coins, with the pet
+    /// house (25), the pet beast (12), the spirit vein (2) and the dragon offering (20) open.
     void playerIs(int vip, int ingots) {
-        host().setReply("get_player_info", R"({ "nickname": "青云子", "level": 88, "ingot": )" + std::to_string(ingots) +
-                                                R"(, "coins": 356000, "power": 96, "vip_level": )" +
-                                                std::to_string(vip) + R"(, "main_role_id": 3 })");
-        host().setReply("get_player_ingot", R"({ "cur_ingot": )" + std::to_string(ingots) + " }");
+        setPlayer({.level = 88, .vip = vip, .coins = 356000, .ingots = ingots,
+                   .functions = {{25, hosts::kFunctionOpen}, {12, hosts::kFunctionOpen},
+                                 {2, hosts::kFunctionOpen}, {20, hosts::kFunctionOpen}}});
     }
 
     /// Taps the first visible picture drawn from `file`, as a finger would.
