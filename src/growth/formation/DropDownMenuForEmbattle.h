@@ -6,8 +6,8 @@
 #include "engine/controls/TableView.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
-#include "scene/nodes/BasicCCLayer.h"
-#include "scene/nodes/CCTableCell.h"
+#include "widget/nodes/BasicCCLayer.h"
+#include "widget/nodes/CCTableCell.h"
 
 class DropDownMenuForEmbattleCell : public engine::Make<DropDownMenuForEmbattleCell, CCTableCellBasic> {
 public:

@@ -10,7 +10,7 @@
 
 #include "engine/core/Value.h"
 #include "growth/formation/EmbattleRoleHead.h"
-#include "scene/nodes/BasicCCLayer.h"
+#include "widget/nodes/BasicCCLayer.h"
 
 class EmbattleCheckLayer : public engine::Make<EmbattleCheckLayer, BasicCCLayer> {
 public:

@@ -8,7 +8,7 @@
 #include "engine/core/Value.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
-#include "scene/nodes/BasicNode.h"
+#include "widget/nodes/BasicNode.h"
 
 class EmbattleRoleHead : public engine::Make<EmbattleRoleHead, BasicNode> {
 public:

@@ -5,7 +5,7 @@
 
 #include "growth/formation/EmbattleTouchLayer.h"
 #include "scene/bases/NavigationScene.h"
-#include "scene/nodes/LayerActionDelegate.h"
+#include "widget/nodes/LayerActionDelegate.h"
 
 class TemplateData;
 

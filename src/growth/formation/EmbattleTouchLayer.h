@@ -7,7 +7,7 @@
 
 #include "growth/formation/DropDownMenuForEmbattle.h"
 #include "growth/formation/EmbattleCheckLayer.h"
-#include "scene/nodes/LayerActionDelegate.h"
+#include "widget/nodes/LayerActionDelegate.h"
 #include "widget/popup/TouchLayer.h"
 
 class EmbattleTouchLayer : public engine::Make<EmbattleTouchLayer, TouchLayer>, public LayerActionDelegate {

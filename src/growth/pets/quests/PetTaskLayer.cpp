@@ -8,6 +8,7 @@
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 #include "text/TextFormat.h"
+#include "widget/util/TextFormat.h"
 #include "widget/util/UIUtils.h"
 
 using engine::Dictionary;

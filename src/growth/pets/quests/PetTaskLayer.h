@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/controls/TableView.h"
+#include "engine/core/Value.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "growth/pets/quests/PetQuestRules.h"

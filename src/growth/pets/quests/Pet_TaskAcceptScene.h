@@ -4,7 +4,7 @@
 
 #include "growth/pets/quests/PetTaskLayer.h"
 #include "scene/bases/NavigationScene.h"
-#include "scene/nodes/LayerActionDelegate.h"
+#include "widget/nodes/LayerActionDelegate.h"
 #include "widget/button/GHButton.h"
 
 class Pet_TaskAcceptScene : public engine::Make<Pet_TaskAcceptScene, NavigationScene>,

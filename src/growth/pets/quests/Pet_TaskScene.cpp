@@ -11,6 +11,7 @@
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 #include "widget/util/Lists.h"
+#include "widget/util/TextFormat.h"
 #include "widget/util/UIUtils.h"
 
 using engine::Dictionary;

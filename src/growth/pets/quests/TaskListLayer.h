@@ -8,7 +8,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "growth/pets/quests/PetQuestRules.h"
-#include "scene/nodes/CCTableCell.h"
+#include "widget/nodes/CCTableCell.h"
 
 class TaskListLayer : public engine::Make<TaskListLayer, CCTableCellOneButtn> {
 public:
