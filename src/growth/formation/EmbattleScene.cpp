@@ -25,24 +25,20 @@ void EmbattleScene::addAllNotification() {
 }
 
 void EmbattleScene::loadSceneData() {
-    if (!hasTemplateData(kGridTemplate)) {
-        requestTemplateData(kGridTemplate);
-        return;
-    }
-    if (setView()) Module_Mobile::getInstance()->sendSuper_deploy_list();
+    // Without the grid template the editor stays empty until it arrives.
+    whenTemplatesStored({kGridTemplate}, [this] {
+        if (setView()) Module_Mobile::getInstance()->sendSuper_deploy_list();
+    });
 }
 
-void EmbattleScene::getTemplateSuccess(TemplateData* tmpl) {
-    if (!tmpl || tmpl->getType() != kGridTemplate) return;
-    // The editor is built once: a second arrival of the template would stack a second touch
-    // layer, and one drop would then be sent twice.
-    if (touchLayer_) return;
-    if (setView()) Module_Mobile::getInstance()->sendSuper_deploy_list();
+void EmbattleScene::getTemplateSuccess(TemplateData*) {
+    // The editor is built once, by the step above: a second arrival of the template would
+    // stack a second touch layer, and one drop would then be sent twice.
 }
 
 bool EmbattleScene::setView() {
     if (touchLayer_) return true;
-    TemplateData* tmpl = getTemplateDataByName(kGridTemplate);
+    TemplateData* tmpl = storedTemplate(kGridTemplate);
     if (!tmpl) return false;
     setTitel(language_->getString("BU_ZHEN"));
     Dictionary* player = userModel_ ? userModel_->getGameUserInfo() : nullptr;

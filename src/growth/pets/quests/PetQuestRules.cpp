@@ -76,20 +76,9 @@ int monsterY(int height) { return 50 + share(0.63, height); }
 
 int frameOfQuality(int quality) { return quality >= 5 && quality <= 7 ? quality - 4 : quality; }
 
-const Json::Value* templateRow(const Json::Value& tmpl, std::int64_t id) {
-    if (tmpl.isArray()) return templateRowById(tmpl, id);
-    const Json::Value& row = json::member(tmpl, std::to_string(id));
-    return row.isObject() ? &row : nullptr;
-}
-
-std::string templateText(const Json::Value& tmpl, std::int64_t id, const char* key) {
-    const Json::Value* row = templateRow(tmpl, id);
-    return row ? json::text(*row, key) : std::string();
-}
-
 std::optional<int> templateQuality(const Json::Value& petTemplate, std::int64_t petId) {
     const Json::Value* row = templateRow(petTemplate, petId);
-    if (!row) return std::nullopt;
+    if (!row || !row->isObject()) return std::nullopt;
     return std::atoi(json::text(*row, "quality").c_str());
 }
 

@@ -67,12 +67,6 @@ int monsterY(int height);
 /// The frame number of a pet's quality: 5, 6 and 7 take the frames of 1, 2 and 3.
 int frameOfQuality(int quality);
 
-/// The row of `id` in a template keyed by ids written in decimal (or a list of rows with an
-/// "id"), or null when the template does not know the id.
-const Json::Value* templateRow(const Json::Value& tmpl, std::int64_t id);
-/// A text member of that row; empty when there is none.
-std::string templateText(const Json::Value& tmpl, std::int64_t id, const char* key);
-
 /// The quality the pet template gives a pet (its "quality" text read as a number), or none
 /// when the template does not know the pet.
 std::optional<int> templateQuality(const Json::Value& petTemplate, std::int64_t petId);

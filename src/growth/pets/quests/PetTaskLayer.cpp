@@ -5,9 +5,11 @@
 #include "engine/graphics/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "model/JsonRead.h"
+#include "model/TemplateData.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 #include "text/TextFormat.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/TextFormat.h"
 #include "widget/util/UIUtils.h"
 
@@ -72,12 +74,11 @@ bool PetTaskLayer::init() {
     rate_->setPosition(w - 10, h - 124);
     addChild(rate_, 0, kRateTag);
 
-    start_ = CCButton::create(1, CCButton::kTitled, language->getString("XIAN_MENG_KAI_SHI_REN_WU"), look::kFreeButton,
-                              kButtonPriority, false, CCButton::Callback([this](CCButton* b) { startTaskEven(b); }),
-                              look::kButtonCaps, kStartSize);
+    start_ = createButn(language->getString("XIAN_MENG_KAI_SHI_REN_WU"), look::kFreeButton, 0,
+                        Vec2(w / 2, h * 0.1f - 50), ButtonHandler(this, &PetTaskLayer::startTaskEven), look::kButtonCaps,
+                        kStartSize, look::kWhiteTitle, look::kTitleSize);
     if (start_) {
-        start_->setImageForScale9Sprite(look::kExhaustedButton);
-        start_->setPosition(w / 2, h * 0.1f - 50);
+        start_->setTouchPriority(kButtonPriority);
         addChild(start_, kStartZ);
     }
 
@@ -199,8 +200,8 @@ void PetTaskLayer::createTaskUI(Dictionary* quest, const Json::Value* questTempl
 
 void PetTaskLayer::showHeader() {
     if (!quest_) return;
-    const std::string name = pet_quests::templateText(questTemplate_, questId_, "name");
-    const std::string difficulty = pet_quests::templateText(questTemplate_, questId_, "difficulty");
+    const std::string name = templateName(questTemplate_, questId_);
+    const std::string difficulty = templateName(questTemplate_, questId_, "difficulty", "");
     if (difficulty_) difficulty_->removeFromParent();
     difficulty_ = nullptr;
     if (!difficulty.empty() && exists(difficulty + ".png")) {
@@ -209,7 +210,7 @@ void PetTaskLayer::showHeader() {
         backdrop_->addChild(difficulty_);
     }
     title_->setString(text::format(LanguageManage::getInstance()->getString("XIAN_MENG_YONG_SHI"),
-                                   name.empty() ? std::to_string(questId_) : name,
+                                   name,
                                    static_cast<std::int64_t>(quest_->u8("cost_hours"))));
 }
 
@@ -230,8 +231,7 @@ void PetTaskLayer::showMonsters() {
         avatar->setPosition(size.width / 2, size.height / 2);
         base->addChild(avatar);
         const engine::Size a = avatar->contentSize();
-        std::string name = pet_quests::templateText(monsterTemplate_, monster->u16("monster_id"), "name");
-        if (name.empty()) name = std::to_string(monster->u16("monster_id"));
+        const std::string name = templateName(monsterTemplate_, monster->u16("monster_id"));
         auto* label = getText(GameStringFormat("%s Lv.%d", name.c_str(), static_cast<int>(monster->u16("level"))),
                               kWhite, 36);
         label->setAnchorPoint(Vec2(0.5f, 1));
@@ -465,14 +465,11 @@ void PetTaskLayer::dataReturn(Dictionary* reply) {
 }
 
 void PetTaskLayer::startTaskEven(engine::Object*) {
-    if (!quest_ || !start_ || start_->state() == CCButton::kRefusing) return;
+    if (!quest_) return;
     // One start at a time: the button stays off until the answer.
-    start_->setScaleImageState(CCButton::kRefusing);
-    Module_Mobile::getInstance()->sendAccept_courtyard_pet_quest(
-        engine::CocoData<short>::create(static_cast<short>(questId_)),
-        engine::CocoData<Dictionary*>::create(getSendData()));
-}
-
-void PetTaskLayer::startAnswered() {
-    if (start_) start_->setScaleImageState(1);
+    oneRequest(start_, [this] {
+        Module_Mobile::getInstance()->sendAccept_courtyard_pet_quest(
+            engine::CocoData<short>::create(static_cast<short>(questId_)),
+            engine::CocoData<Dictionary*>::create(getSendData()));
+    });
 }

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "engine/controls/ControlButton.h"
 #include "engine/controls/TableView.h"
 #include "engine/core/Value.h"
 #include "engine/graphics/Label.h"
@@ -62,8 +63,6 @@ public:
     void selectListViewEven(CCButton* sender);
     void endSelectListViewEven(CCButton* sender);
     void startTaskEven(engine::Object* sender);
-    /// The answer to the start: the button comes back on.
-    void startAnswered();
 
     std::uint16_t questId() const { return questId_; }
     bool hasQuest() const { return quest_ != nullptr; }
@@ -71,7 +70,7 @@ public:
     engine::Node* slotImage(int i) const;
     engine::Node* headOf(int slot) const;
     engine::TableView* strip() const { return strip_; }
-    CCButton* startButton() const { return start_; }
+    engine::ControlButton* startButton() const { return start_; }
     engine::Label* rateLabel() const { return rate_; }
 
 private:
@@ -101,7 +100,7 @@ private:
     engine::Label* rate_ = nullptr;          // child
     engine::Node* awards_ = nullptr;         // child
     engine::TableView* strip_ = nullptr;     // child
-    CCButton* start_ = nullptr;              // child
+    engine::ControlButton* start_ = nullptr;  // child
     engine::Ref<engine::Sprite> dragImage_;  // the pet dragged from the strip
     std::uint32_t dragPet_ = 0;
     engine::Sprite* heldHead_ = nullptr;     // the placed head being dragged, one of heads_

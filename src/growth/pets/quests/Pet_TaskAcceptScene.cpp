@@ -55,7 +55,7 @@ void Pet_TaskAcceptScene::initView() {
 }
 
 const Json::Value* Pet_TaskAcceptScene::templateJson(const char* name) {
-    TemplateData* tmpl = hasTemplateData(name) ? getTemplateDataByName(name) : nullptr;
+    TemplateData* tmpl = storedTemplate(name);
     return tmpl ? &tmpl->getJson() : nullptr;
 }
 
@@ -76,6 +76,7 @@ void Pet_TaskAcceptScene::initData() {
 }
 
 void Pet_TaskAcceptScene::getTemplateSuccess(TemplateData* tmpl) {
+    // A template that came after the layout: what it names is drawn again.
     if (!tmpl || !layer_) return;
     for (const char* name : kTemplates)
         if (tmpl->getType() == name) layer_->templateArrived(tmpl->getType(), tmpl->getJson());
@@ -90,7 +91,6 @@ void Pet_TaskAcceptScene::processData(SCENETYPE scene, DATATYPE data, Dictionary
 }
 
 void Pet_TaskAcceptScene::accepted(Dictionary* reply) {
-    if (layer_) layer_->startAnswered();
     if (!reply->has("result")) return;
     const int result = reply->u8("result");
     if (result == pet_quests::kQuestDone) {

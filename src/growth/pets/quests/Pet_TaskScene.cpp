@@ -1,7 +1,5 @@
 #include "growth/pets/quests/Pet_TaskScene.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Scheduler.h"
 #include "engine/graphics/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "growth/pets/quests/Pet_TaskAcceptScene.h"
@@ -10,6 +8,8 @@
 #include "model/TemplateData.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
+#include "widget/lists/Countdown.h"
 #include "widget/util/Lists.h"
 #include "widget/util/TextFormat.h"
 #include "widget/util/UIUtils.h"
@@ -18,13 +18,12 @@ using engine::Dictionary;
 using engine::Vec2;
 
 namespace {
-constexpr const char* kAnswerWait = "award-answer";
+/// Where a row keeps its countdown's end.
+constexpr const char* kQuestEnd = "quest_end";
 /// The names rows show while the quest or the item template is not stored yet.
 constexpr const char* kQuestStandIn = "飞龙";
 constexpr const char* kItemStandIn = "灵符";
 constexpr engine::Color3 kBottomText{233, 208, 132};
-
-double appSeconds() { return std::chrono::duration<double>(engine::Clock::shared().now()).count(); }
 
 bool pictureExists(const std::string& file) { return !file.empty() && engine::FileUtils::shared().exists(file); }
 }  // namespace
@@ -50,13 +49,8 @@ void Pet_TaskScene::loadSceneData() {
 }
 
 void Pet_TaskScene::getTemplateSuccess(TemplateData* tmpl) {
-    if (!tmpl) return;
+    // A template that came after the rows: they are drawn again with its names.
     if (tmpl->getType() == kQuestTemplate || tmpl->getType() == kItemTemplate) tableReload();
-}
-
-const Json::Value* Pet_TaskScene::templateJson(const char* name) {
-    TemplateData* tmpl = hasTemplateData(name) ? getTemplateDataByName(name) : nullptr;
-    return tmpl ? &tmpl->getJson() : nullptr;
 }
 
 // --- the replies ------------------------------------------------------------------------------------
@@ -83,27 +77,17 @@ void Pet_TaskScene::showList(Dictionary* reply) {
     usableCount_ = reply->u8("usable_count");
     usablePetCount_ = reply->u8("usable_pet_count");
     totalCount_ = reply->u8("total_count");
-    listArrival_ = appSeconds();
-    setData(dictList2ArrayList(reply->dict("quest_list")));
+    engine::Array* rows = dictList2ArrayList(reply->dict("quest_list"));
+    // Each row counts down from the list's arrival, however often it is drawn.
+    for (engine::Object* element : *rows)
+        if (Dictionary* quest = questOf(element)) quest->set(kQuestEnd, Deadline::in(quest->u32("seconds")).box());
+    setData(rows);
     tableReload();
 }
 
 void Pet_TaskScene::awardAnswered(Dictionary* reply) {
-    collecting_.clear();
-    engine::Scheduler::shared().unschedule(this, kAnswerWait);
-    showWaiting();
     if (reply && reply->has("result") && reply->u8("result") == pet_quests::kQuestDone)
         Module_Mobile::getInstance()->sendGet_courtyard_pet_quest_list();
-}
-
-void Pet_TaskScene::showWaiting() {
-    engine::TableView* table = getTable();
-    if (!table) return;
-    for (engine::TableViewCell* cell : table->visibleCells()) {
-        auto* row = dynamic_cast<TaskListLayer*>(cell);
-        Dictionary* quest = row ? row->getData() : nullptr;
-        if (quest) row->setWaiting(collecting_.count(quest->number("quest_id")) != 0);
-    }
 }
 
 // --- the rows ------------------------------------------------------------------------------------
@@ -112,22 +96,18 @@ std::size_t Pet_TaskScene::numberOfCellsInTableView(engine::TableView*) { return
 
 std::string Pet_TaskScene::getQuestNameByID(std::int64_t questId) {
     // Until the template arrives (the first load asked for it) the rows show the stand-in.
-    const Json::Value* quests = templateJson(kQuestTemplate);
-    if (!quests) return kQuestStandIn;
-    const std::string name = pet_quests::templateText(*quests, questId, "name");
-    return name.empty() ? std::to_string(questId) : name;
+    if (!storedTemplate(kQuestTemplate)) return kQuestStandIn;
+    return templateName(kQuestTemplate, questId);
 }
 
 std::string Pet_TaskScene::getAwardNameByID(std::int64_t itemId) {
-    const Json::Value* items = templateJson(kItemTemplate);
-    if (!items) return kItemStandIn;
-    return templateTextById(*items, itemId);
+    if (!storedTemplate(kItemTemplate)) return kItemStandIn;
+    return templateName(kItemTemplate, itemId, "name", "");
 }
 
 void Pet_TaskScene::setDiffByID(TaskListLayer* row, std::int64_t questId, int monsters) {
-    const Json::Value* quests = templateJson(kQuestTemplate);
-    if (!row || !quests) return;
-    const std::string difficulty = pet_quests::templateText(*quests, questId, "difficulty");
+    if (!row || !storedTemplate(kQuestTemplate)) return;
+    const std::string difficulty = templateName(kQuestTemplate, questId, "difficulty", "");
     if (!difficulty.empty()) row->getdiff_text_img()->setFile(difficulty + ".png");
     engine::Node* figures = row->getxiaoren();
     figures->removeAllChildren();
@@ -191,10 +171,9 @@ engine::TableViewCell* Pet_TaskScene::tableCellAtIndex(engine::TableView* table,
     // The countdown runs from the list's arrival, however often the row is drawn.
     const auto state = pet_quests::rowState(quest->u8("is_accept_quest"), quest->u8("award_flag"),
                                             quest->u8("complete_flag"));
-    const double deadline = listArrival_ + static_cast<double>(quest->u32("seconds"));
     row->btn_style(state);
-    row->startTimer(deadline);
-    row->setWaiting(collecting_.count(questId) != 0);
+    row->startTimer(Deadline::of(quest, kQuestEnd));
+    row->setWaiting(requestIsOut(TaskListLayer::awardKey(questId)));
     fillAwards(row, quest);
 
     Dictionary* data = row->getdata();
@@ -211,25 +190,11 @@ engine::TableViewCell* Pet_TaskScene::tableCellAtIndex(engine::TableView* table,
 
 void Pet_TaskScene::cellActionL(int state, engine::Object* data) {
     auto* quest = dynamic_cast<Dictionary*>(data);
-    if (!quest) return;
-    if (state == pet_quests::kEnter) {
-        setcur_quest_data(quest);
-        auto* next = Pet_TaskAcceptScene::create();
-        if (!next) return;
-        next->setPetInfoFunction(petInfo_.get());
-        pushSenc(next, true);
-        return;
-    }
-    if (state != pet_quests::kCollect) return;
-    const std::int64_t questId = quest->number("quest_id");
-    // One request per press: the button stays off until the answer (or its time-out).
-    if (collecting_.count(questId)) return;
-    collecting_.insert(questId);
-    engine::Scheduler::shared().scheduleOnce(this, kAnswerWait, kAnswerSeconds, [this] {
-        collecting_.clear();
-        showWaiting();
-    });
-    Module_Mobile::getInstance()->sendGet_courtyard_pet_award(
-        engine::CocoData<short>::create(static_cast<short>(questId)));
-    showWaiting();
+    if (!quest || state != pet_quests::kEnter) return;
+    // The collect button sends from its row; entering opens the assignment.
+    setcur_quest_data(quest);
+    auto* next = Pet_TaskAcceptScene::create();
+    if (!next) return;
+    next->setPetInfoFunction(petInfo_.get());
+    pushSenc(next, true);
 }

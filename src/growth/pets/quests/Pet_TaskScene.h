@@ -2,8 +2,6 @@
 // The pet quest list (宠物任务): one row for each of the player's courtyard pet quests, entered
 // to assign pets, collected once done, or counting down while the pets are away.
 
-#include <set>
-
 #include "scene/table/TableViewScene.h"
 
 class TaskListLayer;
@@ -15,8 +13,6 @@ public:
     static constexpr const char* kItemTemplate = "item";
     static constexpr const char* kTemplates[] = {"courtyard_pet_quest", "item", "courtyard_pet_quest_monster",
                                                  "courtyard_pet_skill"};
-    /// How long a collect button stays off without an answer.
-    static constexpr float kAnswerSeconds = 30;
 
     bool init() { return TableViewScene::init(); }
 
@@ -50,16 +46,11 @@ private:
     static engine::Dictionary* questOf(engine::Object* element);
     void showList(engine::Dictionary* reply);
     void awardAnswered(engine::Dictionary* reply);
-    /// Turns the collect buttons of the rows on screen off while their request is out.
-    void showWaiting();
     void fillAwards(TaskListLayer* row, engine::Dictionary* quest);
-    const Json::Value* templateJson(const char* name);
 
     engine::Ref<engine::Dictionary> currentQuest_;
     engine::Ref<engine::Dictionary> petInfo_;
     engine::Label* bottomLabel_ = nullptr;  // child of the bottom bar
-    double listArrival_ = 0;                // the app's clock when the last list came
-    std::set<std::int64_t> collecting_;     // quests whose award request is out
     int usableCount_ = 0;
     int usablePetCount_ = 0;
     int totalCount_ = 0;

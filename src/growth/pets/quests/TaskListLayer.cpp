@@ -1,10 +1,9 @@
 #include "growth/pets/quests/TaskListLayer.h"
 
-#include <cmath>
-
-#include "engine/core/Clock.h"
 #include "engine/core/Scheduler.h"
+#include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/Amounts.h"
 #include "widget/util/UIUtils.h"
 
@@ -16,9 +15,6 @@ constexpr engine::Color3 kGreen{0, 255, 0};
 constexpr Vec2 kButtonAt{700, 65};
 constexpr engine::Size kButtonSize{150, 86};
 
-double appSeconds() {
-    return std::chrono::duration<double>(engine::Clock::shared().now()).count();
-}
 }  // namespace
 
 bool TaskListLayer::init() {
@@ -83,8 +79,20 @@ bool TaskListLayer::init() {
 TaskListLayer::~TaskListLayer() { engine::Scheduler::shared().unschedule(this, kTick); }
 
 void TaskListLayer::butnAction(engine::Node*) {
-    if (CCTableCellBasicDelegate* delegate = getActionDelegate()) delegate->cellActionL(style_, getData());
+    engine::Ref<TaskListLayer> keep(this);
+    engine::Ref<engine::Dictionary> quest(getData());
+    const int state = style_;
+    if (CCTableCellBasicDelegate* delegate = getActionDelegate()) delegate->cellActionL(state, quest.get());
+    if (state != pet_quests::kCollect || !quest) return;
+    // The row asks for its award; its button stays off until the answer.
+    const std::int64_t questId = quest->number("quest_id");
+    oneRequest(getbtn_118(), [questId] {
+        Module_Mobile::getInstance()->sendGet_courtyard_pet_award(
+            engine::CocoData<short>::create(static_cast<short>(questId)));
+    }, awardKey(questId));
 }
+
+std::string TaskListLayer::awardKey(std::int64_t questId) { return rowKey("quest-award", questId); }
 
 void TaskListLayer::btn_style(int state) {
     style_ = state;
@@ -114,17 +122,27 @@ void TaskListLayer::setWaiting(bool waiting) {
     if (engine::ControlButton* button = getbtn_118()) button->setEnabled(!waiting);
 }
 
-int TaskListLayer::secondsLeft() const {
-    return static_cast<int>(std::max(0.0, std::ceil(deadline_ - appSeconds() - 1e-6)));
+void TaskListLayer::startTimer(Deadline end) {
+    stopTimer();
+    end_ = end;
+    resumeTick();
 }
 
-void TaskListLayer::startTimer(double deadline) {
-    stopTimer();
-    deadline_ = deadline;
+void TaskListLayer::resumeTick() {
     if (style_ != pet_quests::kRunning) return;
     upTime();
-    if (style_ == pet_quests::kRunning)
+    if (style_ == pet_quests::kRunning && isRunning())
         engine::Scheduler::shared().schedule(this, kTick, 1.0f, [this](float) { upTime(); });
+}
+
+void TaskListLayer::onEnter() {
+    CCTableCellOneButtn::onEnter();
+    resumeTick();
+}
+
+void TaskListLayer::onExit() {
+    stopTimer();
+    CCTableCellOneButtn::onExit();
 }
 
 void TaskListLayer::stopTimer() { engine::Scheduler::shared().unschedule(this, kTick); }
@@ -134,7 +152,7 @@ void TaskListLayer::upTime() {
         stopTimer();
         return;
     }
-    const int left = secondsLeft();
+    const auto left = end_.secondsLeft();
     if (left <= 0) {
         stopTimer();
         lessTime_->setString("");

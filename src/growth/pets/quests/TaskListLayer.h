@@ -8,6 +8,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "growth/pets/quests/PetQuestRules.h"
+#include "widget/lists/Countdown.h"
 #include "widget/nodes/CCTableCell.h"
 
 class TaskListLayer : public engine::Make<TaskListLayer, CCTableCellOneButtn> {
@@ -42,8 +43,8 @@ public:
     using CCTableCellText::getData;
     using CCTableCellText::setData;
 
-    /// Counts down to `deadline` (seconds on the app's clock); only a running row counts.
-    virtual void startTimer(double deadline);
+    /// Counts down to `end`; only a running row counts.
+    virtual void startTimer(Deadline end);
     virtual void stopTimer();
     virtual void endTimer() {}
     /// HH:MM:SS for `seconds`.
@@ -53,13 +54,19 @@ public:
     void btn_style(int state);
     /// The tick: the time left, and a running row whose time is up turns collectable.
     void upTime();
+    void onEnter() override;
+    void onExit() override;
     /// Turns the button off while its request is out.
     void setWaiting(bool waiting);
 
     engine::ControlButton* button() const { return getbtn_118(); }
-    int secondsLeft() const;
+    /// The key of a quest's award request, while it is out.
+    static std::string awardKey(std::int64_t questId);
 
 private:
+    /// Ticks while the row runs and is on the stage.
+    void resumeTick();
+
     engine::Label* nameAndTime_ = nullptr;  // child
     engine::Sprite* difficulty_ = nullptr;  // child
     engine::Node* awards_ = nullptr;        // child
@@ -68,5 +75,5 @@ private:
     engine::Node* figures_ = nullptr;       // child of the backdrop
     engine::Ref<engine::Dictionary> data_;
     int style_ = pet_quests::kEnter;
-    double deadline_ = 0;
+    Deadline end_;
 };

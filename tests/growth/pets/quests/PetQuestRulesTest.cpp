@@ -85,8 +85,8 @@ TEST(PetQuestRules, TheStripOffersFreePetsOutsideTheHighQualities) {
     EXPECT_EQ(templateQuality(pets, 26), 6);
     EXPECT_EQ(templateQuality(pets, 99), std::nullopt);
     EXPECT_EQ(templateQuality(parsed("[]"), 21), std::nullopt);
-    EXPECT_EQ(templateText(parsed(R"([{"id": "7", "name": "山魈"}])"), 7, "name"), "山魈") << "a list of rows";
-    EXPECT_EQ(templateText(parsed(R"({"7": "not a row"})"), 7, "name"), "");
+    EXPECT_EQ(templateQuality(parsed(R"([{"id": "26", "quality": "6"}])"), 26), 6) << "a list of rows";
+    EXPECT_EQ(templateQuality(parsed(R"({"26": "6"})"), 26), std::nullopt) << "not a row";
 }
 
 TEST(PetQuestRules, MovesKeepEachPetInOnePlace) {
