@@ -29,23 +29,23 @@ protected:
 
 TEST_F(PetHouse, ASummonShowsThePetAndConfirmGoesBack) {
     host().setReply("get_player_pet_call_info", R"({ "normal_call_count": 3, "ingot_call_count": 1 })");
-    host().setReply("courtyard_pet_call", R"({ "result": 6, "courtyard_pet_id": 3 })");
+    host().setReply("courtyard_pet_call", R"({ "result": 6, "courtyard_pet_id": 23 })");
     openHouse();
     EXPECT_EQ(picturesOf("avata_age.png").size(), 1u);
     host().setReply("get_player_pet_call_info", R"({ "normal_call_count": 2, "ingot_call_count": 1 })");
     player.tap("灵符召唤");
-    player.expectText("火凤");
+    player.expectText("斑斓虎");
     player.expectText("加成: 生命:+ 220普攻:+ 40暴击:+ 15");
     player.expectText("技能");
     EXPECT_THAT(server.last("courtyard_pet_call"), HasField("type", 226));
-    EXPECT_EQ(picturesOf("avata_3.png").size(), 1u);
-    EXPECT_EQ(picturesOf("pet_skill_103.png").size(), 1u);
+    EXPECT_EQ(picturesOf("avata_23.png").size(), 1u);
+    EXPECT_EQ(picturesOf("pet_skill_3.png").size(), 1u);
     EXPECT_FALSE(player.sees("灵符召唤")) << "the summon buttons wait for 确定";
     player.wait(1);
     EXPECT_EQ(server.count("get_player_pet_call_info"), 2u) << "the counts are asked again";
     player.tap("确定");
     player.expectText("灵符召唤");
-    EXPECT_FALSE(player.sees("火凤"));
+    EXPECT_FALSE(player.sees("斑斓虎"));
     EXPECT_EQ(picturesOf("avata_age.png").size(), 1u);
 }
 
@@ -56,8 +56,8 @@ TEST_F(PetHouse, ADoubleTapSummonsOnce) {
     player.tap("灵符召唤");
     player.wait(1);
     EXPECT_EQ(server.count("courtyard_pet_call"), 1u);
-    host().push("courtyard_pet_call", R"({ "result": 6, "courtyard_pet_id": 1 })");
-    player.expectText("灵狐");  // the first summon's pet is shown
+    host().push("courtyard_pet_call", R"({ "result": 6, "courtyard_pet_id": 21 })");
+    player.expectText("小白狐");  // the first summon's pet is shown
 }
 
 TEST_F(PetHouse, RefusedSummonsKeepTheButtons) {
@@ -76,11 +76,11 @@ TEST_F(PetHouse, RefusedSummonsKeepTheButtons) {
 TEST_F(PetHouse, CountsOfZeroStillSendAndTheAdvancedSummonShowsTheServersIngots) {
     host().setReply("get_player_pet_call_info", R"({ "normal_call_count": 0, "ingot_call_count": 0 })");
     host().setReply("courtyard_pet_call", R"([ { "message": "courtyard_pet_call",
-                                               "fields": { "result": 6, "courtyard_pet_id": 5 } } ])");
+                                               "fields": { "result": 6, "courtyard_pet_id": 26 } } ])");
     openHouse();
     host().setReply("get_player_ingot", R"({ "cur_ingot": 1230 })");
     player.tap("高级召唤");
-    player.expectText("青鸾");
+    player.expectText("竹影熊");
     EXPECT_THAT(server.last("courtyard_pet_call"), HasField("type", 204));
     player.expectText("1230");  // the advanced summon is paid in ingots: the server's count is shown
 }
@@ -96,16 +96,16 @@ TEST_F(PetHouse, APetTheTemplateLacksShowsItsId) {
 }
 
 TEST_F(PetHouse, TheHandbookShowsLevelsStarsAndCounts) {
-    host().setReply("get_courtyard_pet_list", std::string(R"({ "pet_list": [ )") + pet(1, 1, 1500, 3, 2) + "," +
-                                                  pet(3, 3, 260, 1, 1) + "," + pet(5, 6, 9000, 5, 1) + "," +
-                                                  pet(4, 4, 7000, 0, 3) + " ] }");
+    host().setReply("get_courtyard_pet_list", std::string(R"({ "pet_list": [ )") + pet(21, 1, 1500, 3, 2) + "," +
+                                                  pet(23, 3, 260, 1, 1) + "," + pet(26, 6, 9000, 5, 1) + "," +
+                                                  pet(25, 4, 7000, 0, 3) + " ] }");
     openHouse();
     tapPicture("chongwuanniu.png");
     player.expectText("宠物图鉴");
-    player.expectText("灵狐 Lv.4");
-    player.expectText("火凤 Lv.2");
-    player.expectText("青鸾 Lv.1");  // quality 6 has no level column
-    player.expectText("白泽 Lv.5");  // the top row of the level template is reached
+    player.expectText("小白狐 Lv.4");
+    player.expectText("斑斓虎 Lv.2");
+    player.expectText("竹影熊 Lv.1");  // quality 6 has no level column
+    player.expectText("玄甲龟 Lv.5");  // the top row of the level template is reached
     player.expectText("X 3");
     EXPECT_EQ(picturesOf("xingliang.png").size(), 3u + 1u + 5u);
     EXPECT_EQ(picturesOf("xingan.png").size(), 2u + 4u + 0u + 5u);
@@ -115,17 +115,17 @@ TEST_F(PetHouse, TheHandbookShowsLevelsStarsAndCounts) {
 
 TEST_F(PetHouse, AReusedHandbookRowWithoutAPictureShowsNoOldPet) {
     std::string pets;
-    for (int i = 0; i < 10; ++i) pets += (i ? "," : "") + pet(1, 1, 0, 1, 1);
+    for (int i = 0; i < 10; ++i) pets += (i ? "," : "") + pet(21, 1, 0, 1, 1);
     for (int i = 0; i < 10; ++i) pets += "," + pet(42, 1, 0, 1, 1);
     host().setReply("get_courtyard_pet_list", R"({ "pet_list": [ )" + pets + " ] }");
     openHouse();
     tapPicture("chongwuanniu.png");
-    player.expectText("灵狐 Lv.1");
+    player.expectText("小白狐 Lv.1");
     for (int i = 0; i < 4; ++i) {
         player.swipe(journey::Swipe::Up);
         player.wait(1);
     }
-    EXPECT_FALSE(player.sees("灵狐")) << "the rows at the end have no picture and show nothing of the first rows";
+    EXPECT_FALSE(player.sees("小白狐")) << "the rows at the end have no picture and show nothing of the first rows";
 }
 
 }  // namespace
