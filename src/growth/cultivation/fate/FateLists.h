@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "growth/cultivation/fate/FateRules.h"
-#include "scene/nodes/CCTableCell.h"
-#include "scene/nodes/TableLayer.h"
+#include "widget/nodes/CCTableCell.h"
+#include "widget/nodes/TableLayer.h"
 
 /// A row of either list: the name, and beside it the count or level with what the fate adds.
 class FateCell : public engine::Make<FateCell, CCTableCellBasic> {

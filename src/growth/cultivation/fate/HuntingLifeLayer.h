@@ -4,7 +4,7 @@
 // start button, which stays dead while either menu is open.
 
 #include "engine/controls/ControlButton.h"
-#include "scene/nodes/BasicCCLayer.h"
+#include "widget/nodes/BasicCCLayer.h"
 #include "widget/choice/DropDownChooseMenu.h"
 
 class HuntingLifeLayer : public engine::Make<HuntingLifeLayer, BasicCCLayer>, public LayerActionDelegate {

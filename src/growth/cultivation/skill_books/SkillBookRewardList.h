@@ -8,7 +8,7 @@
 
 #include "growth/cultivation/skill_books/SkillBookRules.h"
 #include "model/TemplateData.h"
-#include "scene/nodes/CCTableCell.h"
+#include "widget/nodes/CCTableCell.h"
 #include "widget/lists/PackageSceneListLayer.h"
 
 /// What a list's rows show.
