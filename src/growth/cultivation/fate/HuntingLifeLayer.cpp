@@ -4,6 +4,7 @@
 #include "engine/graphics/Sprite.h"
 #include "growth/cultivation/fate/FateRules.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/UIUtils.h"
 
 namespace {
@@ -139,7 +140,7 @@ engine::Node* HuntingLifeLayer::getHeedIcon(const char* image, const char* nameK
 void HuntingLifeLayer::layerActionDelegate(int, int, engine::Object*) {
     // Either menu hangs over the button while open; it takes touches again once both are shut.
     const bool open = (menu_ && menu_->isOpen()) || (colorMenu_ && colorMenu_->isOpen());
-    if (butn_) butn_->setEnabled(!open);
+    if (butn_) butn_->setEnabled(!open && !requestIsOut(kHuntRequest));
 }
 
 void HuntingLifeLayer::action(engine::Object*) {

@@ -13,6 +13,8 @@ public:
     static constexpr int kStartTag = 2;
     /// The menus' tag.
     static constexpr int kMenuTag = 1;
+    /// The key of the hunt's request while it is out: the start button stays off.
+    static constexpr const char* kHuntRequest = "auto_appoint_fate_npc";
 
     bool init();
     void initView() override;

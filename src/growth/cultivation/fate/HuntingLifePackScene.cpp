@@ -31,13 +31,8 @@ void HuntingLifePackScene::addAllNotification() {
 }
 
 void HuntingLifePackScene::loadSceneData() {
-    if (hasTemplateData(fate::kFateTemplate)) Module_Mobile::getInstance()->sendGet_fate_bag_list();
-    else requestTemplateData(fate::kFateTemplate);
-}
-
-void HuntingLifePackScene::getTemplateSuccess(TemplateData* tmpl) {
-    // A bag that had to ask for the template asks for its list once the template is here.
-    if (tmpl && tmpl->getType() == fate::kFateTemplate) Module_Mobile::getInstance()->sendGet_fate_bag_list();
+    // A bag that has to ask for the template asks for its list once the template is here.
+    whenTemplatesStored({fate::kFateTemplate}, [] { Module_Mobile::getInstance()->sendGet_fate_bag_list(); });
 }
 
 void HuntingLifePackScene::upItemNum(int held, int open) {
@@ -50,7 +45,7 @@ void HuntingLifePackScene::get_fate_bag_list(Dictionary* reply) {
     const std::vector<Dictionary*> held = reply->list("bag_list");
     upItemNum(static_cast<int>(held.size()), reply->u8("open_grid_number"));
     static const Json::Value none;
-    TemplateData* tmpl = hasTemplateData(fate::kFateTemplate) ? getTemplateDataByName(fate::kFateTemplate) : nullptr;
+    TemplateData* tmpl = storedTemplate(fate::kFateTemplate);
     const Json::Value& fates = tmpl ? tmpl->getJson() : none;
     std::vector<fate::Fate> rows;
     for (const Dictionary* element : held) {

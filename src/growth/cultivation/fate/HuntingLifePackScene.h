@@ -12,7 +12,6 @@ public:
     std::string getTitel() override;
     void initView() override;
     void addAllNotification() override;
-    void getTemplateSuccess(TemplateData* tmpl) override;
     void loadSceneData() override;
 
     // The observer.

@@ -8,6 +8,7 @@
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/Amounts.h"
 #include "widget/util/UIUtils.h"
 
@@ -90,21 +91,11 @@ void HuntingLifeScene::addAllNotification() {
 }
 
 void HuntingLifeScene::loadSceneData() {
-    if (hasTemplateData(fate::kFateTemplate)) Module_Mobile::getInstance()->sendGet_fate_npc();
-    else requestTemplateData(fate::kFateTemplate);
+    // The tellers' reply fills the coin menu from the template: ask once it is here.
+    whenTemplatesStored({fate::kFateTemplate}, [this] { Module_Mobile::getInstance()->sendGet_fate_npc(); });
 }
 
-void HuntingLifeScene::getTemplateSuccess(TemplateData* tmpl) {
-    // Only the template this screen asked for: another screen's arrival says nothing here.
-    if (!tmpl || tmpl->getType() != fate::kFateTemplate) return;
-    template_ = tmpl;
-    Module_Mobile::getInstance()->sendGet_fate_npc();
-}
-
-TemplateData* HuntingLifeScene::fateTemplate() {
-    if (!template_ && hasTemplateData(fate::kFateTemplate)) template_ = getTemplateDataByName(fate::kFateTemplate);
-    return template_;
-}
+TemplateData* HuntingLifeScene::fateTemplate() { return storedTemplate(fate::kFateTemplate); }
 
 // --- the buttons --------------------------------------------------------------------------
 
@@ -118,10 +109,15 @@ void HuntingLifeScene::layerActionDelegate(int, int, engine::Object*) {
     // under the chosen row) names no amount: nothing goes out.
     const auto coins = fate::coinNumber(tmpl->getJson(), hunting_->getmenu()->getselectid());
     if (!coins) return;
-    Module_Mobile::getInstance()->sendAuto_appoint_fate_npc(
-        engine::CocoData<int>::create(static_cast<int>(*coins)),
-        engine::CocoData<unsigned char>::create(
-            static_cast<unsigned char>(fate::mergeType(hunting_->getcolorMenu()->getselectid()))));
+    const int merge = fate::mergeType(hunting_->getcolorMenu()->getselectid());
+    oneRequest(
+        hunting_->getbutn(),
+        [coins, merge] {
+            Module_Mobile::getInstance()->sendAuto_appoint_fate_npc(
+                engine::CocoData<int>::create(static_cast<int>(*coins)),
+                engine::CocoData<unsigned char>::create(static_cast<unsigned char>(merge)));
+        },
+        HuntingLifeLayer::kHuntRequest);
 }
 
 void HuntingLifeScene::action(engine::Object*) {

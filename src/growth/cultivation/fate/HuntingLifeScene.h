@@ -23,7 +23,6 @@ public:
     std::string getTitel() override;
     void initView() override;
     void addAllNotification() override;
-    void getTemplateSuccess(TemplateData* tmpl) override;
     void loadSceneData() override;
     void upUserIngot(engine::CCUInt* ingots) override;
 
@@ -52,7 +51,6 @@ private:
 
     HuntingLifeLayer* hunting_ = nullptr;        // child
     HuntingLifeResultLayer* result_ = nullptr;  // child
-    engine::Ref<TemplateData> template_;
     std::vector<fate::Teller> tellers_;
     int teller_ = -1;
     int freeHunts_ = fate::kFirstFreeHunts;

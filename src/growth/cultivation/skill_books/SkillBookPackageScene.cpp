@@ -78,7 +78,7 @@ void SkillBookPackageScene::showPackage(Dictionary* reply, const char* listField
     setPackNum();
     // The names come from the item template the skill book screen keeps; a bag opened before
     // it arrived shows "未知" until the next entry.
-    if (hasTemplateData(skill_books::kItemTemplate)) list_->setItemTemplate(getTemplateDataByName(skill_books::kItemTemplate));
+    list_->setItemTemplate(storedTemplate(skill_books::kItemTemplate));
     list_->setItems(skill_books::readItems(reply, listField));
 }
 

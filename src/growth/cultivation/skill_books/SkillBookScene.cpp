@@ -8,6 +8,7 @@
 #include "model/JsonRead.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/Lists.h"
 #include "widget/util/UIUtils.h"
 
@@ -21,6 +22,8 @@ constexpr engine::Size kSearchSize{200, 86};
 constexpr float kGapToMiddle = 19;
 constexpr float kGapBetween = 38;
 constexpr float kSpacing = 50;
+/// The key of a search while it is out.
+constexpr const char* kSearchRequest = "explore_forbidden_book";
 
 const char* imageOf(Look look) {
     switch (look) {
@@ -137,17 +140,16 @@ void SkillBookScene::addAllNotification() {
 
 void SkillBookScene::loadSceneData() {
     Module_Mobile::getInstance()->sendPlayer_forbidden_book_info();
-    if (hasTemplateData(kItemTemplate)) rewards_->setItemTemplate(getTemplateDataByName(kItemTemplate));
-    else requestTemplateData(kItemTemplate);
+    // Rewards listed before the names came show them once they are here.
+    whenTemplatesStored({kItemTemplate}, [this] {
+        if (!rewards_) return;
+        rewards_->setItemTemplate(storedTemplate(kItemTemplate));
+        rewards_->tableReload();
+    });
 }
 
 void SkillBookScene::getTemplateSuccess(TemplateData* tmpl) {
-    if (!tmpl) return;
     engine::logf("template %s: %s", tmpl->getType().c_str(), json::styled(tmpl->getJson()).c_str());
-    if (tmpl->getType() != kItemTemplate || !rewards_) return;
-    // Rewards listed before the names came show them now.
-    rewards_->setItemTemplate(tmpl);
-    rewards_->tableReload();
 }
 
 // --- the lands ----------------------------------------------------------------------------
@@ -238,11 +240,17 @@ void SkillBookScene::onClick(engine::Object* sender) {
 }
 
 void SkillBookScene::send(int land, int kind) {
-    auto* explore = Dictionary::create();
-    explore->set("explore_type", engine::CocoData<unsigned char>::create(static_cast<unsigned char>(kind)));
-    Module_Mobile::getInstance()->sendExplore_forbidden_book(
-        engine::CocoData<unsigned char>::create(static_cast<unsigned char>(land)),
-        engine::CocoData<Dictionary*>::create(explore));
+    // One search at a time: a second tap before the answer sends nothing.
+    oneRequest(
+        nullptr,
+        [land, kind] {
+            auto* explore = Dictionary::create();
+            explore->set("explore_type", engine::CocoData<unsigned char>::create(static_cast<unsigned char>(kind)));
+            Module_Mobile::getInstance()->sendExplore_forbidden_book(
+                engine::CocoData<unsigned char>::create(static_cast<unsigned char>(land)),
+                engine::CocoData<Dictionary*>::create(explore));
+        },
+        kSearchRequest);
 }
 
 void SkillBookScene::sendNorMsg() {
@@ -257,7 +265,7 @@ void SkillBookScene::sendNorMsg() {
         send(land, kNormalSearch);
         return;
     }
-    // The server reports the ingots after the search; nothing is booked here.
+    // The server's ingots are asked for after the search; no amount is booked for it.
     showSpendMesg(question, [land](engine::Object*) { send(land, kNormalSearch); }, nullptr, 0);
 }
 

@@ -153,6 +153,21 @@ TEST_F(Fate, WhileAMenuIsOpenTheStartButtonDoesNothing) {
     waitFor([&] { return server.count("auto_appoint_fate_npc") == 1; });
     EXPECT_THAT(server.last("auto_appoint_fate_npc"), HasField("merge_type", 199));
     EXPECT_THAT(server.last("auto_appoint_fate_npc"), HasField("coin_number", 100000));
+
+    // An unanswered hunt keeps the button off, menus or not, until the time-out.
+    host().setSilent("auto_appoint_fate_npc");
+    player.wait(1.6);  // the success message holds the touches while it shows
+    player.tap("开始猎命");
+    player.tap("开始猎命");
+    player.wait(0.5);
+    EXPECT_EQ(server.count("auto_appoint_fate_npc"), 2u);
+    EXPECT_FALSE(scene->huntingLayer()->getbutn()->isEnabled());
+    tapNode(scene->huntingLayer()->getcolorMenu()->dropButton());
+    player.tap("金色");
+    player.wait(0.2);
+    EXPECT_FALSE(scene->huntingLayer()->getbutn()->isEnabled());
+    player.wait(31);
+    EXPECT_TRUE(scene->huntingLayer()->getbutn()->isEnabled());
 }
 
 TEST_F(Fate, TheFateBagListsTheHeldFatesAndBackFindsTheHuntAsItWas) {

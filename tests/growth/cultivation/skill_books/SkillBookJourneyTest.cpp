@@ -131,6 +131,13 @@ TEST_F(SkillBooks, ASearchWantsALandAndAFreeOneGoesOutAtOnce) {
     player.expectText("金刚经");
     EXPECT_EQ(itemIds(scene->rewardList()), (std::vector<int>{603, 601, 611}));
 
+    // A search not answered yet is not sent again.
+    host().setSilent("explore_forbidden_book");
+    player.tap("搜索");
+    player.tap("搜索");
+    player.wait(0.5);
+    EXPECT_EQ(server.count("explore_forbidden_book"), 3u);
+
     // Choosing the same land again changes nothing.
     chooseLand(scene, 0);
     EXPECT_EQ(scene->land(), skill_books::kFirstLand);
