@@ -2,7 +2,6 @@
 // sockets to the sandbox game host, which the tests turn into the server's state of each
 // moment.
 
-#include "app/native/HostBridge.h"
 #include "engine/controls/ControlButton.h"
 #include "growth/cultivation/fate/HuntingLifePackScene.h"
 #include "growth/cultivation/fate/HuntingLifeScene.h"
@@ -15,15 +14,6 @@ using journey::HasField;
 
 namespace {
 
-class Phone : public app::HostBridge {
-public:
-    void getApplicationInfo() override {
-        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
-                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
-    }
-    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
-};
-
 constexpr int kFateHuntingIcon = 12;
 
 std::vector<std::string> names(const HuntingLifeResultLayer* list) {
@@ -32,19 +22,11 @@ std::vector<std::string> names(const HuntingLifeResultLayer* list) {
     return shown;
 }
 
-class Fate : public journey::Journey {
+class Fate : public journey::PhoneJourney {
 protected:
-    static void SetUpTestSuite() {
-        static Phone phone;
-        app::installHost(&phone);
-    }
-    static void TearDownTestSuite() { app::installHost(nullptr); }
 
-    Fate() {
-        // Fate hunting opens from level 90.
-        host().setReply("get_player_info", R"({ "nickname": "青云子", "level": 92, "ingot": 1280, "coins": 3560000,
-                                                "power": 96, "vip_level": 3, "main_role_id": 3 })");
-    }
+    // Fate hunting opens from level 90.
+    Fate() { setPlayer({.level = 92, .coins = 3560000}); }
 
     sandbox::GameHost& host() { return server.host(); }
 

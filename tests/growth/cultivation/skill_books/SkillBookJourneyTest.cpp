@@ -2,7 +2,6 @@
 // hall, by taps, over real sockets to the sandbox game host, which the tests turn into the
 // server's state of each moment.
 
-#include "app/native/HostBridge.h"
 #include "growth/cultivation/skill_books/SkillBookPackageScene.h"
 #include "growth/cultivation/skill_books/SkillBookScene.h"
 #include "home/FunctionHallScene.h"
@@ -14,15 +13,6 @@
 using journey::HasField;
 
 namespace {
-
-class Phone : public app::HostBridge {
-public:
-    void getApplicationInfo() override {
-        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
-                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
-    }
-    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
-};
 
 constexpr int kSkillBookIcon = 19;
 
@@ -42,13 +32,8 @@ std::vector<int> itemIds(const SkillBookRewardList* list) {
     return ids;
 }
 
-class SkillBooks : public journey::Journey {
+class SkillBooks : public journey::PhoneJourney {
 protected:
-    static void SetUpTestSuite() {
-        static Phone phone;
-        app::installHost(&phone);
-    }
-    static void TearDownTestSuite() { app::installHost(nullptr); }
 
     sandbox::GameHost& host() { return server.host(); }
 
