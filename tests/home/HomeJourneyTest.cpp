@@ -307,6 +307,25 @@ TEST_F(Home, OnlyTheDoublingOfAnEndGiftCostsIngots) {
     waitFor([&] { return row("画龙点睛") == nullptr; });
 }
 
+TEST_F(Home, AGiftsButtonCollectsOnceUntilTheServerAnswers) {
+    server.host().setSilent("get_player_camp_salary");
+    reachHub();
+    openRewards();
+    ReceiveRewardsItem* salary = row("领取俸禄");
+    ASSERT_NE(salary, nullptr);
+    tapNode(salary->getrewardButn());
+    expectRequests("get_player_camp_salary", 1);
+    EXPECT_FALSE(salary->getrewardButn()->isEnabled());
+    tapNode(salary->getrewardButn());
+    player.wait(1);
+    EXPECT_EQ(server.count("get_player_camp_salary"), 1u) << "the second tap while it is out";
+    // Refused: the button is back.
+    server.host().push("get_player_camp_salary", R"({"result": 24})");
+    waitFor([&] { return salary->getrewardButn()->isEnabled(); });
+    tapNode(salary->getrewardButn());
+    expectRequests("get_player_camp_salary", 2);
+}
+
 TEST_F(Home, TheLostLinkLeadsBackToTheAccountPageAndTheHubComesBack) {
     reachHub();
     server.host().dropClients();
