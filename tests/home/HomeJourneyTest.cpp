@@ -187,6 +187,24 @@ TEST_F(Home, TheFunctionHallShowsTheOpenFunctionsAndOpensThem) {
     EXPECT_EQ(fetched("courtyard_pet_quest"), 1u);
 }
 
+TEST_F(Home, DraggingTheHallByAnIconScrollsItAndOpensNothing) {
+    reachHub();
+    player.tap("功能大厅");
+    player.wait(2);
+    auto* hall = screen<FunctionHallScene>();
+    ASSERT_NE(hall, nullptr);
+    auto* icon = dynamic_cast<IconButton*>(hall->iconByTag(13));
+    ASSERT_NE(icon, nullptr);
+    for (auto direction : {engine::Probe::Direction::Up, engine::Probe::Direction::Down}) {
+        app.probe().swipe(direction, icon->getbutn()->worldBoundingBox().center());
+        player.wait(1);
+        EXPECT_FALSE(player.sees("功能未开放")) << "a drag that began on the cornucopia";
+    }
+    // A tap after the drags still opens it.
+    tapIcon(hall, 13);
+    player.expectText("功能未开放");
+}
+
 TEST_F(Home, TheMailboxListsTheNoticesAndReadingOneDeletesIt) {
     reachHub();
     auto* home = screen<HomeScene>();

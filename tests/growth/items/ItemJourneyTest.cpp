@@ -3,6 +3,11 @@
 
 #include "app/native/HostBridge.h"
 #include "support/Journey.h"
+#include "engine/controls/TableView.h"
+#include "engine/runtime/Probe.h"
+#include "growth/items/ItemCell.h"
+#include "growth/items/ItemsScene.h"
+#include "scene/stack/SceneControl.h"
 
 using journey::HasField;
 
@@ -310,6 +315,31 @@ TEST_F(Items, ARowsButtonSendsOnceUntilItsRequestIsAnswered) {
     player.tapInRow("还魂丹(1)", "出售");
     player.wait(1);
     EXPECT_EQ(server.count("player_sell_item"), 5u);
+}
+
+TEST_F(Items, DraggingTheListByARowsButtonSellsNothing) {
+    // A bag longer than the screen, so that the list scrolls.
+    std::string grids = grid(1001, 301, 1, 3);
+    for (int i = 2; i <= 14; ++i) grids += "," + grid(1000 + i, 302, i, i);
+    host().setReply("get_player_pack_item_list", list(30, grids));
+    openBag();
+    auto* bag = dynamic_cast<ItemsScene*>(SceneControl::getInstance()->getCurrentScene());
+    ASSERT_NE(bag, nullptr);
+    engine::TableView* table = bag->getTable();
+    ASSERT_NE(table, nullptr);
+    auto* cell = dynamic_cast<ItemCell*>(table->cellAtIndex(1));
+    ASSERT_NE(cell, nullptr);
+    // Down from the top the row stays under the finger while the list follows it; up, the
+    // list scrolls on.
+    for (auto direction : {engine::Probe::Direction::Down, engine::Probe::Direction::Up}) {
+        app.probe().swipe(direction, cell->getbtn_118()->worldBoundingBox().center());
+        player.wait(1);
+        EXPECT_EQ(server.count("player_sell_item"), 0u);
+    }
+    EXPECT_FALSE(player.sees("灵符(3)")) << "the list scrolled";
+    player.tapInRow("还魂丹(9)", "出售");
+    player.wait(1);
+    EXPECT_EQ(server.count("player_sell_item"), 1u) << "a tap after the drag still sells";
 }
 
 }  // namespace
