@@ -6,6 +6,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "growth/missions/MissionRules.h"
+#include "widget/button/QAVMenu.h"
 #include "widget/util/TouchPriorities.h"
 
 using engine::Vec2;
@@ -40,7 +41,9 @@ void allNormal(engine::Array* items) {
 bool RoundsNumberList::init() {
     if (!engine::Layer::init()) return false;
     const engine::Size visible = engine::Director::shared().visibleSize();
-    setTouchPriority(touch_priority::kModal);
+    // Level with the list inside it, which registers later and so is asked first; before the
+    // page's buttons, which it covers.
+    setTouchPriority(touch_priority::kScrollMenu);
     setSwallowsTouches(true);
     setTouchEnabled(true);
     setItemList(engine::Array::create());
@@ -97,7 +100,8 @@ engine::MenuItemSprite* RoundsNumberList::roundsItem(int index) {
 }
 
 engine::Menu* RoundsNumberList::creatMenu(int count, int rowHeight) {
-    auto* menu = engine::Menu::create();
+    // A menu that lets a drag through to the scroll view and fires only for a tap.
+    auto* menu = QAVMenu::create(engine::Rect(32, 23, kView.width, kView.height));
     menu->setPosition(0, 0);
     menu->setContentSize(engine::Size(kRow.width, static_cast<float>(rowHeight * count)));
     const float top = static_cast<float>(rowHeight * count) - static_cast<float>(rowHeight) / 2;
