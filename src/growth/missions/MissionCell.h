@@ -6,7 +6,7 @@
 
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
-#include "scene/nodes/CCTableCell.h"
+#include "widget/nodes/CCTableCell.h"
 
 class MissionCell : public engine::Make<MissionCell, CCTableCellOneButtn> {
 public:

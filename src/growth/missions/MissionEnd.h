@@ -7,7 +7,7 @@
 #include "engine/graphics/Label.h"
 #include "growth/missions/MissionRules.h"
 #include "model/TemplateData.h"
-#include "scene/nodes/BasicNode.h"
+#include "widget/nodes/BasicNode.h"
 
 class MissionEnd : public engine::Make<MissionEnd, BasicNode> {
 public:

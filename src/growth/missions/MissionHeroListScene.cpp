@@ -100,15 +100,7 @@ void MissionHeroListScene::onExit() {
 }
 
 void MissionHeroListScene::loadSceneData() {
-    if (!hasTemplateData(kTownTemplate)) {
-        requestTemplateData(kTownTemplate);
-        return;
-    }
-    buildOrAskLock();
-}
-
-void MissionHeroListScene::getTemplateSuccess(TemplateData* tmpl) {
-    if (tmpl && tmpl->getType() == kTownTemplate) buildOrAskLock();
+    whenTemplatesStored({kTownTemplate}, [this] { buildOrAskLock(); });
 }
 
 void MissionHeroListScene::buildOrAskLock() {

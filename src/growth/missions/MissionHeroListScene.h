@@ -29,7 +29,6 @@ public:
     void stop() override;
 
     void loadSceneData() override;
-    void getTemplateSuccess(TemplateData* tmpl) override;
     void addAllNotification() override;
     void onEnter() override;
     void onExit() override;

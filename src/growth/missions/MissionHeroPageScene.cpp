@@ -61,11 +61,15 @@ void MissionHeroPageScene::start_practice() {
     setPractice_time(plan.practiceTime);
     countEnded_ = false;
     heroEnd_ = false;
-    holdStart();
-    Module_Mobile::getInstance()->sendStart_hero_practice(
-        engine::CocoData<short>::create(static_cast<short>(item_->i32("town_id"))),
-        engine::CocoData<unsigned char>::create(autoSale()),
-        engine::CocoData<unsigned char>::create(left.front()->u8("type")));
+    const short townId = static_cast<short>(item_->i32("town_id"));
+    const unsigned char autoSaleFlag = autoSale();
+    const unsigned char type = left.front()->u8("type");
+    const bool sent = sendStart([townId, autoSaleFlag, type] {
+        Module_Mobile::getInstance()->sendStart_hero_practice(engine::CocoData<short>::create(townId),
+                                                              engine::CocoData<unsigned char>::create(autoSaleFlag),
+                                                              engine::CocoData<unsigned char>::create(type));
+    });
+    if (!sent) return;
     if (MissionPageDelegate* list = getMissionPageDelegate()) list->start();
 }
 

@@ -83,12 +83,7 @@ void MissionListScene::addAllNotification() {
 }
 
 void MissionListScene::loadSceneData() {
-    if (hasTemplateData(kTownTemplate)) getTableData();
-    else requestTemplateData(kTownTemplate);
-}
-
-void MissionListScene::getTemplateSuccess(TemplateData* tmpl) {
-    if (tmpl && tmpl->getType() == kTownTemplate) getTableData();
+    whenTemplatesStored({kTownTemplate}, [this] { getTableData(); });
 }
 
 void MissionListScene::rightAction(engine::Object*) {
@@ -97,7 +92,7 @@ void MissionListScene::rightAction(engine::Object*) {
 
 Array* MissionListScene::townRecords() {
     auto* towns = Array::create();
-    TemplateData* tmpl = getTemplateDataByName(kTownTemplate);
+    TemplateData* tmpl = storedTemplate(kTownTemplate);
     if (!tmpl) return towns;
     const auto shown = missions::shownTowns(tmpl->getJson(), getLock(),
                                             [this](const std::string& name) { return isShowItem(name); });

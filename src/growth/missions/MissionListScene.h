@@ -28,7 +28,6 @@ public:
 
     void addAllNotification() override;
     void loadSceneData() override;
-    void getTemplateSuccess(TemplateData* tmpl) override;
     /// The hero mission list.
     void rightAction(engine::Object* sender) override;
     /// Builds the towns from the template and reloads.

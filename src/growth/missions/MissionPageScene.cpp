@@ -7,11 +7,13 @@
 #include "engine/core/Notifications.h"
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/Director.h"
+#include "link/PINetwork.h"
 #include "model/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Notices.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 
 using engine::Dictionary;
 using engine::Vec2;
@@ -21,10 +23,12 @@ namespace {
 constexpr const char* kItemTemplate = "item";
 constexpr int kPickerZ = 2;
 constexpr float kPopDelay = 0.3f;
-/// A start whose answer never comes gives the button back after this long.
-constexpr float kStartTimeout = 30;
 const char* const kPopKey = "willPop";
-const char* const kStartKey = "startOut";
+/// The start button's request, as one request per button knows it.
+const char* const kStartKey = "mission:start";
+/// The action ids of the two starts.
+constexpr unsigned kStartPractice = 2;
+constexpr unsigned kStartHeroPractice = 38;
 
 engine::Size visible() { return engine::Director::shared().visibleSize(); }
 
@@ -66,8 +70,12 @@ bool MissionPageScene::init() {
         Module_Mobile::getInstance()->sendHero_quickly();
     }
     up_power(engine::CCUInt::create(static_cast<std::uint32_t>(std::max(0, userModel_->getPhysical()))));
-    if (!hasTemplateData(kItemTemplate)) requestTemplateData(kItemTemplate);
     return true;
+}
+
+void MissionPageScene::loadSceneData() {
+    // The result panel names the items from it.
+    whenTemplatesStored({kItemTemplate}, nullptr);
 }
 
 std::string MissionPageScene::getTitel() { return language_->getString("fu_ben_normal_titel"); }
@@ -98,6 +106,15 @@ void MissionPageScene::addAllNotification() {
     centre.observe(this, "hyposthenia", [this](engine::Object*) { hyposthenia(); });
     centre.observe(this, notice::kHeroMissionStop, [this](engine::Object*) { heroMissionStop(); });
     centre.observe(this, "missionResult", [this](engine::Object*) { missionResult(); });
+    // Which reply is being handled: an acceptance counts only as the answer to this page's
+    // own start.
+    centre.observe(this, link_notice::kReplyArrived, [this](engine::Object* o) {
+        const auto key = engine::integerOf(o).value_or(0);
+        const bool start = key == requestKey(Module_Mobile::kModuleId, kStartPractice) ||
+                           key == requestKey(Module_Mobile::kModuleId, kStartHeroPractice);
+        startAnswered_ = start && startAwaited_;
+        if (startAnswered_) startAwaited_ = false;
+    });
 }
 
 void MissionPageScene::onExit() {
@@ -185,8 +202,17 @@ int MissionPageScene::stamina() const { return userModel_->getPhysical() + userM
 
 void MissionPageScene::refuseForStamina() { showMessage(language_->getString("message_content_ti_li_bu_zu")); }
 
+bool MissionPageScene::startIsOut() const { return requestIsOut(kStartKey); }
+
+bool MissionPageScene::sendStart(const std::function<void()>& send) {
+    if (startIsOut()) return false;
+    startAwaited_ = true;
+    startAnswered_ = false;
+    return oneRequest(bottom_ ? bottom_->startButton() : nullptr, send, kStartKey);
+}
+
 void MissionPageScene::start_practice() {
-    if (startOut_) return;
+    if (startIsOut()) return;
     const int rounds = missionSet_ ? missionSet_->getRoundsNumber() : missions::kAllStamina;
     const missions::SweepPlan plan = missions::planStart(rounds, stamina());
     if (plan.refused) {
@@ -199,7 +225,7 @@ void MissionPageScene::start_practice() {
 }
 
 void MissionPageScene::goOnMopUp() {
-    if (startOut_) return;
+    if (startIsOut()) return;
     const missions::SweepPlan plan = missions::planContinue(practiceTime_, stamina());
     if (plan.refused) {
         refuseForStamina();
@@ -211,31 +237,21 @@ void MissionPageScene::goOnMopUp() {
 }
 
 void MissionPageScene::mopUp(int practiceTime) {
-    if (startOut_) return;
+    if (startIsOut()) return;
     if (practiceTime > stamina()) {
         refuseForStamina();
         return;
     }
     setRewardList(engine::Array::create());
     const int missionId = missionData_ ? missionData_->i32("mission_id") : 0;
-    Module_Mobile* mobile = Module_Mobile::getInstance();
-    holdStart();
-    mobile->sendStart_practice(engine::CocoData<int>::create(missionId),
-                               engine::CocoData<short>::create(static_cast<short>(practiceTime)),
-                               engine::CocoData<unsigned char>::create(autoSale_));
-    mobile->sendQuickly(engine::CocoData<short>::create(0));
-}
-
-void MissionPageScene::holdStart() {
-    startOut_ = true;
-    if (bottom_) bottom_->startButton()->setEnabled(false);
-    engine::Scheduler::shared().scheduleOnce(this, kStartKey, kStartTimeout, [this]() { releaseStart(); });
-}
-
-void MissionPageScene::releaseStart() {
-    engine::Scheduler::shared().unschedule(this, kStartKey);
-    startOut_ = false;
-    if (bottom_) bottom_->startButton()->setEnabled(bottom_->getnowAction() != kMissionSweeping);
+    const std::uint8_t autoSale = autoSale_;
+    sendStart([missionId, practiceTime, autoSale] {
+        Module_Mobile* mobile = Module_Mobile::getInstance();
+        mobile->sendStart_practice(engine::CocoData<int>::create(missionId),
+                                   engine::CocoData<short>::create(static_cast<short>(practiceTime)),
+                                   engine::CocoData<unsigned char>::create(autoSale));
+        mobile->sendQuickly(engine::CocoData<short>::create(0));
+    });
 }
 
 // --- the answers ----------------------------------------------------------------------------
@@ -243,8 +259,8 @@ void MissionPageScene::releaseStart() {
 void MissionPageScene::missionResult() {
     // Only the answer to this page's own start: a repeated or stray acceptance must not start
     // a second count or take the stamina again.
-    if (!startOut_) return;
-    releaseStart();
+    if (!startAnswered_) return;
+    startAnswered_ = false;
     Module_Mobile::getInstance()->sendGet_player_addition_status();
     running_ = true;
     resultShown_ = false;
@@ -290,7 +306,6 @@ void MissionPageScene::showSweepResult() {
 }
 
 void MissionPageScene::hyposthenia() {
-    releaseStart();
     if (pageDelegate_) pageDelegate_->stop();
     if (missionCountdown_) missionCountdown_->stopTime();
     // A refused start leaves the settings (or the last result) as they were.
@@ -300,7 +315,6 @@ void MissionPageScene::hyposthenia() {
 }
 
 void MissionPageScene::heroMissionStop() {
-    releaseStart();
     if (pageDelegate_) pageDelegate_->stop();
     if (rewardList_ && !rewardList_->empty()) missionCountdownDelegate(0);
     else willPop();

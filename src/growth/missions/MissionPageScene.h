@@ -3,6 +3,7 @@
 // counting down one a second, then the summed result with "继续扫荡". The bottom holds the
 // auto-sale switch, "购买体力" and the start button. The hero sweep page derives from it.
 
+#include <functional>
 #include <string>
 
 #include "growth/missions/MissionEnd.h"
@@ -76,6 +77,7 @@ public:
     virtual void hyposthenia();
 
     void addAllNotification() override;
+    void loadSceneData() override;
     void onExit() override;
 
     /// Lays out the top panel over the bottom, in the scroll view when they do not fit.
@@ -94,7 +96,7 @@ public:
     int autoSale() const { return autoSale_; }
     bool isRunning() const { return running_; }
     /// True while a start is out and its answer has not come.
-    bool startIsOut() const { return startOut_; }
+    bool startIsOut() const;
 
 protected:
     /// The stamina the player can spend: physical plus extra.
@@ -103,10 +105,9 @@ protected:
     void refuseForStamina();
     /// The result panel for the sweep's records; once per sweep.
     void showSweepResult();
-    /// A start went out: the start button stays off until its answer.
-    void holdStart();
-    /// The start's answer (or a stop) came.
-    void releaseStart();
+    /// Sends a start through the start button, which stays off until its answer; false when
+    /// one is still out.
+    bool sendStart(const std::function<void()>& send);
 
 private:
     MissionPageDelegate* pageDelegate_ = nullptr;  // not owned
@@ -122,7 +123,8 @@ private:
     engine::Ref<MissionPageBottom> bottom_;
     engine::Ref<engine::Array> rewardList_;
     bool running_ = false;
-    bool startOut_ = false;
+    bool startAwaited_ = false;   // a start went out and its answer has not come
+    bool startAnswered_ = false;  // the reply being handled is the start's answer
     bool resultShown_ = false;  // this sweep's result panel was built
     bool popping_ = false;
     std::uint8_t autoSale_ = 0;

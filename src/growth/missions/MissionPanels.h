@@ -7,7 +7,7 @@
 
 #include "engine/controls/ControlButton.h"
 #include "engine/graphics/Label.h"
-#include "scene/nodes/BasicNode.h"
+#include "widget/nodes/BasicNode.h"
 #include "widget/choice/RadioButton.h"
 
 /// The bottom's state, and the action code it sends the page.

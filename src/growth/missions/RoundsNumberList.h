@@ -4,7 +4,7 @@
 
 #include "engine/controls/Menu.h"
 #include "engine/graphics/Node.h"
-#include "scene/nodes/CCTableCell.h"
+#include "widget/nodes/CCTableCell.h"
 
 class RoundsNumberDelegate {
 public:

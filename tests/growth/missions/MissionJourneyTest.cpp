@@ -38,7 +38,11 @@ std::string heroReport(int coins, int itemId, int number) {
 std::vector<long long> listed(engine::Dictionary* request, const char* field) {
     std::vector<long long> values;
     engine::Dictionary* list = request ? request->dict(field) : nullptr;
-    for (std::size_t i = 0; list && list->has(std::to_string(i)); ++i) values.push_back(list->number(std::to_string(i)));
+    for (std::size_t i = 0; list && list->has(std::to_string(i)); ++i) {
+        // Each element as decoded: a record of its one value.
+        engine::Dictionary* element = list->dict(std::to_string(i));
+        values.push_back(element ? element->number("value") : list->number(std::to_string(i)));
+    }
     return values;
 }
 
@@ -204,8 +208,14 @@ TEST_F(Missions, ARefusedStartKeepsTheSettingsAndASecondTapSendsNothingMore) {
     // An acceptance nobody asked for starts no count.
     host().push("start_practice", R"({ "result": 6 })");
     player.wait(1);
-    EXPECT_FALSE(player.sees("剩余"));
+    EXPECT_FALSE(player.sees("正在扫荡"));
     EXPECT_TRUE(player.sees("体力96"));
+
+    // The refusal gave the button back: a second start goes out.
+    host().setReply("start_practice", accepted("start_practice"));
+    player.tap("开始扫荡");
+    player.expectText("剩余 3 轮");
+    EXPECT_EQ(server.count("start_practice"), 2u);
 }
 
 TEST_F(Missions, TheAutoSaleSwitchTellsTheServerAndGoesWithTheStart) {
@@ -214,7 +224,7 @@ TEST_F(Missions, TheAutoSaleSwitchTellsTheServerAndGoesWithTheStart) {
     player.wait(1);
     EXPECT_EQ(server.count("set_auto_sale_item"), 1u);
     player.tap("开始扫荡");
-    player.expectText("剩余");
+    player.expectText("正在扫荡");
     EXPECT_THAT(server.last("start_practice"), HasField("is_auto_sale_item", 1));
 }
 
@@ -284,7 +294,7 @@ TEST_F(Missions, AHeroSweepsResultWaitsForTheCountAndTheEndReport) {
     openHeroList();
     player.tap("青云镇");
     player.expectText("精英·藤妖");
-    player.tapInRow("精英·藤妖", "扫荡");
+    player.tap("扫荡");
     player.expectText("消耗完剩余体力");
     player.wait(1);
     player.tap("开始扫荡");
@@ -321,7 +331,7 @@ TEST_F(Missions, AHeroSweepStoppedBeforeAnyReportClosesThePageAndTheTownComesBac
     openHeroList();
     player.tap("幽冥涧");
     player.expectText("精英·鬼王");
-    player.tapInRow("精英·鬼王", "扫荡");
+    player.tap("扫荡");
     player.expectText("消耗完剩余体力");
     player.wait(1);
     player.tap("开始扫荡");
@@ -330,6 +340,7 @@ TEST_F(Missions, AHeroSweepStoppedBeforeAnyReportClosesThePageAndTheTownComesBac
     host().push("notify_hero_rank_report", R"({ "notify_type": 7 })");
     player.expectText("体力不足");
     player.expectText("普通副本");  // the list's right button: the page has closed
+    player.tap("幽冥涧");
     player.expectText("精英·鬼王");
     EXPECT_FALSE(player.sees("扫荡结果"));
 }
@@ -338,7 +349,7 @@ TEST_F(Missions, ARefusedHeroStartLeavesNoMissionToSendAgain) {
     host().setReply("start_hero_practice", R"({ "result": 7 })");
     openHeroList();
     player.tap("幽冥涧");
-    player.tapInRow("精英·鬼王", "扫荡");
+    player.tap("扫荡");
     player.expectText("消耗完剩余体力");
     player.wait(1);
     player.tap("开始扫荡");
@@ -403,7 +414,9 @@ TEST_F(Missions, AHeroListOpenedBeforeTheTemplateCameStillAsksForTheLock) {
     account.service().setHostile(sandbox::AccountHostile::Slow);
     player.tap("副本扫荡");
     player.tap("英雄副本");
-    player.expectText("已扫荡", 20);
+    // The slow service answers after three seconds of real time, however fast the app's clock
+    // runs.
+    player.expectText("已扫荡", 600);
     EXPECT_GE(server.count("get_hero_max_lock"), 1u);
 }
 
