@@ -1,6 +1,6 @@
 // The mission list takes its entry of the home hub's bottom bar, and the lists and the sweep
-// pages stand on the contact sheet as a player reaches them: logged in, from the home hub,
-// against the sandbox's missions.
+// pages stand on the contact sheet as a player reaches them: from a fresh install to the home
+// hub, then by its buttons, against the sandbox's missions.
 
 #include "engine/runtime/Screens.h"
 #include "growth/GrowthScenes.h"
@@ -11,20 +11,7 @@ namespace {
 const bool kMissionEntry [[maybe_unused]] =
     registerGrowthScene(GrowthScene::MissionListScene, []() -> BasicScene* { return MissionListScene::create(); });
 
-// The first start of a version shows the guide's four pages over the login screen.
-constexpr const char* kToTheHub =
-    "expect 记住密码\n"
-    "swipe left\nwait 500ms\nswipe left\nwait 500ms\nswipe left\nwait 500ms\nswipe left\nwait 500ms\n"
-    "type 请输入您的邮箱帐号 lingxiao@yunximen.cn\n"
-    "type 至少输入6位密码 qingyun88\n"
-    "tap 登陆\n"
-    "expect 选择服务器\n"
-    "tap 选择服务器\n"
-    "expect 一区 青云峰\n"
-    "tap 一区 青云峰\n"
-    "expect 青云子\n";
-
-const std::string kToTheList = std::string(kToTheHub) + "wait 1s\ntap 副本扫荡\nexpect 幽冥涧\n";
+const std::string kToTheList = "reach hub\nwait 1s\ntap 副本扫荡\nexpect 幽冥涧\n";
 const std::string kToThePage = kToTheList + "tap 幽冥涧\nexpect 寒潭水妖\ntap 扫荡\nexpect 消耗完剩余体力\n";
 const std::string kToTheHeroList = kToTheList + "tap 英雄副本\nexpect 已扫荡\n";
 

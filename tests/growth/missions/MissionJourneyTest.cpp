@@ -1,22 +1,12 @@
 // Journeys through the mission sweeps: from the home hub, by taps, over real sockets to the
 // sandbox game host, which the tests turn into the server's state of each moment.
 
-#include "app/native/HostBridge.h"
 #include "growth/missions/MissionEnd.h"
 #include "support/Journey.h"
 
 using journey::HasField;
 
 namespace {
-
-class Phone : public app::HostBridge {
-public:
-    void getApplicationInfo() override {
-        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
-                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
-    }
-    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
-};
 
 /// One round's reward record of a report.
 std::string award(int coins, int itemId, int number) {
@@ -50,14 +40,8 @@ std::string accepted(const char* action) {
     return std::string(R"([ { "message": ")") + action + R"(", "fields": { "result": 6 } } ])";
 }
 
-class Missions : public journey::Journey {
+class Missions : public journey::PhoneJourney {
 protected:
-    static void SetUpTestSuite() {
-        static Phone phone;
-        app::installHost(&phone);
-    }
-    static void TearDownTestSuite() { app::installHost(nullptr); }
-
     Missions() { stamina(96); }
 
     sandbox::GameHost& host() { return server.host(); }
