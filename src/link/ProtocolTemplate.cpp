@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -47,6 +48,7 @@ bool parseItem(pugi::xml_node dict, TemplateItem& item, int depth) {
         auto cls = integerValue(valueOf(dict, "class"));
         item.type = cls && *cls == 1 ? FieldType::Record : FieldType::List;
         if (!parseItems(type, item.members, depth + 1)) return false;
+        item.leastElement = std::max<std::size_t>(1, minimumWireSize(item.members));
     } else {
         item.typeName = type.text().get();
         item.type = scalarType(item.typeName);

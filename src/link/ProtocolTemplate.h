@@ -26,6 +26,8 @@ struct TemplateItem {
     FieldType type = FieldType::None;
     std::string typeName;               // as written, for messages about unknown types
     std::vector<TemplateItem> members;  // lists and records
+    /// A list's smallest element on the wire, at least 1; 0 until the template parser fills it.
+    std::size_t leastElement = 0;
 };
 
 using ItemList = std::vector<TemplateItem>;

@@ -5,6 +5,7 @@
 // deferred-release pool, which drops it at the end of the frame; whoever wants to keep the
 // object holds a `Ref<T>`. Screens never call retain or release themselves.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -18,6 +19,11 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    // Objects are small and many (a decoded reply is a box per field): each thread keeps the
+    // blocks of the small sizes it freed and hands them out again.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     void retain() { ++refs_; }
     void release();
@@ -63,6 +69,12 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : p_(p) { if (p_) p_->retain(); }
+    /// Takes over the one reference a fresh `new` object starts with (no pool, no retain).
+    static Ref adopt(T* p) {
+        Ref r;
+        r.p_ = p;
+        return r;
+    }
     Ref(const Ref& o) : Ref(o.p_) {}
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
@@ -73,6 +85,8 @@ public:
     Ref& operator=(T* p) { return *this = Ref(p); }
 
     T* get() const { return p_; }
+    /// Gives up the reference without releasing it: the caller now owns it.
+    T* leak() { return std::exchange(p_, nullptr); }
     T* operator->() const { return p_; }
     T& operator*() const { return *p_; }
     explicit operator bool() const { return p_ != nullptr; }
