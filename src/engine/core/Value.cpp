@@ -169,6 +169,16 @@ void Dictionary::adopt(std::string key, Object* fresh) {
     append(std::move(key), std::move(held));
 }
 
+void Dictionary::adoptNew(std::string key, Object* fresh) {
+    if (fresh) append(std::move(key), Ref<Object>::adopt(fresh));
+}
+
+void Dictionary::adoptNext(Object* fresh) {
+    if (!fresh) return;
+    if (order_ == Order::Indexed) items_.emplace_back(indexKey(items_.size()), Ref<Object>::adopt(fresh));
+    else adopt(indexKey(items_.size()), fresh);
+}
+
 void Dictionary::remove(std::string_view key) {
     std::size_t at = find(key);
     if (at >= items_.size()) return;

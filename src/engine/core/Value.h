@@ -111,6 +111,11 @@ public:
     /// `set` for a value the caller made with `new`: the dictionary takes over its one
     /// reference, so a decoder's boxes go to no release pool.
     void adopt(std::string key, Object* fresh);
+    /// `adopt` under a key the caller knows is not there yet (a decoder whose template names
+    /// each field once): no search.
+    void adoptNew(std::string key, Object* fresh);
+    /// `adoptNew` under the next index of a list ("0", then "1", ...).
+    void adoptNext(Object* fresh);
     void remove(std::string_view key);
     void clear() {
         items_.clear();

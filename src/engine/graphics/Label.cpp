@@ -193,6 +193,7 @@ bool Label::init(const std::string& text, const std::string& fontName, float fon
     align_ = align;
     valign_ = valign;
     dirty_ = true;
+    Redraw::needed();
     relayout();
     return true;
 }
@@ -201,12 +202,14 @@ void Label::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
     dirty_ = true;
+    Redraw::needed();
     relayout();
 }
 
 void Label::setFontName(const std::string& name) {
     fontName_ = name.empty() ? "Arial" : name;
     dirty_ = true;
+    Redraw::needed();
     relayout();
 }
 
@@ -214,28 +217,33 @@ void Label::setFontSize(float size) {
     if (size <= 0 || size == fontSize_) return;
     fontSize_ = size;
     dirty_ = true;
+    Redraw::needed();
     relayout();
 }
 
 void Label::setDimensions(Size d) {
     dimensions_ = d;
     dirty_ = true;
+    Redraw::needed();
     relayout();
 }
 
 void Label::setHorizontalAlignment(TextAlign a) {
     align_ = a;
     texture_.reset();
+    Redraw::needed();
 }
 
 void Label::setVerticalAlignment(VerticalAlign a) {
     valign_ = a;
     texture_.reset();
+    Redraw::needed();
 }
 
 void Label::setOutline(Color3 colour, float width) {
     outlineColour_ = colour;
     outlineWidth_ = std::max(0.0f, width);
+    Redraw::needed();
 }
 
 float Label::lineHeight() const {

@@ -18,6 +18,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/Action.h"
 #include "engine/graphics/Director.h"
+#include "engine/graphics/Node.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
@@ -150,8 +151,15 @@ void Runtime::frames(int n) {
 
 void Runtime::drawAndPresent() {
     auto* r = static_cast<SDL_Renderer*>(renderer_);
-    Director::shared().drawFrame();
+    // Nothing changed since the last picture: it stays on the output as it is.
+    const bool draw = Redraw::generation != drawnGeneration_;
+    if (draw) {
+        Director::shared().drawFrame();
+        drawnGeneration_ = Redraw::generation;
+        ++drawnFrames_;
+    }
     if (onFrame_) onFrame_();
+    if (!draw) return;
     if (window_) SDL_RenderPresent(r);
     else SDL_RenderFlush(r);
 }
@@ -159,6 +167,7 @@ void Runtime::drawAndPresent() {
 void Runtime::redraw() {
     if (!ok_) return;
     Director::shared().applyPendingScene();
+    Redraw::needed();
     drawAndPresent();
 }
 
@@ -249,6 +258,8 @@ void Runtime::handleEvent(const void* raw) {
                 int pw = 0, ph = 0;
                 SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(renderer_), &pw, &ph);
                 director.setRenderer(static_cast<SDL_Renderer*>(renderer_), Size(static_cast<float>(pw), static_cast<float>(ph)));
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                Redraw::needed();  // the window system lost the picture
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 mouseDown_ = false;
                 TouchDispatcher::shared().cancelAll();
