@@ -75,13 +75,14 @@ void countBy(std::int64_t delta) {
 }
 
 // --- the blocks of small objects --------------------------------------------------------
-// Sizes up to 256 bytes in steps of 16; each thread keeps up to 4,096 freed blocks of each
-// size on a list threaded through the blocks themselves. A block is an ordinary allocation,
+// Sizes up to 256 bytes in steps of 16; each thread keeps up to 32 MiB of freed blocks (the
+// objects of a list reply of some ten thousand elements) on lists, one for each size,
+// threaded through the blocks themselves. A block is an ordinary allocation,
 // so one freed on another thread, or after its thread's list has closed, goes back as usual.
 
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kClasses = 16;
-constexpr std::uint32_t kKeep = 4096;
+constexpr std::size_t kKeepBytes = std::size_t{32} << 20;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -89,7 +90,7 @@ struct FreeBlock {
 
 struct BlockLists {
     FreeBlock* head[kClasses];
-    std::uint32_t count[kClasses];
+    std::size_t bytes;  // kept on the lists
     bool armed;   // the closer below is in place
     bool closed;  // the thread is ending: blocks go straight back
 };
@@ -104,8 +105,8 @@ struct BlockListsCloser {
                 t_blocks.head[c] = b->next;
                 std::free(b);
             }
-            t_blocks.count[c] = 0;
         }
+        t_blocks.bytes = 0;
         t_blocks.closed = true;
     }
 };
@@ -121,13 +122,16 @@ std::int64_t liveObjectCount() {
     return total;
 }
 
+void* smallBlock(std::size_t size) { return Object::operator new(size); }
+void freeSmallBlock(void* block, std::size_t size) noexcept { Object::operator delete(block, size); }
+
 void* Object::operator new(std::size_t size) {
 #ifndef COMPANION_PLAIN_ALLOCATION
     const std::size_t c = (size + kStep - 1) / kStep - 1;
     if (c < kClasses) {
         if (FreeBlock* b = t_blocks.head[c]) {
             t_blocks.head[c] = b->next;
-            --t_blocks.count[c];
+            t_blocks.bytes -= (c + 1) * kStep;
             return b;
         }
         if (void* p = std::malloc((c + 1) * kStep)) return p;
@@ -141,7 +145,7 @@ void Object::operator delete(void* block, std::size_t size) noexcept {
 #ifndef COMPANION_PLAIN_ALLOCATION
     const std::size_t c = (size + kStep - 1) / kStep - 1;
     if (c < kClasses) {
-        if (!t_blocks.closed && t_blocks.count[c] < kKeep) {
+        if (!t_blocks.closed && t_blocks.bytes < kKeepBytes) {
             if (!t_blocks.armed) {
                 t_closer.touched = 1;  // the lists are emptied at the thread's end
                 t_blocks.armed = true;
@@ -149,7 +153,7 @@ void Object::operator delete(void* block, std::size_t size) noexcept {
             auto* b = static_cast<FreeBlock*>(block);
             b->next = t_blocks.head[c];
             t_blocks.head[c] = b;
-            ++t_blocks.count[c];
+            t_blocks.bytes += (c + 1) * kStep;
         } else {
             std::free(block);
         }

@@ -13,6 +13,24 @@
 
 namespace engine {
 
+/// Small blocks (up to 256 bytes) from the calling thread's lists of freed ones: objects and
+/// the entry blocks of dictionaries come from here. Any thread may give a block back.
+void* smallBlock(std::size_t size);
+void freeSmallBlock(void* block, std::size_t size) noexcept;
+
+/// An allocator over the small blocks, for containers that many objects hold.
+template <class T>
+struct SmallBlockAllocator {
+    using value_type = T;
+    SmallBlockAllocator() = default;
+    template <class U>
+    SmallBlockAllocator(const SmallBlockAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(smallBlock(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { freeSmallBlock(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const SmallBlockAllocator<U>&) const { return true; }
+};
+
 class Object {
 public:
     Object();

@@ -105,7 +105,7 @@ inline CocoData<int>* boxInt(int v) { return CocoData<int>::create(v); }
 class Dictionary : public Make<Dictionary> {
 public:
     using Entry = std::pair<std::string, Ref<Object>>;
-    using Map = std::vector<Entry>;
+    using Map = std::vector<Entry, SmallBlockAllocator<Entry>>;
 
     void set(std::string key, Object* value);
     /// `set` for a value the caller made with `new`: the dictionary takes over its one
