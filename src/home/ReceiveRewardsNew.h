@@ -9,7 +9,7 @@
 #include "engine/controls/ScrollView.h"
 #include "home/ReceiveRewardsItem.h"
 #include "scene/bases/HasBottomBaeScene.h"
-#include "scene/nodes/LayerActionDelegate.h"
+#include "widget/nodes/LayerActionDelegate.h"
 
 class ReceiveRewardsNew : public engine::Make<ReceiveRewardsNew, HasBottomBaeScene>, public LayerActionDelegate {
 public:

@@ -32,6 +32,12 @@ bool Sandbox::start() {
     cross.dataFiles = {std::string(SANDBOX_GAME_DATA_DIR) + "/cross"};
     cross_ = std::make_unique<sandbox::GameHost>(cross);
     game_ = std::make_unique<sandbox::GameHost>(game);
+    for (const auto* host : {cross_.get(), game_.get()}) {
+        if (std::string refused = host->dataError(); !refused.empty()) {
+            error_ = "the sandbox data files overlap: " + refused;
+            return false;
+        }
+    }
     if (!cross_->start() || !game_->start()) {
         error_ = "the sandbox game hosts cannot listen";
         return false;

@@ -72,7 +72,8 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    /// Listens on 127.0.0.1 and serves on a thread of its own; false if it cannot listen.
+    /// Listens on 127.0.0.1 and serves on a thread of its own; false if it cannot listen or
+    /// its data files cannot be served (`dataError()`).
     bool start();
     std::uint16_t port() const;
     void stop();
@@ -80,8 +81,11 @@ public:
     void setHeaderForm(gamelink::HeaderForm form);
     void setCompress(bool on);
     void setVariable(const std::string& name, const std::string& value);
-    /// Loads a data file (or every *.json of a folder); later entries replace earlier ones.
+    /// Loads a data file (or every *.json of a folder). A request that another file already
+    /// answers is refused: false, `dataError()` names both files, and the host does not start.
     bool loadData(const std::string& path);
+    /// Why the data files cannot be served (two files answering one request); empty if they can.
+    std::string dataError() const;
     /// Replaces the answer to one request (the same shape as a data file's entry).
     void setReply(const std::string& action, const std::string& json);
     /// Answers nothing to this request.
