@@ -56,22 +56,24 @@ struct ThreadCountCloser {
 };
 thread_local ThreadCountCloser t_countCloser;
 
-void countBy(std::int64_t delta) {
-    ThreadCount* mine = t_count;
-    if (!mine) {
-        auto& c = counts();
-        std::lock_guard<std::mutex> hold(c.lock);
-        if (t_countEnded) {
-            // Objects that die during the thread's own end.
-            c.ended += delta;
-            return;
-        }
-        mine = new ThreadCount();
-        c.threads.push_back(mine);
-        t_count = mine;
-        t_countCloser.armed = true;
+// The first object of a thread, or one dying at the thread's end.
+[[gnu::noinline]] void countSlowly(std::int64_t delta) {
+    auto& c = counts();
+    std::lock_guard<std::mutex> hold(c.lock);
+    if (t_countEnded) {
+        c.ended += delta;
+        return;
     }
-    mine->live.store(mine->live.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+    auto* mine = new ThreadCount();
+    c.threads.push_back(mine);
+    t_count = mine;
+    t_countCloser.armed = true;
+    mine->live.store(delta, std::memory_order_relaxed);
+}
+
+inline void countBy(std::int64_t delta) {
+    if (ThreadCount* mine = t_count) mine->live.store(mine->live.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+    else countSlowly(delta);
 }
 
 // --- the blocks of small objects --------------------------------------------------------

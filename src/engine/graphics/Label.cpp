@@ -83,8 +83,11 @@ TTF_Font* Fonts::face(const std::string& fontName, int pixelSize) {
     if (!ensureTtf()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 1000);
     auto [file, index] = fileFor(fontName);
-    for (auto& o : open_)
-        if (o.file == file && o.index == index && o.size == pixelSize) return o.font;
+    for (auto& o : open_) {
+        if (o.file != file || o.index != index) continue;
+        if (o.size != pixelSize && TTF_SetFontSize(o.font, pixelSize) == 0) o.size = pixelSize;
+        return o.font;
+    }
     TTF_Font* f = file.empty() ? nullptr : TTF_OpenFontIndex(file.c_str(), pixelSize, index);
     if (!f) {
         static bool told = false;
@@ -306,6 +309,8 @@ void Label::draw(Canvas& canvas, const Affine& toWorld, float opacity) {
         texture_.reset();
         rasterScale_ = scale;
         int px = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+        // The lines are placed at the layout size first; then the face is set to the raster size.
+        auto rects = lineRects();
         TTF_Font* f = Fonts::shared().face(fontName_, px);
         if (!f) return;
         Size s = contentSize();
@@ -314,7 +319,6 @@ void Label::draw(Canvas& canvas, const Affine& toWorld, float opacity) {
         SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ABGR8888);
         if (!target) return;
         SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
-        auto rects = lineRects();
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             if (lines_[i].empty()) continue;
             SDL_Surface* line = TTF_RenderUTF8_Blended(f, lines_[i].c_str(), SDL_Color{255, 255, 255, 255});

@@ -67,8 +67,12 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
             return;
         }
         window_ = w;
-        SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
-        if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+        // The picture is a window of 2D pictures, a few hundred thousand pixels: drawn on the CPU
+        // into the window's own buffer it needs no GL driver, whose start alone (compiling its
+        // shaders where the GL itself runs on the CPU) costs more than the companion's whole
+        // start, and a frame takes a millisecond or two. The GL renderer is the fallback.
+        SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+        if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
         renderer_ = r;
         int pw = 0, ph = 0;
         if (r) SDL_GetRendererOutputSize(r, &pw, &ph);
