@@ -71,6 +71,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         // into the window's own buffer it needs no GL driver, whose start alone (compiling its
         // shaders where the GL itself runs on the CPU) costs more than the companion's whole
         // start, and a frame takes a millisecond or two. The GL renderer is the fallback.
+        // The window's buffer is the window system's own (no GL texture behind it either).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
         if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
         renderer_ = r;
