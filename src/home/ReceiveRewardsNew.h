@@ -28,7 +28,6 @@ public:
     void layerActionDelegate(int tag, int type, engine::Object* object) override;
 
     void addAllNotification() override;
-    void getTemplateSuccess(TemplateData* tmpl) override;
     void loadSceneData() override;
 
     /// The one-key button's handler.

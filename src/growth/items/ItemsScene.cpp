@@ -7,6 +7,7 @@
 #include "protocol/Module_Mobile.h"
 #include "protocol/Notices.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/Amounts.h"
 #include "widget/util/Lists.h"
 
@@ -84,20 +85,9 @@ void ItemsScene::onExit() {
 // --- loading ------------------------------------------------------------------------------
 
 void ItemsScene::loadSceneData() {
-    if (hasTemplateData(kPriceTemplate)) priceTemplate_ = getTemplateDataByName(kPriceTemplate);
-    else requestTemplateData(kPriceTemplate);
-    if (hasTemplateData(kItemTemplate)) getTableData();
-    else requestTemplateData(kItemTemplate);
-}
-
-void ItemsScene::getTemplateSuccess(TemplateData* tmpl) {
-    if (!tmpl) return;
-    if (tmpl->getType() == kPriceTemplate) {
-        priceTemplate_ = tmpl;
-        return;
-    }
-    if (tmpl->getType() == kItemTemplate) itemTemplate_ = tmpl;
-    getTableData();
+    // The prices are read when a purchase shows; the rows need the names first.
+    whenTemplatesStored({kPriceTemplate}, nullptr);
+    whenTemplatesStored({kItemTemplate}, [this] { getTableData(); });
 }
 
 void ItemsScene::getTableData() {
@@ -107,15 +97,15 @@ void ItemsScene::getTableData() {
 }
 
 const Json::Value& ItemsScene::getTemolate_item() {
-    if (!itemTemplate_) itemTemplate_ = getTemplateDataByName(kItemTemplate);
     static const Json::Value none;
-    return itemTemplate_ ? itemTemplate_->getJson() : none;
+    TemplateData* names = storedTemplate(kItemTemplate);
+    return names ? names->getJson() : none;
 }
 
 int ItemsScene::getItem(int gridNumber) {
     static const Json::Value none;
-    return items::gridPrice(priceTemplate_ ? priceTemplate_->getJson() : none, items::priceRowId(store(), gridNumber),
-                            serverPrice_);
+    TemplateData* prices = storedTemplate(kPriceTemplate);
+    return items::gridPrice(prices ? prices->getJson() : none, items::priceRowId(store(), gridNumber), serverPrice_);
 }
 
 bool ItemsScene::isShowBuyButn() const { return items::showsBuyRow(store(), listUnlocked_); }
@@ -143,12 +133,16 @@ engine::TableViewCell* ItemsScene::tableCellAtIndex(engine::TableView* table, st
         cell->getCellTitel()->setColor(kClosedTitle);
         cell->showByButn(true);
         cell->setData(nullptr);
+        cell->buyButton()->setEnabled(!requestIsOut(requestKeyOf(ItemCell::kBuy, nullptr)));
         return cell;
     }
     Dictionary* record = recordOf(row);
     cell->getCellTitel()->setColor(kItemTitle);
     cell->showByButn(false);
     cell->setData(record);
+    // A reused cell shows its own row's buttons off while their requests are out.
+    cell->getbtn_118()->setEnabled(!requestIsOut(requestKeyOf(ItemCell::kSell, record)));
+    cell->moveButton()->setEnabled(!requestIsOut(requestKeyOf(ItemCell::kMove, record)));
     cell->getCellTitel()->setString(
         record ? items::cellTitle(getTemolate_item(), record->number("item_id"), record->number("number")) : "");
     return cell;
@@ -181,7 +175,9 @@ void ItemsScene::cellActionL(int tag, engine::Object* data) {
     auto* record = dynamic_cast<Dictionary*>(data);
     if (tag == ItemCell::kSell && record) {
         setDeleteItem(record);
-        Module_Mobile::getInstance()->sendPlayer_sell_item(engine::CocoData<short>::create(record->i16("grid_id")));
+        sendFromRow(tag, record, [record] {
+            Module_Mobile::getInstance()->sendPlayer_sell_item(engine::CocoData<short>::create(record->i16("grid_id")));
+        });
     } else if (tag == ItemCell::kBuy) {
         const int grid = items::nextGridNumber(countsKnown_ ? unlocked_ : 0, listUnlocked_);
         const int price = getItem(grid);
@@ -194,13 +190,36 @@ void ItemsScene::cellActionL(int tag, engine::Object* data) {
         const bool bag = store() == items::Store::Bag;
         showSpendMesg(
             price,
-            [bag](engine::Object* gridId) {
+            [this, bag](engine::Object* gridId) {
                 auto* id = engine::CocoData<int>::create(static_cast<int>(engine::integerOf(gridId).value_or(0)));
-                if (bag) Module_Mobile::getInstance()->sendAdd_pack_grid(id);
-                else Module_Mobile::getInstance()->sendAdd_warehouse_grid(id);
+                sendFromRow(ItemCell::kBuy, nullptr, [bag, id] {
+                    if (bag) Module_Mobile::getInstance()->sendAdd_pack_grid(id);
+                    else Module_Mobile::getInstance()->sendAdd_warehouse_grid(id);
+                });
             },
             engine::boxInt(grid));
     }
+}
+
+std::string ItemsScene::requestKeyOf(int tag, const Dictionary* record) {
+    if (tag == ItemCell::kBuy || !record) return "add_grid";
+    return rowKey(tag == ItemCell::kSell ? "sell" : "move", record->number("player_item_id"));
+}
+
+void ItemsScene::sendFromRow(int tag, Dictionary* record, const std::function<void()>& send) {
+    engine::ControlButton* button = nullptr;
+    engine::Array* rows = getData();
+    const int index = record ? getDataIndexPath(record) : (rows && rows->size() > 0 ? static_cast<int>(rows->size()) - 1 : -1);
+    engine::TableView* table = getTable();
+    if (auto* cell = table && index >= 0 ? dynamic_cast<ItemCell*>(table->cellAtIndex(static_cast<std::size_t>(index))) : nullptr) {
+        switch (tag) {
+            case ItemCell::kSell: button = cell->getbtn_118(); break;
+            case ItemCell::kMove: button = cell->moveButton(); break;
+            case ItemCell::kBuy: button = cell->buyButton(); break;
+            default: break;
+        }
+    }
+    oneRequest(button, send, requestKeyOf(tag, record));
 }
 
 // --- the answers --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // be widened a last row that buys the next grid with ingots. BackpackScene and
 // WarehouseScene are this scene in its two modes.
 
+#include <functional>
 #include <string>
 
 #include "growth/items/ItemRules.h"
@@ -25,7 +26,6 @@ public:
     using NavigationScene::setTitel;
 
     void addAllNotification() override;
-    void getTemplateSuccess(TemplateData* tmpl) override;
     void loadSceneData() override;
     /// The left title-bar button: back to the first scene.
     void leftAction(engine::Object* sender) override;
@@ -47,7 +47,7 @@ public:
     void add_grid_sucess(engine::Dictionary* reply);
     void playerSellItem(engine::Dictionary* reply);
 
-    /// The item template (names by id), read once.
+    /// The item template (names by id); null (an empty document) until it is stored.
     const Json::Value& getTemolate_item();
     /// The ingots the grid numbered `gridNumber` costs; 0 when not known.
     int getItem(int gridNumber);
@@ -69,6 +69,11 @@ protected:
     /// Removes the row of the item that a success reply names in its list `listField`; true
     /// when one was removed. When it names none on screen, the list is asked for again.
     bool removeNamedRow(engine::Dictionary* reply, const char* listField);
+    /// Sends a row button's request once: the button (of `tag`, in the row of `record`, or
+    /// the buy row's without one) stays off until it is answered.
+    void sendFromRow(int tag, engine::Dictionary* record, const std::function<void()>& send);
+    /// The key a row button's request is out under.
+    static std::string requestKeyOf(int tag, const engine::Dictionary* record);
 
 private:
     void showEmptyText();
@@ -81,7 +86,5 @@ private:
     int serverPrice_ = 0;    // the server's price of the next grid, from the list or a purchase
     bool offScreen_ = false;
     bool entered_ = false;   // entered at least once: later entries ask for the list again
-    engine::Ref<TemplateData> priceTemplate_;
-    engine::Ref<TemplateData> itemTemplate_;
     engine::Ref<engine::Dictionary> deleteItem_;
 };

@@ -661,6 +661,18 @@ void GameHost::setReply(const std::string& action, const std::string& json) {
     state_->replies[action] = value;
 }
 
+void GameHost::editReply(const std::string& action, const std::function<void(Json::Value&)>& edit) {
+    std::lock_guard lock(state_->mutex);
+    Json::Value& entry = state_->replies[action];
+    if (entry.isArray()) {
+        for (auto& message : entry)
+            if (message.get("message", action).asString() == action) edit(message["fields"]);
+        return;
+    }
+    if (!entry.isObject()) entry = Json::Value(Json::objectValue);
+    edit(entry);
+}
+
 void GameHost::setSilent(const std::string& action) {
     std::lock_guard lock(state_->mutex);
     state_->silent.insert(action);

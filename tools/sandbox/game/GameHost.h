@@ -13,7 +13,10 @@
 // Fields left out are sent as 0, an empty text or an empty list. A text "${name}" is
 // replaced by the value of `setVariable(name, ...)` (the cross-server port, for instance).
 
+#include <json/json.h>
+
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -88,6 +91,10 @@ public:
     std::string dataError() const;
     /// Replaces the answer to one request (the same shape as a data file's entry).
     void setReply(const std::string& action, const std::string& json);
+    /// Changes the answer to one request in place: `edit` gets its fields (those of each
+    /// message of the request's own name, when the answer is several messages; an empty
+    /// object when there is no answer yet).
+    void editReply(const std::string& action, const std::function<void(Json::Value& fields)>& edit);
     /// Answers nothing to this request.
     void setSilent(const std::string& action);
     /// Sends a message to every connected client now.
