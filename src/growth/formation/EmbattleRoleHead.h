@@ -52,6 +52,10 @@ public:
     void showPicture(bool shown);
     bool isSelected() const;
 
+protected:
+    /// The selection mark of a head whose own view puts it elsewhere.
+    void setSelectionSprite(engine::Sprite* mark) { selected_ = mark; }
+
 private:
     engine::Sprite* head_ = nullptr;      // child
     engine::Sprite* quality_ = nullptr;   // child, optional

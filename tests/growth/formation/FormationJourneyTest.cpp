@@ -2,7 +2,6 @@
 // heads, over real sockets to the sandbox game host, which the tests turn into the server's
 // state of each moment.
 
-#include "app/native/HostBridge.h"
 #include "engine/controls/Touch.h"
 #include "growth/formation/EmbattleScene.h"
 #include "model/TemplateData.h"
@@ -13,14 +12,8 @@ using journey::HasField;
 
 namespace {
 
-class Phone : public app::HostBridge {
-public:
-    void getApplicationInfo() override {
-        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
-                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
-    }
-    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
-};
+/// The formation's function state on the home hub.
+constexpr int kFormationFunction = 19;
 
 std::string role(int id, const char* name, int sign, int deploy, int mainRole = 0) {
     return R"({ "player_role_id": )" + std::to_string(id) + R"(, "is_main_role": )" + std::to_string(mainRole) +
@@ -41,17 +34,11 @@ std::string formationWith(const std::string& extraGrid = "", int benchRoleDeploy
            grid(5, 1002) + "," + grid(8, 1003) + extraGrid + " ] }";
 }
 
-class Formation : public journey::Journey {
+class Formation : public journey::PhoneJourney {
 protected:
-    static void SetUpTestSuite() {
-        static Phone phone;
-        app::installHost(&phone);
-    }
-    static void TearDownTestSuite() { app::installHost(nullptr); }
-
     Formation() {
-        host().setReply("get_player_info", R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "coins": 356000,
-                                                "power": 96, "vip_level": 3, "main_role_id": 1001 })");
+        // Level 88: grid 9 (level 100) stays sealed. The formation function is open.
+        setPlayer({.level = 88, .functions = {{kFormationFunction, hosts::kFunctionOpen}}});
         host().setReply("super_deploy_list", formationWith());
         host().setReply("up_super_deploy", R"({ "result": 0 })");
         host().setReply("down_super_deploy", R"({ "result": 0 })");

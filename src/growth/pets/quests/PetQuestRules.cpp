@@ -74,6 +74,27 @@ std::vector<int> monsterXs(int monsters, int width) {
 int slotY(int height) { return 50 + share(0.43, height); }
 int monsterY(int height) { return 50 + share(0.63, height); }
 
+std::vector<int> rowHeadXs(int count, int headWidth) {
+    std::vector<int> xs;
+    const int step = headWidth + 20 + (count >= 4 ? 15 : 0);
+    for (int i = 0; i < count; ++i) {
+        const int away = (i + 1) / 2;
+        xs.push_back(360 + (i % 2 == 1 ? away : -away) * step);
+    }
+    return xs;
+}
+
+std::vector<int> rowHeadNumbers(const std::vector<int>& xs) {
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        int leftOf = 0;
+        for (std::size_t j = 0; j < xs.size(); ++j)
+            if (xs[j] < xs[i] || (xs[j] == xs[i] && j < i)) ++leftOf;
+        numbers.push_back(leftOf + 1);
+    }
+    return numbers;
+}
+
 int frameOfQuality(int quality) { return quality >= 5 && quality <= 7 ? quality - 4 : quality; }
 
 std::optional<int> templateQuality(const Json::Value& petTemplate, std::int64_t petId) {

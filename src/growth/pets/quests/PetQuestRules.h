@@ -64,6 +64,12 @@ std::vector<int> monsterXs(int monsters, int width);
 int slotY(int height);
 int monsterY(int height);
 
+/// The earlier assignment view's rows: the centre x of each of `count` heads `headWidth` wide,
+/// laid out from x 360 alternately right and left (steps of the width plus 20, plus 15 more
+/// in rows of four or more), in laying order; and each head's number, 1 to n from the left.
+std::vector<int> rowHeadXs(int count, int headWidth);
+std::vector<int> rowHeadNumbers(const std::vector<int>& xs);
+
 /// The frame number of a pet's quality: 5, 6 and 7 take the frames of 1, 2 and 3.
 int frameOfQuality(int quality);
 

@@ -2,7 +2,6 @@
 // sockets to the sandbox game host, which the tests turn into the server's state of each
 // moment.
 
-#include "app/native/HostBridge.h"
 #include "engine/controls/Touch.h"
 #include "growth/pets/quests/Pet_TaskAcceptScene.h"
 #include "growth/pets/quests/Pet_TaskScene.h"
@@ -16,14 +15,8 @@ using journey::HasField;
 
 namespace {
 
-class Phone : public app::HostBridge {
-public:
-    void getApplicationInfo() override {
-        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
-                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
-    }
-    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
-};
+/// The pet quests' function state in the function hall.
+constexpr int kPetQuestFunction = 25;
 
 /// One quest of the list reply.
 std::string quest(int id, int hours, int seconds, int accept, int complete, int award, const std::string& monsters,
@@ -49,15 +42,10 @@ std::string pet(int id, int quality, int onQuest = 5) {
            R"(, "is_on_quest": )" + std::to_string(onQuest) + " } }";
 }
 
-class PetQuests : public journey::Journey {
+class PetQuests : public journey::PhoneJourney {
 protected:
-    static void SetUpTestSuite() {
-        static Phone phone;
-        app::installHost(&phone);
-    }
-    static void TearDownTestSuite() { app::installHost(nullptr); }
-
     PetQuests() {
+        setPlayer({.functions = {{kPetQuestFunction, hosts::kFunctionOpen}}});
         host().setReply("get_courtyard_pet_quest_list",
                         list(quest(101, 2, 0, 5, 0, 0, monster(201, 32) + "," + monster(202, 35), R"({ "pet_id": 22 })") +
                              "," + quest(102, 4, 5, 0, 231, 0, monster(203, 40)) + "," +

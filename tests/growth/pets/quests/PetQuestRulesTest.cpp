@@ -121,3 +121,12 @@ TEST(PetQuestRules, MovesKeepEachPetInOnePlace) {
     EXPECT_TRUE(none.lineUp().empty());
     EXPECT_FALSE(none.move(0, -1));
 }
+
+TEST(PetQuestRules, TheEarlierViewLaysHeadsOutFromTheMiddle) {
+    EXPECT_EQ(rowHeadXs(3, 137), (std::vector<int>{360, 517, 203}));
+    EXPECT_EQ(rowHeadXs(5, 137), (std::vector<int>{360, 532, 188, 704, 16})) << "wider steps from four heads";
+    EXPECT_EQ(rowHeadXs(1, 137), (std::vector<int>{360}));
+    EXPECT_TRUE(rowHeadXs(0, 137).empty());
+    EXPECT_EQ(rowHeadNumbers(rowHeadXs(3, 137)), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(rowHeadNumbers(rowHeadXs(5, 137)), (std::vector<int>{3, 4, 2, 5, 1}));
+}
