@@ -7,21 +7,9 @@
 namespace {
 
 constexpr std::pair<ActivityScene, std::string_view> kNames[] = {
-    {ActivityScene::FactionActivityScene, "FactionActivityScene"},
-    {ActivityScene::GoodActivityScene, "GoodActivityScene"},
-    {ActivityScene::XianJieActionScene, "XianJieActionScene"},
-    {ActivityScene::ImmortalFactionActivityScene, "ImmortalFactionActivityScene"},
-    {ActivityScene::PickXiantaoScene, "PickXiantaoScene"},
-    {ActivityScene::DukeGuanScene, "DukeGuanScene"},
-    {ActivityScene::LittleHelperScene, "LittleHelperScene"},
-    {ActivityScene::SmilesOfFortuneScene, "SmilesOfFortuneScene"},
-    {ActivityScene::HappinessFallingSkyScene, "HappinessFallingSkyScene"},
-    {ActivityScene::PlutusRuneScene, "PlutusRuneScene"},
-    {ActivityScene::HuntingMonsterScene, "HuntingMonsterScene"},
-    {ActivityScene::CornucopiaScene, "CornucopiaScene"},
-    {ActivityScene::FiveElementScene, "FiveElementScene"},
-    {ActivityScene::ChaoSpaceScene, "ChaoSpaceScene"},
-    {ActivityScene::FishScene, "FishScene"},
+#define COMPANION_SCREEN_NAME(name) {ActivityScene::name, #name},
+    COMPANION_ACTIVITY_SCENES(COMPANION_SCREEN_NAME)
+#undef COMPANION_SCREEN_NAME
 };
 
 /// The entries the screens have taken; made on first use, so that screens may register

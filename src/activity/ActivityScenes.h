@@ -7,28 +7,36 @@
 //     const bool kRegistered = registerActivityScene(ActivityScene::FishScene,
 //                                                    []() -> BasicScene* { return FishScene::create(); });
 //
-// Until then the entry opens the page of a function that is not open.
+// Until then the entry opens the page of a function that is not open. The list below is the
+// only place a screen is named: one line makes its enumerator, its name for logs and its
+// place in `kActivityScenes`.
 
 #include <string_view>
 
 class BasicScene;
 
+#define COMPANION_ACTIVITY_SCENES(SCREEN)                                                                    \
+    SCREEN(FactionActivityScene)         /* the alliance activities on the home server (icon hub) */         \
+    SCREEN(GoodActivityScene)            /* the contests and sign-in activities (icon hub) */                \
+    SCREEN(XianJieActionScene)           /* the cross-server activities (icon hub) */                        \
+    SCREEN(ImmortalFactionActivityScene) /* the cross-server alliance; reads LanguageManage::G_UnionLevel */ \
+    SCREEN(PickXiantaoScene)             /* peach picking */                                                 \
+    SCREEN(DukeGuanScene)                /* incense offering */                                              \
+    SCREEN(LittleHelperScene)            /* the little assistant */                                          \
+    SCREEN(SmilesOfFortuneScene)         /* fortune dice */                                                  \
+    SCREEN(HappinessFallingSkyScene)     /* the falling-sky draw */                                          \
+    SCREEN(PlutusRuneScene)              /* the fortune rune */                                              \
+    SCREEN(HuntingMonsterScene)          /* the demon hunt */                                                \
+    SCREEN(CornucopiaScene)              /* the cornucopia */                                                \
+    SCREEN(FiveElementScene)             /* the five-element slot draw */                                    \
+    SCREEN(ChaoSpaceScene)               /* the chaos-void beast hunt */                                     \
+    SCREEN(FishScene)                    /* fishing (takes its replies through processData) */               \
+    /* a new screen: one line above this one */
+
 enum class ActivityScene {
-    FactionActivityScene,          // the alliance activities on the home server (icon hub)
-    GoodActivityScene,             // the contests and sign-in activities (icon hub)
-    XianJieActionScene,            // the cross-server activities (icon hub)
-    ImmortalFactionActivityScene,  // the cross-server alliance; reads LanguageManage::G_UnionLevel
-    PickXiantaoScene,              // peach picking
-    DukeGuanScene,                 // incense offering
-    LittleHelperScene,             // the little assistant
-    SmilesOfFortuneScene,          // fortune dice
-    HappinessFallingSkyScene,      // the falling-sky draw
-    PlutusRuneScene,               // the fortune rune
-    HuntingMonsterScene,           // the demon hunt
-    CornucopiaScene,               // the cornucopia
-    FiveElementScene,              // the five-element slot draw
-    ChaoSpaceScene,                // the chaos-void beast hunt
-    FishScene,                     // fishing (takes its replies through processData)
+#define COMPANION_SCREEN_ENUMERATOR(name) name,
+    COMPANION_ACTIVITY_SCENES(COMPANION_SCREEN_ENUMERATOR)
+#undef COMPANION_SCREEN_ENUMERATOR
 };
 
 /// A new scene of the screen, or null when its set-up fails.
@@ -39,14 +47,9 @@ bool registerActivityScene(ActivityScene screen, BasicScene* (*create)());
 bool isBuilt(ActivityScene screen);
 /// The screen's class name, for logs.
 std::string_view activitySceneName(ActivityScene screen);
-/// Every entry, in the order above.
+/// Every entry, in the order of the list.
 inline constexpr ActivityScene kActivityScenes[] = {
-    ActivityScene::FactionActivityScene,     ActivityScene::GoodActivityScene,
-    ActivityScene::XianJieActionScene,       ActivityScene::ImmortalFactionActivityScene,
-    ActivityScene::PickXiantaoScene,         ActivityScene::DukeGuanScene,
-    ActivityScene::LittleHelperScene,        ActivityScene::SmilesOfFortuneScene,
-    ActivityScene::HappinessFallingSkyScene, ActivityScene::PlutusRuneScene,
-    ActivityScene::HuntingMonsterScene,      ActivityScene::CornucopiaScene,
-    ActivityScene::FiveElementScene,         ActivityScene::ChaoSpaceScene,
-    ActivityScene::FishScene,
+#define COMPANION_SCREEN_ENTRY(name) ActivityScene::name,
+    COMPANION_ACTIVITY_SCENES(COMPANION_SCREEN_ENTRY)
+#undef COMPANION_SCREEN_ENTRY
 };

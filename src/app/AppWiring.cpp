@@ -5,6 +5,7 @@
 #include "home/HomeScene.h"
 #include "link/PINetwork.h"
 #include "model/UserinfoModel.h"
+#include "protocol/ReplyScene.h"
 #include "scene/model/QAVModelScene.h"
 #include "scene/stack/SceneControl.h"
 #include "text/LanguageManage.h"
@@ -14,6 +15,8 @@ void wireLayers() {
     link.currentScene = []() -> LinkScene* {
         return dynamic_cast<LinkScene*>(SceneControl::getInstance()->getCurrentScene());
     };
+    // The few replies handed over whole go to the scene on screen.
+    replies::sceneOnScreen() = []() -> ReplyScene* { return SceneControl::getInstance()->getCurrentScene(); };
     link.serverVersion = [] { return UserinfoModel::getInstanceModel()->serverVersion; };
     link.chosenServer = [] {
         engine::Dictionary* account = UserinfoModel::getInstanceModel()->getAccountinfo();
@@ -27,7 +30,6 @@ void wireLayers() {
     // The level decides whether the cross-server link asks for the player's alliance.
     link.playerLevel = [] { return LanguageManage::getInstance()->get_G_UserLevel(); };
     link.keepStLoginInfo = [](engine::Dictionary* info) { SceneControl::getInstance()->set(info, "st_login_info"); };
-    link.playerLevel = [] { return LanguageManage::getInstance()->get_G_UserLevel(); };
     link.markFirstLink = [] { HomeScene::isFirstLink = true; };
 
     AccountPages& pages = AccountPages::shared();

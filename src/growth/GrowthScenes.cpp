@@ -7,19 +7,9 @@
 namespace {
 
 constexpr std::pair<GrowthScene, std::string_view> kNames[] = {
-    {GrowthScene::BackpackScene, "BackpackScene"},
-    {GrowthScene::WarehouseScene, "WarehouseScene"},
-    {GrowthScene::MissionListScene, "MissionListScene"},
-    {GrowthScene::EmbattleScene, "EmbattleScene"},
-    {GrowthScene::HerbalGardenGrowList, "HerbalGardenGrowList"},
-    {GrowthScene::MysteriousBusinessmanScene, "MysteriousBusinessmanScene"},
-    {GrowthScene::PetSence, "PetSence"},
-    {GrowthScene::LingMaiScene, "LingMaiScene"},
-    {GrowthScene::HuntingLifeScene, "HuntingLifeScene"},
-    {GrowthScene::DragonUpScene, "DragonUpScene"},
-    {GrowthScene::SkillBookScene, "SkillBookScene"},
-    {GrowthScene::Pet_HouseScene, "Pet_HouseScene"},
-    {GrowthScene::Pet_TaskScene, "Pet_TaskScene"},
+#define COMPANION_SCREEN_NAME(name) {GrowthScene::name, #name},
+    COMPANION_GROWTH_SCENES(COMPANION_SCREEN_NAME)
+#undef COMPANION_SCREEN_NAME
 };
 
 /// The entries the screens have taken; made on first use, so that screens may register

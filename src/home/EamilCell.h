@@ -2,7 +2,7 @@
 // One row of the mailbox: the mail icon, the first words of the notice and its date.
 
 #include "engine/graphics/Label.h"
-#include "scene/nodes/CCTableCell.h"
+#include "widget/nodes/CCTableCell.h"
 
 class EamilCell : public engine::Make<EamilCell, CCTableCellText> {
 public:

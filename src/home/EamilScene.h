@@ -4,7 +4,7 @@
 
 #include "home/EamilTableLayer.h"
 #include "scene/bases/HasBottomBaeScene.h"
-#include "scene/nodes/LayerActionDelegate.h"
+#include "widget/nodes/LayerActionDelegate.h"
 
 class EamilScene : public engine::Make<EamilScene, HasBottomBaeScene>, public LayerActionDelegate {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/nodes/TableLayer.h"
+#include "widget/nodes/TableLayer.h"
 
 class EamilTableLayer : public engine::Make<EamilTableLayer, TableLayer> {
 public:

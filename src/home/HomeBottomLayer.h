@@ -4,7 +4,7 @@
 #include <string>
 
 #include "home/HomeDelegates.h"
-#include "scene/nodes/BasicNode.h"
+#include "widget/nodes/BasicNode.h"
 
 class HomeBottomLayer : public engine::Make<HomeBottomLayer, BasicNode> {
 public:

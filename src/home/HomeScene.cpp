@@ -79,11 +79,8 @@ void HomeScene::loadSceneData() {
     if (!isFirstLink) return;
     isFirstLink = false;
     PINetwork::getInstance()->connectToHost();
-    if (hasTemplateData(kFunctionTemplate)) loadGameFunction();
-    else requestTemplateData(kFunctionTemplate);
+    whenTemplatesStored({kFunctionTemplate}, [this] { loadGameFunction(); });
 }
-
-void HomeScene::getTemplateSuccess(TemplateData*) { loadGameFunction(); }
 
 void HomeScene::loadGameFunction() {
     engine::logLine("成功获得游戏权值模板xxxxxxxxxxxxxx");

@@ -34,7 +34,6 @@ public:
 
     void addAllNotification() override;
     void loadSceneData() override;
-    void getTemplateSuccess(TemplateData* tmpl) override;
     void upUserIngot(engine::CCUInt* ingots) override;
     void onEnter() override;
     void onExit() override;

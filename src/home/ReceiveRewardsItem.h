@@ -6,7 +6,7 @@
 #include "engine/controls/ControlButton.h"
 #include "engine/core/Value.h"
 #include "engine/graphics/Label.h"
-#include "scene/nodes/BasicCCLayer.h"
+#include "widget/nodes/BasicCCLayer.h"
 
 class ReceiveRewardsItem : public engine::Make<ReceiveRewardsItem, BasicCCLayer> {
 public:

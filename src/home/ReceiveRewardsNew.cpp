@@ -94,13 +94,8 @@ void ReceiveRewardsNew::addAllNotification() {
 // --- loading --------------------------------------------------------------------------
 
 void ReceiveRewardsNew::loadSceneData() {
-    if (hasTemplateData(kGiftTemplate)) requestLists();
-    else requestTemplateData(kGiftTemplate);
-}
-
-void ReceiveRewardsNew::getTemplateSuccess(TemplateData*) {
-    // Any template may arrive; the lists are asked for once, as soon as the gift names are there.
-    if (!listsRequested_ && hasTemplateData(kGiftTemplate)) requestLists();
+    // The lists are asked for once, as soon as the gift names are there.
+    whenTemplatesStored({kGiftTemplate}, [this] { requestLists(); });
 }
 
 void ReceiveRewardsNew::requestLists() {
@@ -450,8 +445,8 @@ void ReceiveRewardsNew::end_gift_random_award(Dictionary* reply) {
     if (!current_ || current_->kind() != rewards::kEndGiftRow) return;
     Dictionary* data = current_->getdata();
     if (paidDouble_ == current_) {
-        // Only the doubling is paid for; the free draw of an all-zero gift costs nothing.
-        userModel_->setWillSpendIngot(-data->i16("ingot"));
+        // Only the doubling is paid for (its confirmation holds the spend for this request);
+        // the free draw of an all-zero gift costs nothing.
         userModel_->clearWillSpend();
         paidDouble_ = nullptr;
     }

@@ -9,7 +9,7 @@
 #include "engine/controls/ScrollView.h"
 #include "home/ReceiveRewardsItem.h"
 #include "scene/bases/HasBottomBaeScene.h"
-#include "scene/nodes/LayerActionDelegate.h"
+#include "widget/nodes/LayerActionDelegate.h"
 
 class ReceiveRewardsNew : public engine::Make<ReceiveRewardsNew, HasBottomBaeScene>, public LayerActionDelegate {
 public:
@@ -28,7 +28,6 @@ public:
     void layerActionDelegate(int tag, int type, engine::Object* object) override;
 
     void addAllNotification() override;
-    void getTemplateSuccess(TemplateData* tmpl) override;
     void loadSceneData() override;
 
     /// The one-key button's handler.

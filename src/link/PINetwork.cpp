@@ -17,6 +17,7 @@ namespace {
 constexpr unsigned kCrossModule = 200;
 constexpr unsigned kStLoginInfoAction = 0;  // get_st_login_info rides the main connection
 constexpr int kStUnionLevel = 100;
+constexpr std::size_t kRecentlySentKept = 8;  // a confirmation sends one request, perhaps two
 
 const char* typeName(SOCKETTYPE t) { return t == SOCKET_XIANJIE ? "cross-server" : "main"; }
 
@@ -67,10 +68,18 @@ void PINetwork::sendPacket(std::string_view moduleName, std::string_view actionN
     CCSocket* socket = (moduleId == kCrossModule && actionId != kStLoginInfoAction) ? cross_.get() : main_.get();
     if (socket->getIsConnect()) {
         socket->send(std::move(packet));
+        recentlySent_.push_back({requestKey(moduleId, actionId), ++sentCount_});
+        if (recentlySent_.size() > kRecentlySentKept) recentlySent_.pop_front();
         return;
     }
     if (services_.showText) services_.showText("socket_model_server_cut");
     engine::post("accountOtherLogin");
+}
+
+std::optional<SentRequest> PINetwork::sentAfter(std::uint64_t serial) const {
+    for (const SentRequest& sent : recentlySent_)
+        if (sent.serial > serial) return sent;
+    return std::nullopt;
 }
 
 void PINetwork::tellScene(SOCKETTYPE type, bool connected) {
@@ -138,6 +147,7 @@ void PINetwork::connectToSTHost(engine::Dictionary& info) {
 void PINetwork::stopLink() {
     main_->close();
     cross_->close();
+    engine::post(link_notice::kLinkLost);
     if (services_.clearGameData) services_.clearGameData();
 }
 
@@ -164,11 +174,15 @@ void PINetwork::processData(std::span<const std::uint8_t> body, unsigned moduleI
         engine::logf("reply %u/%u (%s) longer than its template: %zu bytes left over", moduleId, actionId,
                      down->actionName.c_str(), result.bytesLeft);
     }
+    engine::post(link_notice::kReplyArrived, engine::CCUInt::create(requestKey(moduleId, actionId)));
     if (dispatcher_) dispatcher_(moduleId, actionId, *reply);
     else engine::logf("reply %u/%u: no dispatcher", moduleId, actionId);
 }
 
-void PINetwork::disConnect(CCSocket* socket) { tellScene(static_cast<SOCKETTYPE>(socket->getTag()), false); }
+void PINetwork::disConnect(CCSocket* socket) {
+    engine::post(link_notice::kLinkLost);
+    tellScene(static_cast<SOCKETTYPE>(socket->getTag()), false);
+}
 
 void PINetwork::_purgeRelease() {
     main_->close();

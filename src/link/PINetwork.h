@@ -6,7 +6,9 @@
 // the chosen server, the texts, the user model's reset. The application fills them at start.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +38,25 @@ struct LinkServices {
     std::function<void()> markFirstLink;
 };
 
+/// One request as the link knows it: the module and action ids in one number. A reply carries
+/// the ids of the request it answers.
+inline constexpr std::uint32_t requestKey(unsigned moduleId, unsigned actionId) {
+    return (moduleId & 0xffffu) << 16 | (actionId & 0xffffu);
+}
+
+namespace link_notice {
+/// A reply arrived, before its processors run; the object is a `CCUInt` of its `requestKey`.
+inline constexpr const char* kReplyArrived = "linkReplyArrived";
+/// A connection was lost or closed (no object).
+inline constexpr const char* kLinkLost = "linkLost";
+}  // namespace link_notice
+
+/// A request handed to a connection, numbered in the order they went out (from 1).
+struct SentRequest {
+    std::uint32_t key = 0;
+    std::uint64_t serial = 0;
+};
+
 class PINetwork : public CCSocketDelegate {
 public:
     using Dispatcher = std::function<void(unsigned moduleId, unsigned actionId, engine::Dictionary& reply)>;
@@ -53,6 +74,12 @@ public:
 
     /// Encodes a request with its template and queues it on its connection.
     void sendPacket(std::string_view moduleName, std::string_view actionName, engine::Dictionary& fields);
+
+    /// The number of the last request handed to a connection (0 before the first).
+    std::uint64_t sentCount() const { return sentCount_; }
+    /// The first request handed to a connection after the one numbered `serial`, if it is
+    /// among the last few; none when nothing went out since.
+    std::optional<SentRequest> sentAfter(std::uint64_t serial) const;
 
     /// Opens the main connection to the chosen server.
     void connectToHost();
@@ -88,6 +115,8 @@ private:
     LinkServices services_;
     Dispatcher dispatcher_;
     bool isOtherPlaceLogin_ = false;
+    std::uint64_t sentCount_ = 0;
+    std::deque<SentRequest> recentlySent_;
 };
 
 /// Reads a port from a text or a number: 1 to 65535, else none.

@@ -5,7 +5,9 @@
 #include <json/json.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Value.h"
 
@@ -35,3 +37,19 @@ const Json::Value* templateRowById(const Json::Value& rows, std::int64_t id);
 /// The text a template that maps ids written in decimal to texts gives `id` (the "item"
 /// template maps item ids to names); empty when it names no such id.
 std::string templateTextById(const Json::Value& map, std::int64_t id);
+
+/// The name a Part gives a row that a template lacks, where it asks for one.
+inline constexpr const char* kUnknownName = "未知";
+
+/// The row of id `id` in a template: an array of rows whose "id" reads as `id`, or an object
+/// keyed by the id in decimal (whose values are rows or plain texts). Null when the template
+/// is missing (null), is of another shape, or has no such row: never a read of nothing.
+const Json::Value* templateRow(const Json::Value& document, std::int64_t id);
+const Json::Value* templateRow(const TemplateData* tmpl, std::int64_t id);
+/// The name of the row of id `id`: the row itself when it is a text or a number, else its text under
+/// `field`; when there is none (no template, no row, an empty text) `fallback`, and without a
+/// fallback the id in decimal.
+std::string templateName(const Json::Value& document, std::int64_t id, std::string_view field = "name",
+                         std::optional<std::string> fallback = std::nullopt);
+std::string templateName(const TemplateData* tmpl, std::int64_t id, std::string_view field = "name",
+                         std::optional<std::string> fallback = std::nullopt);

@@ -60,9 +60,24 @@ void UserinfoModel::upPowerByChangeNum(std::int32_t change) {
 }
 
 void UserinfoModel::clearWillSpend() {
+    if (spendRequest_ && spendRequest_ != replying_) return;  // another request's spend
     const std::int32_t spend = willSpend_;
     willSpend_ = 0;
+    spendRequest_.reset();
     upIngotByChangeNum(spend);
+}
+
+void UserinfoModel::confirmSpend(std::int32_t change, std::uint32_t request) {
+    willSpend_ = change;
+    spendRequest_ = request;
+}
+
+void UserinfoModel::endReply() {
+    if (spendRequest_ && spendRequest_ == replying_) {
+        willSpend_ = 0;  // its request was answered without a success
+        spendRequest_.reset();
+    }
+    replying_.reset();
 }
 
 void UserinfoModel::upCoins(std::uint32_t amount) { engine::post("upUserConis", engine::CCUInt::create(amount)); }
@@ -121,6 +136,8 @@ void UserinfoModel::resetGameState() {
     gridCounts_.reset();
     buyPowerData_.reset();
     inGame_ = false;
+    willSpend_ = 0;  // a spend of the last link's request is never booked on the next one
+    spendRequest_.reset();
     extraPower_ = 0;
     ingot_ = 0;
     power_ = 0;

@@ -6,6 +6,7 @@
 #include <json/json.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Value.h"
@@ -80,8 +81,14 @@ public:
     engine::Dictionary* getGiftDataMesseg() const { return giftData_.get(); }
     void setGiftDataMesseg(engine::Dictionary* v) { giftData_ = v; }
 
+    /// The pending spend (a negative change of the ingots), 0 when none.
     std::int32_t getWillSpendIngot() const { return willSpend_; }
-    void setWillSpendIngot(std::int32_t v) { willSpend_ = v; }
+    /// A pending spend that belongs to no request: the next booking takes it, whatever the
+    /// reply. Screens confirm spends for their request instead (`confirmSpend`).
+    void setWillSpendIngot(std::int32_t v) {
+        willSpend_ = v;
+        spendRequest_.reset();
+    }
     std::int32_t getPeach_lv() const { return peachLevel_; }
     void setPeach_lv(std::int32_t v) { peachLevel_ = v; }
     std::int32_t getYuLongLing() const { return tokenCount_; }
@@ -98,8 +105,19 @@ public:
     void upIngotByChangeNum(std::int32_t change);
     /// Spends extra power first; power never drops below 0; posts "up_power".
     void upPowerByChangeNum(std::int32_t change);
-    /// Books the pending spend and clears it.
+    /// Books the pending spend and clears it. A spend confirmed for a request is booked only
+    /// while a reply of that request is handled; any other call leaves it pending.
     void clearWillSpend();
+    /// The player confirmed spending `change` (negative) on the request `request` (the link's
+    /// `requestKey`); replaces any older pending spend.
+    void confirmSpend(std::int32_t change, std::uint32_t request);
+    /// The request the pending spend belongs to, if any.
+    std::optional<std::uint32_t> spendRequest() const { return spendRequest_; }
+    /// The dispatcher brackets every reply with these: a spend confirmed for the reply's
+    /// request is booked by `clearWillSpend` (its success) and dropped when the reply ends
+    /// without it (a refusal, a reply cut short). Replies of other requests never touch it.
+    void beginReply(std::uint32_t request) { replying_ = request; }
+    void endReply();
     /// Posts "upUserConis" with the amount.
     void upCoins(std::uint32_t amount);
     /// Holds new grid counts, then posts "upItemNum" with them.
@@ -130,4 +148,6 @@ private:
     engine::Ref<TemplateData> gameFunction_;
     engine::Ref<engine::Dictionary> buyPowerData_, gridCounts_, moralInfo_, functionList_, giftData_;
     std::int32_t willSpend_ = 0, peachLevel_ = 0, tokenCount_ = 0;
+    std::optional<std::uint32_t> spendRequest_;  // none: a spend of no request
+    std::optional<std::uint32_t> replying_;     // the request whose reply is being handled
 };

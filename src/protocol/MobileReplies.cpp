@@ -34,8 +34,7 @@ const PostRow kPosts[] = {
     {"get_new_top_war_sign_up_state"}, {"get_new_top_war_bet"}, {"get_sign_in_info"},
     {"get_player_dragonball_info"}, {"dragonball_sacrifice"}, {"get_player_dragonball_pack"},
     {"player_forbidden_book_info"}, {"explore_forbidden_book"}, {"player_skill_book_pack"},
-    {"player_can_juan_pack"}, {"get_player_space_find_info"}, {"do_space_find"}, {"get_space_find"},
-    {"buy_space_find_count"}, {"get_player_chaos_pack"},
+    {"player_can_juan_pack"}, {"get_player_space_find_info"}, {"get_space_find"}, {"get_player_chaos_pack"},
     // Posted under a name of their own.
     {"get_player_super_gift", "getGiftList"},
     {"get_remain_incense_times", "DukeGuanMessage"},
@@ -186,7 +185,7 @@ const ResultTable kResultTables[] = {
       {131, {show("YYZZ_xian_lu_bu_zhu")}},
       {132, {show("XIAN_LING_ZHONG_ZI_BU_ZU")}}}},
     {"clear_farmland_cd",  // 93
-     {{6, {post("clear_farmland_cd")}},
+     {{6, {bookSpend, post("clear_farmland_cd")}},
       {139, {show("message_content_INSUFFICIENT_INGOT")}}}},
     {"buy_coin_tree_count",  // 104
      {{6, {post("buy_coin_tree_count"), bookSpend}},
@@ -255,7 +254,7 @@ const ResultTable kResultTables[] = {
       {6, {post("agate_list")}}}},
     {"agate_use",  // 147
      {{1, {show("socket_model_AGATE_USE_FAILED")}},
-      {6, {post("agate_use")}},
+      {6, {bookSpend, post("agate_use")}},
       {115, {show("socket_model_jixinggaozhao_NO_ENOUGH_TIMES")}},
       {186, {show("message_content_INSUFFICIENT_INGOT")}}}},
     {"get_game_function_end_gift",  // 151
@@ -289,10 +288,10 @@ const ResultTable kResultTables[] = {
       {221, {show("YI_JING_QIAN_DAO")}}}},
     {"player_repair_sign_in",  // 172
      {{1, {show("QIAN_DAO_SHI_BAI")}},
-      {6, {show("QIAN_DAO_CHENG_GONG"), post("player_repair_sign_in")}},
+      {6, {bookSpend, show("QIAN_DAO_CHENG_GONG"), post("player_repair_sign_in")}},
       {10, {show("message_content_INSUFFICIENT_INGOT")}}}},
     {"laba_draw",  // 174
-     {{6, {post("five_element_laba_draw")}},
+     {{6, {bookSpend, post("five_element_laba_draw")}},
       {10, {show("message_content_INSUFFICIENT_INGOT")}},
       {111, {show("lie_yao_NO_ENOUGH_COIN")}},
       {115, {show("lie_yao_NO_ENOUGH_TIMES")}},
@@ -338,6 +337,14 @@ void Module_Mobile::addProcessors() {
         table.add(action, [answered](Dictionary&) { return answered ? 1 : -1; });
     }
     table.addResultTables(kResultTables);
+    // Paid searches: posted whatever the result, the spend booked on success.
+    for (const char* action : {"do_space_find", "buy_space_find_count"}) {
+        table.add(action, [action](Dictionary& reply) {
+            if (codeOf(reply) == 6) UserinfoModel::getInstanceModel()->clearWillSpend();
+            engine::post(action, &reply);
+            return 1;
+        });
+    }
 
     using Member = int (Module_Mobile::*)(Dictionary&);
     static const std::pair<const char*, Member> kMembers[] = {

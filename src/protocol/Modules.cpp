@@ -2,6 +2,7 @@
 #include "engine/core/Notifications.h"
 #include "link/PINetwork.h"
 #include "messages/Catalogue.h"
+#include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Module_St_mobile.h"
 #include "protocol/ProtocalHandler.h"
@@ -70,8 +71,20 @@ void ProcessorTable::run(int actionId, engine::Dictionary& reply) const {
 void ProtocalHandler::handle() {
     engine::logLine("PIProtocolProcParser接口下发成功!!!!!!!!!!!!!!!!!!!!");
     if (!reply_ || !messages::findAction(moduleId_, actionId_)) return;
-    if (moduleId_ == Module_Mobile::kModuleId) Module_Mobile::getInstance()->processors().run(actionId_, *reply_);
-    else if (moduleId_ == Module_St_mobile::kModuleId) Module_St_mobile::getInstance()->processors().run(actionId_, *reply_);
+    const ProcessorTable* table = moduleId_ == Module_Mobile::kModuleId      ? &Module_Mobile::getInstance()->processors()
+                                  : moduleId_ == Module_St_mobile::kModuleId ? &Module_St_mobile::getInstance()->processors()
+                                                                             : nullptr;
+    if (!table) return;
+    if (table->count(actionId_) == 0) {
+        table->run(actionId_, *reply_);  // logs that it has no processor yet
+        return;
+    }
+    // A spend confirmed for this request is booked by its success while the processors run,
+    // and dropped by any other answer.
+    UserinfoModel* user = UserinfoModel::getInstanceModel();
+    user->beginReply(requestKey(static_cast<unsigned>(moduleId_), static_cast<unsigned>(actionId_)));
+    table->run(actionId_, *reply_);
+    user->endReply();
 }
 
 void ProtocalHandler::install() {

@@ -2,8 +2,6 @@
 
 #include "engine/core/Notifications.h"
 #include "model/UserinfoModel.h"
-#include "scene/stack/BasicScene.h"
-#include "scene/stack/SceneControl.h"
 #include "text/LanguageManage.h"
 
 namespace replies {
@@ -47,8 +45,13 @@ void showMessage(const std::string& text) { engine::post("showMessage", engine::
 
 void showText(const char* key) { showMessage(textFor(key)); }
 
+std::function<ReplyScene*()>& sceneOnScreen() {
+    static std::function<ReplyScene*()> find;
+    return find;
+}
+
 void handToScene(SCENETYPE scene, DATATYPE data, engine::Dictionary& reply) {
-    if (BasicScene* current = SceneControl::getInstance()->getCurrentScene()) current->processData(scene, data, &reply);
+    if (ReplyScene* current = sceneOnScreen() ? sceneOnScreen()() : nullptr) current->processData(scene, data, &reply);
 }
 
 }  // namespace replies

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
-#include "scene/stack/SceneTypes.h"
+#include "protocol/ReplyScene.h"
 
 namespace replies {
 

@@ -88,7 +88,7 @@ const ResultTable kResultTables[] = {
       {10, {show("message_content_NOT_ENOUGH_VIP_LEVEL")}},
       {18, {show("HSQJ_xianjie_STM_INVALID_TYPE")}}}},
     {"buy_sttb_rob_times",  // 10
-     {{0, {post("buy_sttb_rob_times")}},
+     {{0, {bookSpend, post("buy_sttb_rob_times")}},
       {8, {show("message_content_INSUFFICIENT_INGOT")}}}},
     {"refresh_stss_challenge_list",  // 16
      {{0, {post("refresh_stss_challenge_list")}},

@@ -10,17 +10,21 @@
 #include "activity/ActivityScenes.h"
 #include "scene/bases/DidNotRealizeScene.h"
 
-TEST(ActivityScenes, EveryEntryOpensAScene) {
+TEST(ActivityScenes, EveryEntryIsListedOnceAndOpensAScene) {
     engine::Clock::shared().useFixed();
     std::set<std::string_view> names;
+    std::size_t index = 0;
     for (ActivityScene screen : kActivityScenes) {
+        const std::string_view name = activitySceneName(screen);
+        EXPECT_EQ(static_cast<std::size_t>(screen), index++) << name;  // every enumerator, in order
+        EXPECT_FALSE(name.empty()) << index;
+        EXPECT_TRUE(names.insert(name).second) << name;
         engine::Ref<BasicScene> scene(createActivityScene(screen));
-        ASSERT_TRUE(scene) << activitySceneName(screen);
-        EXPECT_NE(dynamic_cast<DidNotRealizeScene*>(scene.get()), nullptr) << activitySceneName(screen);
-        EXPECT_TRUE(names.insert(activitySceneName(screen)).second) << activitySceneName(screen);
+        ASSERT_TRUE(scene) << name;
+        if (!isBuilt(screen)) {
+            EXPECT_NE(dynamic_cast<DidNotRealizeScene*>(scene.get()), nullptr) << name;
+        }
     }
-    EXPECT_EQ(names.size(), 15u);
-    EXPECT_TRUE(names.count("FishScene"));
     engine::ReleasePool::shared().drain();
 }
 

@@ -10,7 +10,6 @@
 #include <functional>
 #include <iterator>
 
-#include "app/native/HostBridge.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Settings.h"
@@ -27,16 +26,6 @@ namespace {
 
 constexpr const char* kUser = "lingxiao@yunximen.cn";
 constexpr const char* kPassword = "qingyun88";
-
-/// The phone around the companion: a network, an application of a known version.
-class Phone : public app::HostBridge {
-public:
-    void getApplicationInfo() override {
-        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
-                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
-    }
-    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
-};
 
 std::string readAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -227,17 +216,11 @@ const BrokenFile kBrokenFiles[] = {
      "本地模板 gamefunction 已损坏", nullptr, true, nullptr},
 };
 
-class BrokenFiles : public journey::Journey, public ::testing::WithParamInterface<BrokenFile> {
+class BrokenFiles : public journey::PhoneJourney, public ::testing::WithParamInterface<BrokenFile> {
 protected:
-    static void SetUpTestSuite() {
-        static Phone phone;
-        app::installHost(&phone);
-    }
-    static void TearDownTestSuite() { app::installHost(nullptr); }
-
     // The broken file is left before the companion starts, while this fixture's own members
     // are not made yet: what it keeps waits in statics.
-    BrokenFiles() : Journey([](const fs::path& folder) { leave(folder); }) {}
+    BrokenFiles() : PhoneJourney([](const fs::path& folder) { leave(folder); }) {}
 
     static void leave(const fs::path& folder) {
         folder_ = folder;

@@ -10,17 +10,21 @@
 #include "growth/GrowthScenes.h"
 #include "scene/bases/DidNotRealizeScene.h"
 
-TEST(GrowthScenes, EveryEntryOpensAScene) {
+TEST(GrowthScenes, EveryEntryIsListedOnceAndOpensAScene) {
     engine::Clock::shared().useFixed();
     std::set<std::string_view> names;
+    std::size_t index = 0;
     for (GrowthScene screen : kGrowthScenes) {
+        const std::string_view name = growthSceneName(screen);
+        EXPECT_EQ(static_cast<std::size_t>(screen), index++) << name;  // every enumerator, in order
+        EXPECT_FALSE(name.empty()) << index;
+        EXPECT_TRUE(names.insert(name).second) << name;
         engine::Ref<BasicScene> scene(createGrowthScene(screen));
-        ASSERT_TRUE(scene) << growthSceneName(screen);
-        EXPECT_NE(dynamic_cast<DidNotRealizeScene*>(scene.get()), nullptr) << growthSceneName(screen);
-        EXPECT_TRUE(names.insert(growthSceneName(screen)).second) << growthSceneName(screen);
+        ASSERT_TRUE(scene) << name;
+        if (!isBuilt(screen)) {
+            EXPECT_NE(dynamic_cast<DidNotRealizeScene*>(scene.get()), nullptr) << name;
+        }
     }
-    EXPECT_EQ(names.size(), 13u);
-    EXPECT_TRUE(names.count("Pet_TaskScene"));
     engine::ReleasePool::shared().drain();
 }
 

@@ -1,6 +1,5 @@
 // Journeys through the home hub: from the login, by taps, over real sockets to the sandbox.
 
-#include "app/native/HostBridge.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Node.h"
 #include "home/EamilScene.h"
@@ -18,32 +17,12 @@
 #include "text/LanguageManage.h"
 
 using journey::HasField;
+using journey::phone;
 
 namespace {
 
-/// The phone around the companion: a network, an application of a known version, and the
-/// busy indicator it was last told to show.
-class Phone : public app::HostBridge {
-public:
-    int busy = 2;
-    void getApplicationInfo() override {
-        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
-                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
-    }
-    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
-    void setSateWating(int state) override { busy = state; }
-};
-
-Phone& phone() {
-    static Phone p;
-    return p;
-}
-
-class Home : public journey::Journey {
+class Home : public journey::PhoneJourney {
 protected:
-    static void SetUpTestSuite() { app::installHost(&phone()); }
-    static void TearDownTestSuite() { app::installHost(nullptr); }
-
     template <class T>
     T* screen() const {
         return dynamic_cast<T*>(SceneControl::getInstance()->getCurrentScene());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hosts/headless/Sandbox.h"
 #include "hosts/headless/Script.h"
 
 namespace {
@@ -50,13 +51,40 @@ TEST(Script, EachStepAndItsArguments) {
 
 TEST(Script, ALineThatIsNoStepIsRefusedByNumber) {
     const char* bad[] = {"click 背包", "tap", "swipe sideways", "wait soon", "wait -1s", "back now",
-                         "type", "type \"unclosed text", "shot ../escape", "expect"};
+                         "type", "type \"unclosed text", "shot ../escape", "expect", "reach", "reach moon",
+                         "player", "player level", "player level=high", "player rank=3", "player function.x=open",
+                         "player function.12=half"};
     for (const char* line : bad) {
         std::string error;
         auto steps = hosts::parseScript(std::string("tap 背包\n") + line + "\n", &error);
         EXPECT_TRUE(steps.empty()) << line;
         EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << line << " -> " << error;
     }
+}
+
+TEST(Script, TheRoadToTheHubIsOneLineAndThePlayerOneMore) {
+    std::string error;
+    auto steps = hosts::parseScript("player level=60 vip=5 coins=1200 ingots=300 lock=200 function.12=open\n"
+                                    "reach hub\n"
+                                    "tap 背包\n",
+                                    &error);
+    ASSERT_EQ(error, "");
+    ASSERT_GT(steps.size(), 3u);
+    EXPECT_EQ(steps.front().kind, Step::Kind::Player);
+    EXPECT_EQ(steps.back().a, "背包");
+    EXPECT_EQ(steps.back().line, 3);
+    for (std::size_t i = 1; i + 1 < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].line, 2) << steps[i].source;  // reported under the line that asked for them
+        EXPECT_EQ(steps[i].source.rfind("reach hub: ", 0), 0u) << steps[i].source;
+    }
+    EXPECT_EQ(steps[steps.size() - 2].a, "青云子");  // the road ends on the hub
+
+    auto player = hosts::parsePlayerState("function.9=closed ingots=300 function.12=open function.3=17 coins=9000000000", &error);
+    ASSERT_TRUE(player) << error;
+    EXPECT_EQ(player->ingots, 300);
+    EXPECT_EQ(player->coins, 9000000000LL);
+    EXPECT_FALSE(player->level);
+    EXPECT_EQ(player->functions, (std::map<int, int>{{3, 17}, {9, hosts::kFunctionClosed}, {12, hosts::kFunctionOpen}}));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // and its reply dispatched, the cross-server link, and the loss of a link.
 
 #include <gtest/gtest.h>
-
 #include <json/json.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "GameHost.h"
 #include "engine/core/Notifications.h"
@@ -234,4 +237,27 @@ TEST(Ports, AreReadAsUnsigned16Bits) {
     } cases[] = {{"4000", 4000}, {" 65535 ", 65535}, {"65536", std::nullopt}, {"70000", std::nullopt},
                  {"0", std::nullopt}, {"", std::nullopt}, {"-5", std::nullopt}, {"12ab", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(parsePort(c.text), c.port) << c.text;
+}
+
+TEST(SandboxData, TwoFilesAnsweringOneRequestAreRefusedAtStart) {
+    const auto dir = std::filesystem::temp_directory_path() / ("sandbox-overlap-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto write = [&](const char* name, const char* text) { std::ofstream(dir / name) << text; };
+    write("bag.json", R"({ "replies": { "get_player_pack_item_list": {}, "add_pack_grid": {} } })");
+    write("shop.json", R"({ "replies": { "buy_lucky_store_item": {}, "add_pack_grid": { "result": 14 } } })");
+
+    sandbox::GameHost host(hostOptions("game", dir.string()));
+    const std::string refused = host.dataError();
+    EXPECT_NE(refused.find("bag.json"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("shop.json"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("add_pack_grid"), std::string::npos) << refused;
+    EXPECT_FALSE(host.start());
+
+    // Apart, each file serves.
+    std::filesystem::remove(dir / "shop.json");
+    sandbox::GameHost apart(hostOptions("game", dir.string()));
+    EXPECT_EQ(apart.dataError(), "");
+    EXPECT_TRUE(apart.start());
+    apart.stop();
+    std::filesystem::remove_all(dir);
 }

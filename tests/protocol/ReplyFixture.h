@@ -9,6 +9,7 @@
 #include <variant>
 #include <chrono>
 #include <functional>
+#include <span>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "protocol/Module_Mobile.h"
 #include "protocol/Module_St_mobile.h"
 #include "protocol/ProtocalHandler.h"
+#include "scene/stack/BasicScene.h"
 #include "scene/stack/SceneControl.h"
 #include "store/DataBaseManager.h"
 
@@ -53,6 +55,28 @@ inline engine::Ref<Dictionary> reply(std::initializer_list<std::pair<const char*
     }
     return d;
 }
+
+/// A reply of fields in any order, built as `reply` builds them (for tables of cases).
+using Fields = std::vector<std::pair<const char*, Value>>;
+inline engine::Ref<Dictionary> reply(const Fields& fields) {
+    engine::Ref<Dictionary> d(Dictionary::create());
+    for (const auto& [k, v] : fields) {
+        engine::Ref<Dictionary> one = reply({{k, v}});
+        d->set(k, one->get(k));
+    }
+    return d;
+}
+
+/// What a reply caused, in order: "show <text>", "post <name>" (see `Recorder`).
+using Events = std::vector<std::string>;
+
+/// One reply of an action and what it must cause. A feature keeps the cases of its own
+/// actions' result codes beside its own tests and runs them with `ReplyTest::expectResults`.
+struct ResultCase {
+    const char* action;
+    Fields fields;
+    Events expected;
+};
 
 /// A list field: a dictionary keyed "0", "1", ... of the elements.
 inline Dictionary* listOf(std::initializer_list<engine::Ref<Dictionary>> elements) {
@@ -164,17 +188,26 @@ protected:
         m->setplayer_moral_info(nullptr);
         m->setFunction_list(nullptr);
         SceneControl::getInstance()->setCurrentScene(nullptr);
+        replies::sceneOnScreen() = []() -> ReplyScene* { return SceneControl::getInstance()->getCurrentScene(); };
     }
     void TearDown() override { engine::ReleasePool::shared().drain(); }
 
     static UserinfoModel* user() { return UserinfoModel::getInstanceModel(); }
     std::vector<std::string> mobileRun(std::string_view action, Dictionary* r) { return rec.run(100, action, r); }
     std::vector<std::string> crossRun(std::string_view action, Dictionary* r) { return rec.run(200, action, r); }
+    /// Dispatches each case's reply to the module (100 the game server, 200 the cross-server
+    /// host), `before` run ahead of each, and checks what it caused.
+    void expectResults(int moduleId, std::span<const ResultCase> cases, const std::function<void()>& before = {}) {
+        for (const ResultCase& c : cases) {
+            if (before) before();
+            engine::Ref<Dictionary> r = reply(c.fields);
+            EXPECT_EQ(rec.run(moduleId, c.action, r), c.expected)
+                << c.action << " " << (c.fields.empty() ? -1 : r->number("result"));
+        }
+    }
 
     Recorder rec;
 };
-
-using Events = std::vector<std::string>;
 
 /// Runs frames until `done` holds, for up to five seconds.
 using linktest::pumpUntil;

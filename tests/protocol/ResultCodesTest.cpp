@@ -1,5 +1,6 @@
 // Result codes to what the player sees and which notifications go out, for both modules; the
-// families of replies that are only posted or handed to the scene on screen.
+// families of replies that are only posted or handed to the scene on screen. A built feature
+// keeps its own actions' cases beside its own tests (tests/growth/items/ItemRepliesTest.cpp).
 
 #include <gtest/gtest.h>
 
@@ -11,21 +12,6 @@
 using namespace replytest;
 
 namespace {
-
-struct Case {
-    const char* action;
-    std::vector<std::pair<const char*, Value>> fields;
-    Events expected;
-};
-
-engine::Ref<Dictionary> build(const std::vector<std::pair<const char*, Value>>& fields) {
-    engine::Ref<Dictionary> d = reply({});
-    for (const auto& [k, v] : fields) {
-        engine::Ref<Dictionary> one = reply({{k, v}});
-        d->set(k, one->get(k));
-    }
-    return d;
-}
 
 using ResultCodes = ReplyTest;
 
@@ -59,7 +45,7 @@ TEST_F(ResultCodes, EveryTextKeyOfTheTablesHasAText) {
 TEST_F(ResultCodes, ModuleMobile) {
     user()->setIngot(500);
     user()->upItmeNum(20, 5, 30, 2);
-    const Case cases[] = {
+    const ResultCase cases[] = {
         // The same code means different things in different actions.
         {"roll", {{"result", 6}}, {"post roll"}},
         {"roll", {{"result", 75}}, {"show 失败"}},
@@ -73,15 +59,6 @@ TEST_F(ResultCodes, ModuleMobile) {
         {"laba_draw", {{"result", 111}}, {"show 铜钱不足"}},
         {"pickup_award", {{"result", 1}}, {"show 获取失败"}},
         {"agate_list", {{"result", 1}}, {"show 招财失败"}},
-        // Item and grid actions succeed with 14; the counts move before the message.
-        {"move_pack_grid_item_to_warehouse", {{"result", 14}}, {"post upItemNum *", "show 放入仓库成功", "post deletItem"}},
-        {"move_warehouse_grid_item_to_pack", {{"result", 19}}, {"show 背包满"}},
-        {"player_sell_item", {{"result", 23}}, {"show 绑定了灵件不能卖"}},
-        // A bought grid counts in the model before the screens hear of it.
-        {"add_pack_grid", {{"result", 14}}, {"show 购买成功", "post upItemNum *", "post add_grid_sucess", "post upUserIngot *"}},
-        {"add_warehouse_grid", {{"result", 14}}, {"show 购买格子成功", "post upItemNum *", "post add_grid_sucess", "post upUserIngot *"}},
-        {"add_pack_grid", {{"result", 16}}, {"show 元宝不足"}},
-        {"add_warehouse_grid", {{"result", 20}}, {"show 仓库已满"}},
         // Shared names: one screen serves several actions.
         {"sign_up_server_war", {{"result", 6}}, {"post sign_up_server_war"}},
         {"sign_up_top_war", {{"result", 6}}, {"show 报名成功", "post sign_up_server_war -"}},
@@ -110,11 +87,7 @@ TEST_F(ResultCodes, ModuleMobile) {
         {"rune_use", {}, {}},
         {"batch_rune_use", {{"times", 5}}, {}},
     };
-    for (const Case& c : cases) {
-        user()->setWillSpendIngot(-50);
-        engine::Ref<Dictionary> r = build(c.fields);
-        EXPECT_EQ(mobileRun(c.action, r), c.expected) << c.action << " " << (c.fields.empty() ? -1 : r->number("result"));
-    }
+    expectResults(100, cases, [] { user()->setWillSpendIngot(-50); });
 }
 
 TEST_F(ResultCodes, ASpendIsBookedOnlyOnSuccess) {
@@ -139,26 +112,8 @@ TEST_F(ResultCodes, ASpendIsBookedOnlyOnSuccess) {
     EXPECT_EQ(user()->getWillSpendIngot(), -50);
 }
 
-TEST_F(ResultCodes, BoughtGridsAreCountedFromTheReply) {
-    struct Bought { const char* action; std::vector<std::pair<const char*, Value>> fields; int bag, warehouse; };
-    const Bought cases[] = {
-        {"add_pack_grid", {{"result", 14}, {"begin_grid_id", 31}, {"end_grid_id", 33}}, 33, 20},
-        {"add_pack_grid", {{"result", 14}}, 31, 20},  // cut short after its result: one grid
-        {"add_pack_grid", {{"result", 14}, {"begin_grid_id", 9}, {"end_grid_id", 2}}, 31, 20},
-        {"add_warehouse_grid", {{"result", 14}, {"begin_grid_id", 21}, {"end_grid_id", 21}}, 30, 21},
-        {"add_warehouse_grid", {{"result", 20}}, 30, 20},
-        {"add_pack_grid", {{"result", 16}}, 30, 20},
-    };
-    for (const Bought& c : cases) {
-        user()->upItmeNum(30, 30, 20, 20);
-        mobileRun(c.action, build(c.fields));
-        EXPECT_EQ(user()->getItemGirdsNum()->i32("totalPGrids"), c.bag) << c.action;
-        EXPECT_EQ(user()->getItemGirdsNum()->i32("totalWGrids"), c.warehouse) << c.action;
-    }
-}
-
 TEST_F(ResultCodes, ModuleStMobile) {
-    const Case cases[] = {
+    const ResultCase cases[] = {
         {"refresh_st_take_bible", {{"result", 0}}, {"post refresh_st_take_bible"}},
         {"refresh_st_take_bible", {{"result", 8}}, {"show 元宝不足"}},
         {"refresh_st_take_bible", {{"result", 9}}, {"show 护送取经状态不能刷新"}},
@@ -185,10 +140,7 @@ TEST_F(ResultCodes, ModuleStMobile) {
         {"get_stss_rank_award", {}, {}},
         {"stss_challenge", {}, {}},
     };
-    for (const Case& c : cases) {
-        engine::Ref<Dictionary> r = build(c.fields);
-        EXPECT_EQ(crossRun(c.action, r), c.expected) << c.action << " " << (c.fields.empty() ? -1 : r->number("result"));
-    }
+    expectResults(200, cases);
 }
 
 namespace {

@@ -6,8 +6,8 @@
 #include "model/UserinfoModel.h"
 #include "scene/bases/DidNotRealizeScene.h"
 #include "scene/bases/HasBottomBaeScene.h"
-#include "scene/nodes/CCTableCell.h"
-#include "scene/nodes/TableLayer.h"
+#include "widget/nodes/CCTableCell.h"
+#include "widget/nodes/TableLayer.h"
 #include "scene/table/FunctionIconListScene.h"
 #include "scene/table/TableViewScene.h"
 #include "text/LanguageManage.h"
@@ -111,9 +111,10 @@ TEST_F(Bases, SpendingAsksOnlyWhenTheIngotsSuffice) {
             EXPECT_EQ(page->messageBox()->message(),
                       LanguageManage::getInstance()->getString("message_content_INSUFFICIENT_INGOT"));
     }
+    // The answer alone holds no spend: a spend belongs to the request its confirmation sent.
+    user->setWillSpendIngot(0);
     engine::Ref<engine::CCUInt> cost = engine::CCUInt::create(30);
     root->spendIgnotTipsAction(2, cost);
-    EXPECT_EQ(user->getWillSpendIngot(), -30);
     root->spendIgnotTipsAction(3, cost);
     EXPECT_EQ(user->getWillSpendIngot(), 0);
 }

@@ -195,7 +195,10 @@ public:
         if (hasTemplateData("rollcake")) read();
         else requestTemplateData("rollcake");
     }
-    void requestTemplateData(const std::string& name) override { asked.push_back(name); }
+    void requestTemplateData(const std::string& name) override {
+        asked.push_back(name);
+        noteTemplateAsked(name);
+    }
     void getTemplateSuccess(TemplateData* tmpl) override {
         arrived.push_back(tmpl ? tmpl->getType() : "(none)");
         read();

@@ -9,6 +9,9 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Node.h"
 #include "engine/runtime/Screens.h"
+#include "model/UserinfoModel.h"
+#include "scene/model/FunctionGates.h"
+#include "text/LanguageManage.h"
 
 namespace {
 
@@ -89,6 +92,25 @@ TEST_F(Harness, TheCompanionStartsAgainstTheSandbox) {
     EXPECT_TRUE(account.last("/v1/device/register").has_value());
     EXPECT_EQ(server.count("assistant_login"), 0u);
     EXPECT_FALSE(account.last("/nothing").has_value());
+}
+
+TEST_F(Harness, ThePlayerOfEachTestAndTheCrossServerLink) {
+    setPlayer({.level = 45, .vip = 7, .coins = 4321, .ingots = 777, .functionLock = 150,
+               .functions = {{12, hosts::kFunctionOpen}, {9, hosts::kFunctionOpen}}});
+    reachCrossServer();
+    UserinfoModel* user = UserinfoModel::getInstanceModel();
+    EXPECT_EQ(LanguageManage::getInstance()->get_G_UserLevel(), 45);
+    EXPECT_EQ(user->getIngot(), 777);
+    EXPECT_EQ(user->getPlayer_function_lock(), 150);
+    ASSERT_NE(user->getGameUserInfo(), nullptr);
+    EXPECT_EQ(user->getGameUserInfo()->i32("vip_level"), 7);
+    EXPECT_EQ(user->getGameUserInfo()->number("coins"), 4321);
+    EXPECT_TRUE(functionStateIn(user->getFunction_list(), 12, "1.4.0"));
+    EXPECT_TRUE(functionStateIn(user->getFunction_list(), 9, "1.4.0"));   // closed in the data file
+    EXPECT_FALSE(functionStateIn(user->getFunction_list(), 8, "1.4.0"));  // kept as the data file has it
+    EXPECT_EQ(cross.count("st_login"), 1u);
+    EXPECT_NE(user->getst_player_id(), 0);
+    player.expectText("青云子");  // still on the hub
 }
 
 TEST(HasField, ReadsNumbersAndTextsOfBothKindsOfRequest) {

@@ -10,6 +10,10 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Startup.h"
+#include "hosts/headless/Script.h"
+#include "link/PINetwork.h"
+#include "engine/core/Notifications.h"
+#include "protocol/Module_St_mobile.h"
 #include "scene/stack/SceneControl.h"
 
 namespace journey {
@@ -76,25 +80,55 @@ Journey::~Journey() {
 
 void Journey::settle() { app.settle(); }
 
-void Journey::reachHub() {
-    // The first start of this version shows the guide's four pages over the login screen.
-    player.expectText("记住密码");
-    for (int page = 0; page < 4; ++page) {
-        player.swipe(Swipe::Left);
-        player.wait(0.5);
+void Journey::setPlayer(const hosts::PlayerState& state) { sandbox_->setPlayer(state); }
+
+bool Journey::play(const std::string& steps, std::source_location at) {
+    std::string error;
+    auto parsed = hosts::parseScript(steps, &error);
+    if (!error.empty()) {
+        ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line())) << "steps: " << error;
+        return false;
     }
-    player.type("请输入您的邮箱帐号", "lingxiao@yunximen.cn");
-    player.type("至少输入6位密码", "qingyun88");
-    player.tap("登陆");
-    chooseServer();
+    const std::string shots = std::string(COMPANION_TEST_SHOTS) + "/steps";
+    for (const auto& step : parsed) {
+        auto outcome = hosts::runStep(app, step, shots, sandbox_.get());
+        if (!outcome.ok) {
+            player.fail(step.source + ": " + outcome.why, at);
+            return false;
+        }
+    }
+    return true;
 }
 
-void Journey::chooseServer() {
-    player.expectText("选择服务器");
-    player.tap("选择服务器");
-    player.expectText("三区 紫霞洞");
-    player.tap("三区 紫霞洞");
-    player.expectText("青云子");
+void Journey::reachHub(std::source_location at) { play("reach hub", at); }
+
+void Journey::chooseServer(std::source_location at) { play(hosts::kRoadFromTheAccountPage, at); }
+
+void Journey::reachCrossServer(std::source_location at) {
+    if (!play("reach hub", at)) return;
+    // The login's success is posted once its reply has been processed.
+    bool loggedIn = false;
+    engine::Ref<engine::Dictionary> listener(engine::Dictionary::create());
+    engine::NotificationCenter::shared().observe(listener, "st_login", [&](engine::Object*) { loggedIn = true; });
+    Module_St_mobile::getInstance()->sendGet_st_login_info();
+    const bool in = app.waitUntil([&] {
+        CCSocket* link = PINetwork::getInstance()->getXianjieSocket();
+        return loggedIn && link && link->getIsConnect();
+    }, 10);
+    engine::NotificationCenter::shared().removeAll(listener);
+    if (!in) player.fail("reachCrossServer: no login on the cross-server link within 10 s", at);
+}
+
+void Phone::getApplicationInfo() {
+    app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
+                               R"("devicemodel":"Pixel 7","deviceversion":"14"})");
+}
+
+void Phone::getNetworkState() { app::reportNetworkState(1, "wifi"); }
+
+Phone& phone() {
+    static Phone p;
+    return p;
 }
 
 void Journey::show(const std::string& screen, std::source_location at) {

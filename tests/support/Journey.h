@@ -11,6 +11,10 @@
 //   EXPECT_THAT(server.last("player_sell_item"), HasField("grid_id", 7));
 //   EXPECT_THAT(account.last("/api/login"), HasField("username", "lingxiao@yunximen.cn"));
 //
+//   setPlayer({.level = 60, .vip = 5, .ingots = 300, .functions = {{12, hosts::kFunctionOpen}}});
+//   reachHub();                                 from a fresh install to the home hub
+//   reachCrossServer();                         the same, logged in on the cross-server link too
+//
 // A step whose text is still to come waits for it as `expectText` does. Every failed step reports the visible texts, the last log lines and a picture of the screen
 // (build/default/test-shots/SUITE.TEST-N.png).
 
@@ -26,6 +30,7 @@
 #include <string>
 #include <variant>
 
+#include "app/native/HostBridge.h"
 #include "engine/core/Value.h"
 #include "hosts/headless/HeadlessApp.h"
 #include "hosts/headless/Sandbox.h"
@@ -53,10 +58,24 @@ public:
     /// True when `text` is visible now.
     bool sees(const std::string& text) const;
 
-private:
+    /// Reports a failed step: `why`, the visible texts, the last log lines and a picture.
     void fail(const std::string& why, std::source_location at);
+
+private:
     hosts::HeadlessApp& app_;
 };
+
+/// The phone around the companion: a network (wifi), an application of a known version
+/// (1.4.0), and the busy indicator it was last told to show. Journeys that need the host's
+/// answers derive from `PhoneJourney`.
+class Phone : public app::HostBridge {
+public:
+    int busy = 2;
+    void getApplicationInfo() override;
+    void getNetworkState() override;
+    void setSateWating(int state) override { busy = state; }
+};
+Phone& phone();
 
 /// What a sandbox game host (the game server or the cross-server host) received.
 class Server {
@@ -96,12 +115,24 @@ protected:
     /// Shows a registered screen on its own, instead of reaching it by taps (after `settle`,
     /// so that the start-up's own pages do not cover it).
     void show(const std::string& screen, std::source_location at = std::source_location::current());
+    /// The sandbox game server's player from now on: level, VIP, coins, ingots, the function
+    /// lock and the function list's states (fields left empty keep the data files' values).
+    /// Set it before `reachHub`: the companion reads it at login.
+    void setPlayer(const hosts::PlayerState& state);
     /// From a fresh install to the home hub, as a player gets there: past the first-run guide,
     /// the sandbox's player logs in and chooses 三区 紫霞洞 (the server whose version the sandbox
-    /// game host speaks), then waits for the player's name on the hub.
-    void reachHub();
+    /// game host speaks), then waits for the player's name on the hub. The same road as a
+    /// script's `reach hub` (`hosts::kRoadToTheAccountPage`, `kRoadFromTheAccountPage`).
+    void reachHub(std::source_location at = std::source_location::current());
     /// The second half of `reachHub`: from the account page to the hub.
-    void chooseServer();
+    void chooseServer(std::source_location at = std::source_location::current());
+    /// `reachHub`, then the cross-server link opens as the hub's cross-server entries open it
+    /// (the game server's "get_st_login_info") and the player is logged in on it ("st_login"
+    /// answered): requests of the cross-server module reach `cross` from here.
+    void reachCrossServer(std::source_location at = std::source_location::current());
+    /// Plays steps of the driver's language (`tap`, `expect`, `reach hub`, ...; see the README);
+    /// stops at the first that does not hold and reports it.
+    bool play(const std::string& steps, std::source_location at = std::source_location::current());
 
     // In this order: the data folder and servers first, then the companion that uses them.
     std::unique_ptr<hosts::Sandbox> sandbox_;
@@ -113,6 +144,14 @@ public:
     Server server;
     Server cross;
     Account account;
+};
+
+/// A journey on `Phone`: the host reports its application and its network.
+class PhoneJourney : public Journey {
+protected:
+    using Journey::Journey;
+    static void SetUpTestSuite() { app::installHost(&phone()); }
+    static void TearDownTestSuite() { app::installHost(nullptr); }
 };
 
 /// Matches a request whose field `name` holds `value` (an integer or a text).

@@ -91,6 +91,32 @@ TEST_F(Bars, ACountdownWithNothingLeftEndsAtOnceShowingZero) {
     }
 }
 
+TEST_F(Bars, ACountdownRunsToItsDeadlineThroughReuseAndAbsence) {
+    // Two rows' deadlines, taken when their reply came.
+    const Deadline soon = Deadline::in(5), later = Deadline::in(100);
+    wait(2);
+    auto* timer = RecordingTimer::create();
+    scene->addChild(timer);
+    timer->countDownTo(soon);
+    EXPECT_EQ(timer->shown.back(), "00:00:03") << "what is left, not the full time";
+    timer->countDownTo(later);  // the cell is reused for the other row
+    EXPECT_EQ(timer->shown.back(), "00:01:38");
+    timer->countDownTo(soon);
+    engine::Ref<RecordingTimer> keep(timer);
+    timer->removeFromParent();  // the screen is covered
+    const std::size_t shownBefore = timer->shown.size();
+    wait(10);
+    EXPECT_EQ(timer->shown.size(), shownBefore) << "no ticks off the stage";
+    EXPECT_EQ(timer->ends, 0);
+    scene->addChild(timer);  // back: the deadline passed meanwhile
+    EXPECT_EQ(timer->shown.back(), "00:00:00");
+    EXPECT_EQ(timer->ends, 1);
+    wait(2);
+    EXPECT_EQ(timer->ends, 1);
+    EXPECT_EQ(Deadline().text(), "00:00:00");
+    EXPECT_EQ(Deadline::in(-3).secondsLeft(), 0);
+}
+
 using Labels = WidgetStage;
 
 TEST_F(Labels, RowsOfColouredPiecesAndTextsShortenedToTheirRoom) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "scene/nodes/CCTableCell.h"
+#include "widget/nodes/CCTableCell.h"
 
 class ItemCell : public engine::Make<ItemCell, CCTableCellOneButtn> {
 public:

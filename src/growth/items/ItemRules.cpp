@@ -21,14 +21,13 @@ int priceRowId(Store store, int gridNumber) {
 }
 
 int gridPrice(const Json::Value& priceTemplate, int rowId, int serverPrice) {
-    const Json::Value* row = templateRowById(priceTemplate, rowId);
+    const Json::Value* row = templateRow(priceTemplate, rowId);
     const int listed = row ? json::i32(*row, "ingot") : 0;
     return listed > 0 ? listed : std::max(serverPrice, 0);
 }
 
 std::string cellTitle(const Json::Value& itemTemplate, std::int64_t itemId, std::int64_t number) {
-    std::string name = templateTextById(itemTemplate, itemId);
-    if (name.empty()) name = std::to_string(itemId);
+    const std::string name = templateName(itemTemplate, itemId);
     return GameStringFormat("%s(%lld)", name.c_str(), static_cast<long long>(number));
 }
 

@@ -84,20 +84,9 @@ void ItemsScene::onExit() {
 // --- loading ------------------------------------------------------------------------------
 
 void ItemsScene::loadSceneData() {
-    if (hasTemplateData(kPriceTemplate)) priceTemplate_ = getTemplateDataByName(kPriceTemplate);
-    else requestTemplateData(kPriceTemplate);
-    if (hasTemplateData(kItemTemplate)) getTableData();
-    else requestTemplateData(kItemTemplate);
-}
-
-void ItemsScene::getTemplateSuccess(TemplateData* tmpl) {
-    if (!tmpl) return;
-    if (tmpl->getType() == kPriceTemplate) {
-        priceTemplate_ = tmpl;
-        return;
-    }
-    if (tmpl->getType() == kItemTemplate) itemTemplate_ = tmpl;
-    getTableData();
+    // The prices are read when a purchase shows; the rows need the names first.
+    whenTemplatesStored({kPriceTemplate}, nullptr);
+    whenTemplatesStored({kItemTemplate}, [this] { getTableData(); });
 }
 
 void ItemsScene::getTableData() {
@@ -107,15 +96,15 @@ void ItemsScene::getTableData() {
 }
 
 const Json::Value& ItemsScene::getTemolate_item() {
-    if (!itemTemplate_) itemTemplate_ = getTemplateDataByName(kItemTemplate);
     static const Json::Value none;
-    return itemTemplate_ ? itemTemplate_->getJson() : none;
+    TemplateData* names = storedTemplate(kItemTemplate);
+    return names ? names->getJson() : none;
 }
 
 int ItemsScene::getItem(int gridNumber) {
     static const Json::Value none;
-    return items::gridPrice(priceTemplate_ ? priceTemplate_->getJson() : none, items::priceRowId(store(), gridNumber),
-                            serverPrice_);
+    TemplateData* prices = storedTemplate(kPriceTemplate);
+    return items::gridPrice(prices ? prices->getJson() : none, items::priceRowId(store(), gridNumber), serverPrice_);
 }
 
 bool ItemsScene::isShowBuyButn() const { return items::showsBuyRow(store(), listUnlocked_); }

@@ -25,7 +25,6 @@ public:
     using NavigationScene::setTitel;
 
     void addAllNotification() override;
-    void getTemplateSuccess(TemplateData* tmpl) override;
     void loadSceneData() override;
     /// The left title-bar button: back to the first scene.
     void leftAction(engine::Object* sender) override;
@@ -47,7 +46,7 @@ public:
     void add_grid_sucess(engine::Dictionary* reply);
     void playerSellItem(engine::Dictionary* reply);
 
-    /// The item template (names by id), read once.
+    /// The item template (names by id); null (an empty document) until it is stored.
     const Json::Value& getTemolate_item();
     /// The ingots the grid numbered `gridNumber` costs; 0 when not known.
     int getItem(int gridNumber);
@@ -81,7 +80,5 @@ private:
     int serverPrice_ = 0;    // the server's price of the next grid, from the list or a purchase
     bool offScreen_ = false;
     bool entered_ = false;   // entered at least once: later entries ask for the list again
-    engine::Ref<TemplateData> priceTemplate_;
-    engine::Ref<TemplateData> itemTemplate_;
     engine::Ref<engine::Dictionary> deleteItem_;
 };

@@ -66,7 +66,7 @@ int runDrive(const std::vector<std::string>& args) {
     }
     app.probe().settle();
     for (const auto& step : steps) {
-        auto outcome = runStep(app, step, out);
+        auto outcome = runStep(app, step, out, sandbox.get());
         if (outcome.ok) continue;
         std::string picture = out + "/failed-line-" + std::to_string(step.line) + ".png";
         bool saved = app.savePNG(picture);

@@ -3,13 +3,37 @@
 // cross-server hosts, answering from the data files every feature keeps under tools/sandbox/,
 // and recording what they received. `use()` points the companion's settings at them.
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "AccountSandbox.h"
 #include "GameHost.h"
 
 namespace hosts {
+
+/// What the sandbox game server says of its player when the companion logs in. A value left
+/// empty keeps the data files' own.
+struct PlayerState {
+    std::optional<int> level;            // get_player_info "level"
+    std::optional<int> vip;              // get_player_info "vip_level"
+    std::optional<long long> coins;      // get_player_info "coins"
+    std::optional<int> ingots;           // get_player_info "ingot" and get_player_ingot "cur_ingot"
+    std::optional<int> functionLock;     // get_player_info "player_function_lock": the functions
+                                         // whose template lock is below it are usable
+    std::map<int, int> functions;        // get_game_function_list: function id -> "function_status"
+                                         // (201 open, anything else closed); other ids stay
+};
+
+/// The function status of an open function in `PlayerState::functions`.
+inline constexpr int kFunctionOpen = 201;
+inline constexpr int kFunctionClosed = 0;
+
+/// Reads "level=60 vip=5 coins=1000 ingots=300 lock=200 function.12=open function.9=closed"
+/// (any of them, in any order; a function takes open, closed or a status number); none with
+/// `error` set when a word is not one of these.
+std::optional<PlayerState> parsePlayerState(const std::string& text, std::string* error);
 
 class Sandbox {
 public:
@@ -23,6 +47,9 @@ public:
     const std::string& error() const { return error_; }
     /// Sets account.url and signing.key for the companion in this process.
     void use() const;
+    /// Makes the game server's player this one from now on (the companion hears of it at its
+    /// next login).
+    void setPlayer(const PlayerState& player);
 
     sandbox::AccountSandbox& account() { return *account_; }
     sandbox::GameHost& game() { return *game_; }

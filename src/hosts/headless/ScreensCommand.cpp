@@ -119,7 +119,7 @@ int runScreens(const std::vector<std::string>& args) {
         if (!entry.journey.empty()) {
             auto steps = parseScript(entry.journey, &why);
             for (std::size_t i = 0; why.empty() && i < steps.size(); ++i) {
-                auto outcome = runStep(app, steps[i], out);
+                auto outcome = runStep(app, steps[i], out, sandbox.get());
                 if (!outcome.ok) why = "line " + std::to_string(steps[i].line) + " (" + steps[i].source + "): " + outcome.why;
             }
             app.frames(std::max(1, entry.settleFrames));

@@ -4,8 +4,22 @@
 #include <sstream>
 
 #include "hosts/headless/HeadlessApp.h"
+#include "hosts/headless/Sandbox.h"
 
 namespace hosts {
+
+const char* const kRoadToTheAccountPage =
+    "expect 记住密码\n"
+    "swipe left\nwait 500ms\nswipe left\nwait 500ms\nswipe left\nwait 500ms\nswipe left\nwait 500ms\n"
+    "type 请输入您的邮箱帐号 lingxiao@yunximen.cn\n"
+    "type 至少输入6位密码 qingyun88\n"
+    "tap 登陆\n";
+const char* const kRoadFromTheAccountPage =
+    "expect 选择服务器\n"
+    "tap 选择服务器\n"
+    "expect 三区 紫霞洞\n"
+    "tap 三区 紫霞洞\n"
+    "expect 青云子\n";
 
 namespace {
 std::string trim(const std::string& s) {
@@ -76,8 +90,24 @@ std::vector<Step> parseScript(const std::string& text, std::string* error) {
             step.kind = Step::Kind::Wait;
             step.seconds = parseDuration(rest);
             if (step.seconds < 0) return fail("wait takes a time such as 2s or 500ms");
+        } else if (word == "player") {
+            step.kind = Step::Kind::Player;
+            std::string why;
+            if (rest.empty()) return fail("player needs NAME=VALUE words");
+            if (!parsePlayerState(rest, &why)) return fail(why);
+            step.a = rest;
+        } else if (word == "reach") {
+            if (rest != "hub") return fail("reach goes to: hub");
+            // The road's own steps, each reported under this line.
+            auto road = parseScript(std::string(kRoadToTheAccountPage) + kRoadFromTheAccountPage, nullptr);
+            for (Step& s : road) {
+                s.line = number;
+                s.source = line + ": " + s.source;
+                steps.push_back(std::move(s));
+            }
+            continue;
         } else {
-            return fail("no such step (tap, type, swipe, back, expect, wait, shot)");
+            return fail("no such step (tap, type, swipe, back, expect, wait, shot, player, reach)");
         }
         steps.push_back(std::move(step));
     }
@@ -85,7 +115,7 @@ std::vector<Step> parseScript(const std::string& text, std::string* error) {
     return steps;
 }
 
-StepOutcome runStep(HeadlessApp& app, const Step& step, const std::string& shots) {
+StepOutcome runStep(HeadlessApp& app, const Step& step, const std::string& shots, Sandbox* sandbox) {
     auto& probe = app.probe();
     StepOutcome out;
     switch (step.kind) {
@@ -109,6 +139,14 @@ StepOutcome runStep(HeadlessApp& app, const Step& step, const std::string& shots
             if (!out.ok) out.why = "\"" + step.a + "\" did not appear within 10 s";
             break;
         case Step::Kind::Wait: app.advance(step.seconds); break;
+        case Step::Kind::Player:
+            if (!sandbox) {
+                out.ok = false;
+                out.why = "the player's state can be set only in the sandbox";
+                break;
+            }
+            sandbox->setPlayer(*parsePlayerState(step.a, nullptr));
+            break;
         case Step::Kind::Shot: {
             std::string file = shots + "/" + step.a + ".png";
             out.ok = app.savePNG(file);

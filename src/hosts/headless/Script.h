@@ -10,6 +10,10 @@
 //   expect TEXT         waits up to 10 s of the app's clock for TEXT to be visible
 //   wait 2s             lets time pass (also 500ms, or a bare number of seconds)
 //   shot NAME           writes NAME.png into the pictures folder
+//   reach hub           from a fresh install to the home hub (`kRoadToTheHub`)
+//   player level=60 vip=5 coins=1000 ingots=300 lock=200 function.12=open
+//                       the sandbox game server's player from now on (before `reach hub`:
+//                       the login reads it); any of the words, in any order
 //
 // Blank lines and lines starting with '#' are skipped.
 
@@ -20,11 +24,19 @@
 namespace hosts {
 
 class HeadlessApp;
+class Sandbox;
+
+/// From a fresh install to the home hub, as a player gets there: past the first-run guide's
+/// four pages, the sandbox's player logs in and chooses 三区 紫霞洞 (the server whose version
+/// the sandbox game host speaks), then waits for the player's name on the hub. In two halves:
+/// to the account page, and from there through the server list to the hub.
+extern const char* const kRoadToTheAccountPage;
+extern const char* const kRoadFromTheAccountPage;
 
 struct Step {
-    enum class Kind { Tap, Type, Swipe, Back, Expect, Wait, Shot };
+    enum class Kind { Tap, Type, Swipe, Back, Expect, Wait, Shot, Player };
     Kind kind;
-    std::string a, b;   // tap/expect/shot: a; type: field a, text b; swipe: direction a
+    std::string a, b;   // tap/expect/shot: a; type: field a, text b; swipe: direction a; player: a
     double seconds = 0; // wait
     int line = 0;       // in the script, from 1
     std::string source; // the line as written
@@ -38,8 +50,9 @@ struct StepOutcome {
     std::string why;
 };
 
-/// Runs one step; `shots` is the folder for `shot`.
-StepOutcome runStep(HeadlessApp& app, const Step& step, const std::string& shots);
+/// Runs one step; `shots` is the folder for `shot`, `sandbox` the servers `player` changes
+/// (null against real servers: a `player` step fails).
+StepOutcome runStep(HeadlessApp& app, const Step& step, const std::string& shots, Sandbox* sandbox = nullptr);
 
 /// Seconds an `expect` waits, and a `tap` or `type` for its target.
 constexpr double kExpectSeconds = 10;

@@ -3,15 +3,13 @@
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "link/PINetwork.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
+#include "widget/util/WidgetRules.h"
 
 using engine::Vec2;
-
-namespace {
-enum SpendAnswer { kGoOn = 2, kCancel = 3 };
-}
 
 bool QAVBgScene::init() {
     if (!QAVModelScene::init()) return false;
@@ -74,17 +72,19 @@ void QAVBgScene::showSpendMesg(const std::string& text, SpendAction action, engi
     dialog->setDelegate(this);
     dialog->setIngot(cost);
     addChild(dialog, kSpendDialogZ);
-    dialog->showSpendMesg(text, SpendIgnotTips::GoOn(this, std::move(action)), argument);
+    auto confirmed = [this, action = std::move(action), cost](engine::Object* argument) {
+        PINetwork* link = PINetwork::getInstance();
+        const std::uint64_t before = link->sentCount();
+        if (action) action(argument);
+        if (const std::optional<SentRequest> sent = link->sentAfter(before))
+            userModel_->confirmSpend(-static_cast<std::int32_t>(reportedIngot(cost)), sent->key);
+    };
+    dialog->showSpendMesg(text, SpendIgnotTips::GoOn(this, std::move(confirmed)), argument);
 }
 
-void QAVBgScene::spendIgnotTipsAction(int tag, engine::Object* ingot) {
-    if (tag == kGoOn) {
-        const auto cost = engine::integerOf(ingot).value_or(0);
-        userModel_->setWillSpendIngot(static_cast<int>(-cost));
-    } else if (tag == kCancel) {
-        userModel_->setWillSpendIngot(0);
-    }
-}
+// Going on already holds the spend for its request; cancelling leaves a spend of a request
+// that is still out alone (the server takes those ingots when it agrees).
+void QAVBgScene::spendIgnotTipsAction(int, engine::Object*) {}
 
 void QAVBgScene::addPower() {
     if (userModel_->getPhysical() > kMaxPowerToBuy) {

@@ -30,11 +30,15 @@ public:
     virtual void setBg2();
     /// Shows or hides the "no data" label (made on first need); a text replaces its text.
     virtual engine::Label* showNoInfo(bool show, const char* text = nullptr);
-    /// The confirmation's answer: 2 go on, 3 cancel; `ingot` is a CCUInt of the cost.
+    /// The confirmation's answer: 2 go on, 3 cancel; `ingot` is a CCUInt of the cost. The
+    /// spend itself is held by the confirmation (showSpendMesg), for the request it sent.
     void spendIgnotTipsAction(int tag, engine::Object* ingot) override;
 
     /// Asks to confirm spending `cost` ingots (refused with a message when they are short);
-    /// on confirmation `action` runs with `argument`.
+    /// on confirmation `action` runs with `argument`. The first request `action` sends
+    /// carries the spend: that request's success reply books it (its processor's
+    /// `bookSpend`), any other reply of it drops it, and other requests never touch it. An
+    /// action that sends nothing spends nothing.
     void showSpendMesg(int cost, SpendAction action, engine::Object* argument);
     /// The same with the caller's text and without the balance test.
     void showSpendMesg(const std::string& text, SpendAction action, engine::Object* argument, int cost);

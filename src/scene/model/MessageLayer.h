@@ -6,7 +6,7 @@
 
 #include "engine/graphics/Label.h"
 #include "engine/controls/Touch.h"
-#include "scene/nodes/BasicNode.h"
+#include "widget/nodes/BasicNode.h"
 
 class MessageLayer : public engine::Make<MessageLayer, BasicNode>, public engine::TouchTarget {
 public:

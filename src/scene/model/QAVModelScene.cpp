@@ -2,6 +2,8 @@
 
 #include <json/json.h>
 
+#include <algorithm>
+
 #include "account/service/RequestModel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
@@ -99,6 +101,8 @@ void QAVModelScene::removeShared() {
 void QAVModelScene::onEnter() {
     BasicScene::onEnter();
     observeShared();
+    // Templates that came while another screen lay on top.
+    if (!askedTemplates_.empty() || !templateWaits_.empty()) deliverStoredTemplates();
 }
 
 void QAVModelScene::onEnterTransitionDidFinish() {
@@ -176,9 +180,70 @@ TemplateData* QAVModelScene::getTemplateDataByName(const std::string& name) {
 // A stored copy that does not parse counts as missing, so the template is read here too.
 bool QAVModelScene::hasTemplateData(const std::string& name) { return getTemplateDataByName(name) != nullptr; }
 
-void QAVModelScene::requestTemplateData(const std::string& name) { requestModel_->upTamplete(name); }
+void QAVModelScene::requestTemplateData(const std::string& name) {
+    noteTemplateAsked(name);
+    requestModel_->upTamplete(name);
+}
 
-void QAVModelScene::upTemplate(TemplateData* tmpl) { getTemplateSuccess(tmpl); }
+void QAVModelScene::upTemplate(TemplateData* tmpl) {
+    if (!tmpl) return;
+    engine::Ref<QAVModelScene> keep(this);  // a screen may leave in its answer
+    const std::string type = tmpl->getType();
+    storedTemplates_.erase(type);  // the fresh copy is read from the store when asked for
+    if (askedTemplates_.erase(type)) getTemplateSuccess(tmpl);
+    runTemplateWaits();
+}
+
+void QAVModelScene::whenTemplatesStored(std::vector<std::string> types, std::function<void()> then) {
+    for (const std::string& type : types) {
+        if (askedTemplates_.count(type) || storedTemplate(type)) continue;
+        noteTemplateAsked(type);
+        requestTemplateData(type);
+    }
+    templateWaits_.push_back({std::move(types), std::move(then)});
+    runTemplateWaits();
+}
+
+void QAVModelScene::runTemplateWaits() {
+    std::vector<std::function<void()>> ready;
+    for (auto it = templateWaits_.begin(); it != templateWaits_.end();) {
+        const bool met = std::all_of(it->types.begin(), it->types.end(),
+                                     [this](const std::string& type) { return storedTemplate(type) != nullptr; });
+        if (met) {
+            ready.push_back(std::move(it->then));
+            it = templateWaits_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& then : ready)
+        if (then) then();
+}
+
+void QAVModelScene::deliverStoredTemplates() {
+    std::vector<std::string> asked(askedTemplates_.begin(), askedTemplates_.end());
+    for (const std::string& type : asked) {
+        TemplateData* tmpl = storedTemplate(type);
+        if (tmpl && askedTemplates_.erase(type)) getTemplateSuccess(tmpl);
+    }
+    runTemplateWaits();
+}
+
+TemplateData* QAVModelScene::storedTemplate(const std::string& type) {
+    if (auto it = storedTemplates_.find(type); it != storedTemplates_.end()) return it->second.get();
+    TemplateData* tmpl = getTemplateDataByName(type);
+    if (tmpl) storedTemplates_[type] = tmpl;
+    return tmpl;
+}
+
+const Json::Value* QAVModelScene::templateRow(const std::string& type, std::int64_t id) {
+    return ::templateRow(storedTemplate(type), id);
+}
+
+std::string QAVModelScene::templateName(const std::string& type, std::int64_t id, std::string_view field,
+                                        std::optional<std::string> fallback) {
+    return ::templateName(storedTemplate(type), id, field, std::move(fallback));
+}
 
 // --- the game links ---------------------------------------------------------------------
 

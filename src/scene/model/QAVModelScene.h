@@ -5,10 +5,17 @@
 // the missing ones), the game login when a link comes up, the way back to the account page
 // when a link is lost, log-out and silent re-login, and the function gates.
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "link/LinkScene.h"
+#include "model/TemplateData.h"
 #include "scene/model/MessageLayer.h"
 #include "scene/stack/BasicScene.h"
 
@@ -17,7 +24,7 @@ class DataBaseManager;
 class LanguageManage;
 class RequestData;
 class RequestModel;
-class TemplateData;
+
 class UserinfoModel;
 
 /// The account pages the model scene opens. The application fills these in at start (the
@@ -44,10 +51,26 @@ public:
 
     virtual MessageTitleLayer* getmessageTitle() const { return messageTitle_.get(); }
     virtual void setmessageTitle(MessageTitleLayer* layer) { messageTitle_ = layer; }
-    /// A template asked for with requestTemplateData has arrived; the base ignores it.
+    /// A template this screen asked for (requestTemplateData) is stored; `tmpl->getType()`
+    /// names it, and it is never null. Templates asked for by other screens never come here;
+    /// one that came while the screen was covered comes when it is back. The base ignores it.
     virtual void getTemplateSuccess(TemplateData* tmpl) {}
-    /// Fetches a template from the account service; "upTemplate" tells when it is stored.
+    /// Fetches a template from the account service; getTemplateSuccess tells when it is stored.
     virtual void requestTemplateData(const std::string& name);
+    /// Runs `then` once, as soon as every template of `types` is stored: at once when they
+    /// are, else when the last missing one arrives (each missing one is asked for once), or
+    /// on the screen's return when it arrived while the screen was covered.
+    ///     whenTemplatesStored({"rollcake", "item"}, [this] { sendOpeningRequests(); });
+    void whenTemplatesStored(std::vector<std::string> types, std::function<void()> then);
+    /// The stored template of `type`, read once for this screen (a fresh copy replaces it);
+    /// null when it is not stored.
+    TemplateData* storedTemplate(const std::string& type);
+    /// The row of id `id` in the stored template `type`, or null (see `templateRow`).
+    const Json::Value* templateRow(const std::string& type, std::int64_t id);
+    /// The row's name in the stored template `type`, falling back to `fallback` (the id when
+    /// none; `kUnknownName` where a screen says "未知"); see `templateName`.
+    std::string templateName(const std::string& type, std::int64_t id, std::string_view field = "name",
+                             std::optional<std::string> fallback = std::nullopt);
     /// The player's ingot count changed; the base ignores it.
     virtual void upUserIngot(engine::CCUInt* ingots) {}
     virtual bool getIsLoadSceneData() const { return isLoadSceneData_; }
@@ -91,6 +114,10 @@ public:
     void onExit() override;
 
 protected:
+    /// Marks a template as asked for by this screen (requestTemplateData does it; an override
+    /// that fetches another way calls it).
+    void noteTemplateAsked(const std::string& type) { askedTemplates_.insert(type); }
+
     LanguageManage* language_ = nullptr;
     RequestModel* requestModel_ = nullptr;
     DataBaseManager* dataBase_ = nullptr;
@@ -106,6 +133,17 @@ private:
 
     void observeShared();
     void removeShared();
+    /// Hands over the templates asked for that are stored now, and runs the waits that are met.
+    void deliverStoredTemplates();
+    void runTemplateWaits();
+
+    struct TemplateWait {
+        std::vector<std::string> types;
+        std::function<void()> then;
+    };
+    std::set<std::string> askedTemplates_;
+    std::vector<TemplateWait> templateWaits_;
+    std::map<std::string, engine::Ref<TemplateData>, std::less<>> storedTemplates_;
 
     float messageTime_ = kMessageSeconds;
     engine::Ref<MessageTitleLayer> messageTitle_;  // kept, and also a child

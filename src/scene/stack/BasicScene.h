@@ -9,9 +9,9 @@
 #include "engine/core/Value.h"
 #include "engine/controls/Keypad.h"
 #include "engine/graphics/Node.h"
-#include "scene/stack/SceneTypes.h"
+#include "protocol/ReplyScene.h"
 
-class BasicScene : public engine::Make<BasicScene, engine::Scene>, public engine::KeypadDelegate {
+class BasicScene : public engine::Make<BasicScene, engine::Scene>, public engine::KeypadDelegate, public ReplyScene {
 public:
     ~BasicScene() override;
     bool init();
@@ -38,7 +38,7 @@ public:
     void keyMenuClicked() override {}
 
     /// A reply handed straight to the scene on screen; the base ignores it.
-    virtual void processData(SCENETYPE scene, DATATYPE data, engine::Dictionary* reply) {}
+    void processData(SCENETYPE scene, DATATYPE data, engine::Dictionary* reply) override {}
 
     void setKeypadEnabled(bool enabled);
     bool isKeypadEnabled() const { return keypadEnabled_; }

@@ -5,7 +5,7 @@
 
 #include "engine/controls/TableView.h"
 #include "scene/bases/HasBottomBaeScene.h"
-#include "scene/nodes/CCTableCellBasicDelegate.h"
+#include "widget/nodes/CCTableCellBasicDelegate.h"
 
 class TableViewScene : public engine::Make<TableViewScene, HasBottomBaeScene>,
                        public engine::TableViewDataSource,

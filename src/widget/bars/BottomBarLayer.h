@@ -6,7 +6,7 @@
 
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
-#include "scene/nodes/BasicNode.h"
+#include "widget/nodes/BasicNode.h"
 
 class BottomBarLayer : public engine::Make<BottomBarLayer, BasicNode> {
 public:

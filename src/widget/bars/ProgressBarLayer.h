@@ -3,7 +3,7 @@
 
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
-#include "scene/nodes/BasicNode.h"
+#include "widget/nodes/BasicNode.h"
 
 class ProgressBarLayer : public engine::Make<ProgressBarLayer, BasicNode> {
 public:

@@ -9,7 +9,7 @@
 #include "engine/controls/ControlButton.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
-#include "scene/nodes/BasicCCLayer.h"
+#include "widget/nodes/BasicCCLayer.h"
 
 /// The rows of an open list and its highlight, shared by the two list widgets.
 class DropDownRows {

@@ -2,7 +2,7 @@
 // The list of item and reward screens: a dark background, a separator on top and rows 88
 // high over a result list. Subclasses make the cells.
 
-#include "scene/nodes/TableLayer.h"
+#include "widget/nodes/TableLayer.h"
 
 class PackageSceneListLayer : public TableLayer {
 public:

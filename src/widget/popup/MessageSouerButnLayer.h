@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/graphics/Label.h"
-#include "scene/nodes/BasicCCLayer.h"
+#include "widget/nodes/BasicCCLayer.h"
 
 class MessageSouerButnLayer : public engine::Make<MessageSouerButnLayer, BasicCCLayer> {
 public:

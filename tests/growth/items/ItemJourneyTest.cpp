@@ -1,21 +1,11 @@
 // Journeys through the bag and the warehouse: from the home hub, by taps, over real sockets to
 // the sandbox game host, which the tests turn into the server's state of each moment.
 
-#include "app/native/HostBridge.h"
 #include "support/Journey.h"
 
 using journey::HasField;
 
 namespace {
-
-class Phone : public app::HostBridge {
-public:
-    void getApplicationInfo() override {
-        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
-                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
-    }
-    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
-};
 
 /// One item grid of a list reply.
 std::string grid(int playerItemId, int itemId, int gridId, int number) {
@@ -35,14 +25,8 @@ std::string named(const char* listField, int playerItemId) {
            std::to_string(playerItemId) + " } ] }";
 }
 
-class Items : public journey::Journey {
+class Items : public journey::PhoneJourney {
 protected:
-    static void SetUpTestSuite() {
-        static Phone phone;
-        app::installHost(&phone);
-    }
-    static void TearDownTestSuite() { app::installHost(nullptr); }
-
     Items() {
         // A player whose warehouse is open to him, with a bag of three rows.
         host().setReply("get_player_info", R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "coins": 356000,

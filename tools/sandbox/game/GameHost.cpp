@@ -111,6 +111,8 @@ struct GameHost::State {
     bool compress;
     std::map<std::string, std::string> variables;
     std::map<std::string, Json::Value> replies;
+    std::map<std::string, std::string> answeredBy;  // request -> the data file that answers it
+    std::string dataError;                          // why the data files cannot be served
     std::set<std::string> silent;
     Hostile hostile = Hostile::None;
     std::size_t hostileAfter = 0;  // packets still sent normally
@@ -552,6 +554,13 @@ GameHost::~GameHost() { stop(); }
 bool GameHost::start() {
     auto& s = *state_;
     if (s.thread.joinable()) return true;
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.dataError.empty()) {
+            engine::logf("sandbox %s: %s", s.options.name.c_str(), s.dataError.c_str());
+            return false;
+        }
+    }
     s.loadTemplateNames();
     s.listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (s.listenFd < 0) return false;
@@ -625,9 +634,24 @@ bool GameHost::loadData(const std::string& path) {
             continue;
         }
         std::lock_guard lock(state_->mutex);
-        for (const auto& name : (*json)["replies"].getMemberNames()) state_->replies[name] = (*json)["replies"][name];
+        for (const auto& name : (*json)["replies"].getMemberNames()) {
+            // Two features answering one request would leave the answer to the file order.
+            auto [by, fresh] = state_->answeredBy.emplace(name, file.string());
+            if (!fresh && by->second != file.string()) {
+                if (state_->dataError.empty())
+                    state_->dataError = by->second + " and " + file.string() + " both answer " + name;
+                ok = false;
+                continue;
+            }
+            state_->replies[name] = (*json)["replies"][name];
+        }
     }
     return ok;
+}
+
+std::string GameHost::dataError() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->dataError;
 }
 
 void GameHost::setReply(const std::string& action, const std::string& json) {
@@ -635,6 +659,18 @@ void GameHost::setReply(const std::string& action, const std::string& json) {
     std::lock_guard lock(state_->mutex);
     state_->silent.erase(action);
     state_->replies[action] = value;
+}
+
+void GameHost::editReply(const std::string& action, const std::function<void(Json::Value&)>& edit) {
+    std::lock_guard lock(state_->mutex);
+    Json::Value& entry = state_->replies[action];
+    if (entry.isArray()) {
+        for (auto& message : entry)
+            if (message.get("message", action).asString() == action) edit(message["fields"]);
+        return;
+    }
+    if (!entry.isObject()) entry = Json::Value(Json::objectValue);
+    edit(entry);
 }
 
 void GameHost::setSilent(const std::string& action) {

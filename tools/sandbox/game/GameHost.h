@@ -13,7 +13,10 @@
 // Fields left out are sent as 0, an empty text or an empty list. A text "${name}" is
 // replaced by the value of `setVariable(name, ...)` (the cross-server port, for instance).
 
+#include <json/json.h>
+
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,7 +75,8 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    /// Listens on 127.0.0.1 and serves on a thread of its own; false if it cannot listen.
+    /// Listens on 127.0.0.1 and serves on a thread of its own; false if it cannot listen or
+    /// its data files cannot be served (`dataError()`).
     bool start();
     std::uint16_t port() const;
     void stop();
@@ -80,10 +84,17 @@ public:
     void setHeaderForm(gamelink::HeaderForm form);
     void setCompress(bool on);
     void setVariable(const std::string& name, const std::string& value);
-    /// Loads a data file (or every *.json of a folder); later entries replace earlier ones.
+    /// Loads a data file (or every *.json of a folder). A request that another file already
+    /// answers is refused: false, `dataError()` names both files, and the host does not start.
     bool loadData(const std::string& path);
+    /// Why the data files cannot be served (two files answering one request); empty if they can.
+    std::string dataError() const;
     /// Replaces the answer to one request (the same shape as a data file's entry).
     void setReply(const std::string& action, const std::string& json);
+    /// Changes the answer to one request in place: `edit` gets its fields (those of each
+    /// message of the request's own name, when the answer is several messages; an empty
+    /// object when there is no answer yet).
+    void editReply(const std::string& action, const std::function<void(Json::Value& fields)>& edit);
     /// Answers nothing to this request.
     void setSilent(const std::string& action);
     /// Sends a message to every connected client now.

@@ -54,6 +54,12 @@ int main(int argc, char** argv) {
     cross.dataFiles = {data + "/cross"};
     sandbox::GameHost crossHost(cross);
     sandbox::GameHost gameHost(game);
+    for (const auto* host : {&crossHost, &gameHost}) {
+        if (std::string refused = host->dataError(); !refused.empty()) {
+            std::fprintf(stderr, "sandbox-game: %s\n", refused.c_str());
+            return 1;
+        }
+    }
     if (!crossHost.start() || !gameHost.start()) {
         std::fprintf(stderr, "sandbox-game: cannot listen\n");
         return 1;

@@ -4,8 +4,8 @@
 
 #include "engine/controls/TableView.h"
 #include "engine/core/Value.h"
-#include "scene/nodes/BasicCCLayer.h"
-#include "scene/nodes/CCTableCellBasicDelegate.h"
+#include "widget/nodes/BasicCCLayer.h"
+#include "widget/nodes/CCTableCellBasicDelegate.h"
 
 class TableLayer : public engine::Make<TableLayer, BasicCCLayer>,
                    public engine::TableViewDataSource,

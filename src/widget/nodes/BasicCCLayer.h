@@ -2,7 +2,7 @@
 // A layer that reports its buttons to a delegate, with an id that tells layers apart.
 
 #include "engine/graphics/Node.h"
-#include "scene/nodes/LayerActionDelegate.h"
+#include "widget/nodes/LayerActionDelegate.h"
 
 class BasicCCLayer : public engine::Make<BasicCCLayer, engine::Layer> {
 public:

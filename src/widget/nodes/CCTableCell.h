@@ -6,7 +6,7 @@
 #include "engine/controls/TableView.h"
 #include "engine/core/Value.h"
 #include "engine/graphics/Label.h"
-#include "scene/nodes/CCTableCellBasicDelegate.h"
+#include "widget/nodes/CCTableCellBasicDelegate.h"
 
 class CCTableCellBasic : public engine::Make<CCTableCellBasic, engine::TableViewCell> {
 public:

@@ -1,4 +1,4 @@
-#include "scene/nodes/TableLayer.h"
+#include "widget/nodes/TableLayer.h"
 
 bool TableLayer::init() {
     if (!BasicCCLayer::init()) return false;

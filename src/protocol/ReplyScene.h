@@ -1,6 +1,13 @@
 #pragma once
-// The two numbers that tell a scene's processData which reply it is handed. The values are
-// fixed: reply processors pass them and scenes test them.
+// What the reply processors need of the scene on screen: a few replies are handed to it
+// whole, with two numbers that tell it which reply it is. The scene base class implements it,
+// and the application tells the processors where the scene on screen is
+// (`replies::sceneOnScreen`); the processors never see more of a scene than this. The values
+// are fixed: reply processors pass them and scenes test them.
+
+#include <functional>
+
+#include "engine/core/Value.h"
 
 /// Which kind of scene a reply handed over directly is meant for.
 enum SCENETYPE : int {
@@ -28,3 +35,15 @@ enum DATATYPE : int {
     DATA_PRACTICE_ROOM_INFO = 11,     // practice room detail
     DATA_PRACTICE_ROOM_ACTION = 12,   // practice room detail
 };
+
+class ReplyScene {
+public:
+    virtual ~ReplyScene() = default;
+    /// A reply handed straight to the scene on screen.
+    virtual void processData(SCENETYPE scene, DATATYPE data, engine::Dictionary* reply) = 0;
+};
+
+namespace replies {
+/// The scene on screen, or null; the application fills it in at start (empty: no scene).
+std::function<ReplyScene*()>& sceneOnScreen();
+}  // namespace replies

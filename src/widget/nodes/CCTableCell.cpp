@@ -1,4 +1,4 @@
-#include "scene/nodes/CCTableCell.h"
+#include "widget/nodes/CCTableCell.h"
 
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
