@@ -4,7 +4,7 @@
 
 #include "engine/controls/ControlButton.h"
 #include "engine/graphics/Label.h"
-#include "scene/nodes/BasicNode.h"
+#include "widget/nodes/BasicNode.h"
 
 class BottomBarHerbalGardenDelegate {
 public:

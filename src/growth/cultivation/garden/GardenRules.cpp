@@ -18,11 +18,6 @@ std::int64_t decimal(const Json::Value& v) {
 
 }  // namespace
 
-std::int64_t cooldownLeft(std::int64_t cd, std::int64_t cdTakenAt, std::int64_t now) {
-    if (cd <= 0) return 0;
-    return std::max<std::int64_t>(0, cd + cdTakenAt - now);
-}
-
 int clearCooldownPrice(std::int64_t secondsLeft) {
     if (secondsLeft <= 0) return 0;
     const std::int64_t steps = secondsLeft / kClearStepSeconds + (secondsLeft % kClearStepSeconds != 0 ? 1 : 0);
@@ -79,9 +74,8 @@ std::optional<std::int64_t> PendingPlots::answered() {
     return id;
 }
 
-HarvestedPlot afterHarvest(int harvestType, std::int64_t replyCd, std::int64_t now) {
-    if (harvestType == kFortuneTree) return {0, now};
-    return {replyCd, now};
+std::int64_t cooldownAfterHarvest(int harvestType, std::int64_t replyCd) {
+    return harvestType == kFortuneTree ? 0 : replyCd;
 }
 
 int plantType(int mode) { return mode == kExperienceMode ? kExperienceTree : kFortuneTree; }

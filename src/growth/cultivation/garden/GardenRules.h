@@ -48,9 +48,6 @@ inline constexpr float kExperienceX = 297, kFortuneX = 461, kTokenX = 625;
 inline constexpr int kClearPricePerStep = 5;
 inline constexpr int kClearStepSeconds = 900;
 
-/// Seconds of cooldown left: "cd" counted from the moment it was taken; 0 or less is none.
-std::int64_t cooldownLeft(std::int64_t cd, std::int64_t cdTakenAt, std::int64_t now);
-
 /// Ingots that end a cooldown of `secondsLeft` now: 5 for every started 900 s; 0 when none is left.
 int clearCooldownPrice(std::int64_t secondsLeft);
 
@@ -108,13 +105,9 @@ private:
     std::deque<std::int64_t> ids_;
 };
 
-/// A plot after its harvest reply: free, and cooling for the reply's "cd" from `now`, except
-/// after a fortune tree, which leaves it free at once.
-struct HarvestedPlot {
-    std::int64_t cd = 0;
-    std::int64_t cdTakenAt = 0;
-};
-HarvestedPlot afterHarvest(int harvestType, std::int64_t replyCd, std::int64_t now);
+/// The cooldown a plot starts after its harvest reply: the reply's "cd", except after a
+/// fortune tree, which leaves the plot free at once.
+std::int64_t cooldownAfterHarvest(int harvestType, std::int64_t replyCd);
 
 // --- the planting screen ------------------------------------------------------------------
 

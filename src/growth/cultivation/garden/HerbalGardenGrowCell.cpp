@@ -37,7 +37,7 @@ void HerbalGardenGrowCell::removeButtons() {
 }
 
 void HerbalGardenGrowCell::showPlot(engine::Dictionary* plot, int number, const garden::PlotLook& look,
-                                     std::int64_t secondsLeft) {
+                                     const Deadline& cooldownEnd) {
     setCellData(plot);
     number_ = number;
     removeButtons();
@@ -51,7 +51,7 @@ void HerbalGardenGrowCell::showPlot(engine::Dictionary* plot, int number, const 
     if (look.fortune) place(fortune_, look.fortuneX);
     if (look.token) place(token_, garden::kTokenX);
     // A reused row may still be counting the cooldown of the plot it showed before.
-    if (look.clear) startTimer(static_cast<int>(std::min<std::int64_t>(secondsLeft, 0x7fffffff)));
+    if (look.clear) countDownTo(cooldownEnd);
     else stopTimer();
 }
 
@@ -62,7 +62,8 @@ void HerbalGardenGrowCell::stopTimer() {
 
 std::string HerbalGardenGrowCell::setTimer(int seconds) {
     std::string text = TimerCell::setTimer(seconds);
-    if (seconds > 0) setTitel(garden::countdownTitle(plotWord_, seconds));
+    // At zero the row shows its plot's number again; its buttons stay until the rows are redrawn.
+    setTitel(seconds > 0 ? garden::countdownTitle(plotWord_, seconds) : garden::plotTitle(plotWord_, number_));
     return text;
 }
 

@@ -27,8 +27,8 @@ public:
     virtual engine::Dictionary* getCellData() const { return getData(); }
     virtual void setCellData(engine::Dictionary* plot) { setData(plot); }
 
-    /// Shows plot number `number` as `look` says; a cooling plot counts `secondsLeft` down.
-    void showPlot(engine::Dictionary* plot, int number, const garden::PlotLook& look, std::int64_t secondsLeft);
+    /// Shows plot number `number` as `look` says; a cooling plot counts down to `cooldownEnd`.
+    void showPlot(engine::Dictionary* plot, int number, const garden::PlotLook& look, const Deadline& cooldownEnd);
 
     /// The countdown's end, and any stop, show the plot's number again.
     void stopTimer() override;

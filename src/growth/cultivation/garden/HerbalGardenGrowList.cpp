@@ -2,25 +2,32 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "growth/cultivation/garden/HerbalGardenGrowCell.h"
 #include "growth/cultivation/garden/PlantHerbalGardenScene.h"
+#include "link/PINetwork.h"
 #include "model/TemplateData.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Notices.h"
 #include "scene/stack/SceneControl.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
+#include "widget/lists/Countdown.h"
 #include "widget/util/Lists.h"
 
 using engine::Dictionary;
 
 namespace {
 constexpr const char* kHerbsTemplate = "herbs";
-/// Added to a plot: the device time in whole seconds when its "cd" was taken.
-constexpr const char* kCdStart = "cdStart";
+/// Added to a plot: the end of its cooldown, taken when its "cd" arrived.
+constexpr const char* kCdEnd = "cd_end";
 constexpr float kTableTop = 124;
+/// The replies that carry no plot: each answers the oldest request of its kind still out.
+constexpr std::uint32_t kHarvestReply = requestKey(Module_Mobile::kModuleId, 89);
+constexpr std::uint32_t kClearReply = requestKey(Module_Mobile::kModuleId, 93);
+
+std::int64_t cooldownLeft(const Dictionary* plot) { return Deadline::of(plot, kCdEnd).secondsLeft(); }
 }  // namespace
 
 int getHerbsByData(engine::Array* plots, Dictionary* plot) {
@@ -32,8 +39,6 @@ int getHerbsByData(engine::Array* plots, Dictionary* plot) {
     }
     return -1;
 }
-
-std::int64_t HerbalGardenGrowList::now() { return engine::Clock::shared().wallSeconds(); }
 
 bool HerbalGardenGrowList::init() {
     if (!TableViewScene::init()) return false;
@@ -77,22 +82,16 @@ void HerbalGardenGrowList::addAllNotification() {
     centre.observe(this, notice::kPlantHerbs, [this, dict](engine::Object* o) { plant_herbs(dict(o)); });
     centre.observe(this, "harvest", [this, dict](engine::Object* o) { harvest(dict(o)); });
     centre.observe(this, "clear_farmland_cd", [this, dict](engine::Object* o) { clear_farmland_cd(dict(o)); });
+    // Every harvest and clearing reply, refusals too, answers the oldest of its requests.
+    centre.observe(this, link_notice::kReplyArrived, [this](engine::Object* o) {
+        const std::optional<std::int64_t> key = engine::integerOf(o);
+        if (key == kHarvestReply) answeringHarvest_ = harvests_.answered();
+        else if (key == kClearReply) answeringClear_ = clears_.answered();
+    });
 }
 
 void HerbalGardenGrowList::loadSceneData() {
-    if (hasTemplateData(kHerbsTemplate)) askForPlots();
-    else requestTemplateData(kHerbsTemplate);
-}
-
-void HerbalGardenGrowList::getTemplateSuccess(TemplateData* tmpl) {
-    if (!tmpl || tmpl->getType() != kHerbsTemplate) return;
-    if (hasTemplateData(kHerbsTemplate)) askForPlots();
-}
-
-void HerbalGardenGrowList::askForPlots() {
-    if (plotsAsked_) return;
-    plotsAsked_ = true;
-    Module_Mobile::getInstance()->sendGet_farmlandinfo_list();
+    whenTemplatesStored({kHerbsTemplate}, [] { Module_Mobile::getInstance()->sendGet_farmlandinfo_list(); });
 }
 
 void HerbalGardenGrowList::onEnter() {
@@ -116,8 +115,12 @@ engine::TableViewCell* HerbalGardenGrowList::tableCellAtIndex(engine::TableView*
     }
     auto* plot = getData() ? getData()->atAs<Dictionary>(index) : nullptr;
     if (!plot) return cell;
-    const std::int64_t left = garden::cooldownLeft(plot->number("cd"), plot->number(kCdStart), now());
-    cell->showPlot(plot, static_cast<int>(index) + 1, garden::plotLook(plot->i32("is_plant"), left, tokenTreeOpen_), left);
+    const Deadline end = Deadline::of(plot, kCdEnd);
+    const garden::PlotLook look = garden::plotLook(plot->i32("is_plant"), end.secondsLeft(), tokenTreeOpen_);
+    cell->showPlot(plot, static_cast<int>(index) + 1, look, end);
+    engine::ControlButton* harvest = cell->getShouhuo();
+    harvest->setEnabled(!requestIsOut(rowKey("harvest", plot->number("farmland_id"))));
+    cell->getXianlinTree()->setEnabled(!requestIsOut(rowKey("plant", plot->number("farmland_id"))));
     return cell;
 }
 
@@ -140,11 +143,16 @@ void HerbalGardenGrowList::cellActionL(int tag, engine::Object* data) {
     const std::int64_t farmland = plot->number("farmland_id");
     switch (tag) {
         case garden::kHarvestButton:
-            harvests_.sent(farmland);
-            mobile->sendHarvest(engine::CocoData<int>::create(static_cast<int>(farmland)));
+            oneRequest(
+                buttonOf(plot, tag),
+                [&] {
+                    harvests_.sent(farmland);
+                    mobile->sendHarvest(engine::CocoData<int>::create(static_cast<int>(farmland)));
+                },
+                rowKey("harvest", farmland));
             break;
         case garden::kClearButton: {
-            const std::int64_t left = garden::cooldownLeft(plot->number("cd"), plot->number(kCdStart), now());
+            const std::int64_t left = cooldownLeft(plot);
             if (left <= 0) {
                 // The countdown has run out since the rows were drawn: the plot is free.
                 tableReload();
@@ -154,16 +162,26 @@ void HerbalGardenGrowList::cellActionL(int tag, engine::Object* data) {
                 garden::clearCooldownPrice(left),
                 [this](engine::Object* id) {
                     const int farmlandId = static_cast<int>(engine::integerOf(id).value_or(0));
-                    clears_.sent(farmlandId);
-                    Module_Mobile::getInstance()->sendClear_farmland_cd(engine::CocoData<int>::create(farmlandId));
+                    oneRequest(
+                        nullptr,
+                        [&] {
+                            clears_.sent(farmlandId);
+                            Module_Mobile::getInstance()->sendClear_farmland_cd(engine::CocoData<int>::create(farmlandId));
+                        },
+                        rowKey("clear", farmlandId));
                 },
                 engine::boxInt(static_cast<int>(farmland)));
             break;
         }
         case garden::kTokenButton:
-            mobile->sendPlant_herbs_new(engine::CocoData<int>::create(static_cast<int>(farmland)),
-                                        engine::CocoData<int>::create(0),
-                                        engine::CocoData<unsigned char>::create(garden::kTokenTree));
+            oneRequest(
+                buttonOf(plot, tag),
+                [&] {
+                    mobile->sendPlant_herbs_new(engine::CocoData<int>::create(static_cast<int>(farmland)),
+                                                engine::CocoData<int>::create(0),
+                                                engine::CocoData<unsigned char>::create(garden::kTokenTree));
+                },
+                rowKey("plant", farmland));
             break;
         case garden::kFortuneButton:
             if (!canUseFunctionByFunctionIdAndShowMessge(garden::kFortuneTreeFunction)) break;
@@ -178,12 +196,27 @@ void HerbalGardenGrowList::cellActionL(int tag, engine::Object* data) {
     }
 }
 
+engine::ControlButton* HerbalGardenGrowList::buttonOf(Dictionary* plot, int tag) const {
+    engine::ControlButton* found = nullptr;
+    if (engine::TableView* table = getTable()) {
+        table->walk([&](engine::Node& n) {
+            auto* cell = dynamic_cast<HerbalGardenGrowCell*>(&n);
+            if (cell && cell->getCellData() == plot) {
+                if (engine::ControlButton* b = tag == garden::kHarvestButton ? cell->getShouhuo() : cell->getXianlinTree())
+                    found = b;
+            }
+            return found == nullptr;
+        });
+    }
+    return found;
+}
+
 void HerbalGardenGrowList::openPlanting(Dictionary* plot, int mode) {
     PlantHerbalGardenScene* planting = PlantHerbalGardenScene::create();
     if (!planting) return;
     planting->setMode(mode);
     static const Json::Value none;
-    TemplateData* herbs = getTemplateDataByName(kHerbsTemplate);
+    TemplateData* herbs = storedTemplate(kHerbsTemplate);
     planting->setSeedTable(herbs ? herbs->getJson()[garden::seedTableName(mode)] : none);
     planting->setData(plot);
     pushSenc(planting, true);
@@ -195,7 +228,11 @@ void HerbalGardenGrowList::buyXianLu(int price) {
         return;
     }
     showSpendMesg(
-        price, [](engine::Object*) { Module_Mobile::getInstance()->sendBuy_coin_tree_count(); }, nullptr);
+        price,
+        [this](engine::Object*) {
+            oneRequest(bar_ ? bar_->getbuy() : nullptr, [] { Module_Mobile::getInstance()->sendBuy_coin_tree_count(); });
+        },
+        nullptr);
 }
 
 void HerbalGardenGrowList::closePlanting() {
@@ -212,11 +249,10 @@ void HerbalGardenGrowList::get_farmlandinfo_list(Dictionary* reply) {
 
 void HerbalGardenGrowList::showPlots(Dictionary* reply) {
     auto* plots = engine::Array::create();
-    const std::int64_t taken = now();
     if (reply) {
         for (Dictionary* plot : reply->list("farminfo_list")) {
             Dictionary* own = plot->copy();
-            own->set(kCdStart, engine::boxInt(static_cast<int>(taken)));
+            own->set(kCdEnd, Deadline::in(own->u32("cd")).box());
             plots->add(own);
         }
     }
@@ -225,26 +261,27 @@ void HerbalGardenGrowList::showPlots(Dictionary* reply) {
 }
 
 void HerbalGardenGrowList::harvest(Dictionary* reply) {
-    const std::optional<std::int64_t> farmland = harvests_.answered();
+    const std::optional<std::int64_t> farmland = std::exchange(answeringHarvest_, std::nullopt);
     if (!reply || !farmland) return;
     const int index = plotIndex(*farmland);
     if (index < 0) return;
     auto* plot = getData()->atAs<Dictionary>(static_cast<std::size_t>(index));
-    const garden::HarvestedPlot after = garden::afterHarvest(reply->u8("type"), reply->u32("cd"), now());
+    const std::int64_t cd = garden::cooldownAfterHarvest(reply->u8("type"), reply->u32("cd"));
     plot->set("is_plant", engine::boxInt(garden::kFree));
-    plot->set("cd", engine::CocoData<long long>::create(after.cd));
-    plot->set(kCdStart, engine::CocoData<long long>::create(after.cdTakenAt));
+    plot->set("cd", engine::CocoData<long long>::create(cd));
+    plot->set(kCdEnd, Deadline::in(cd).box());
     tableReload();
 }
 
 void HerbalGardenGrowList::clear_farmland_cd(Dictionary* reply) {
-    const std::optional<std::int64_t> farmland = clears_.answered();
+    const std::optional<std::int64_t> farmland = std::exchange(answeringClear_, std::nullopt);
     if (!reply || !farmland) return;
     const int index = plotIndex(*farmland);
     if (index < 0) return;
     auto* plot = getData()->atAs<Dictionary>(static_cast<std::size_t>(index));
     plot->set("is_plant", engine::boxInt(garden::kFree));
     plot->set("cd", engine::boxInt(0));
+    plot->set(kCdEnd, Deadline().box());
     tableReload();
 }
 
@@ -253,7 +290,9 @@ void HerbalGardenGrowList::plant_herbs(Dictionary* reply) {
     const int index = getHerbsByData(getData(), reply);
     if (index >= 0) {
         getData()->removeAt(static_cast<std::size_t>(index));
-        getData()->insert(static_cast<std::size_t>(index), reply->copy());
+        Dictionary* planted = reply->copy();
+        planted->remove("result");
+        getData()->insert(static_cast<std::size_t>(index), planted);
     }
     switch (reply->u8("type")) {
         case garden::kFortuneTree:

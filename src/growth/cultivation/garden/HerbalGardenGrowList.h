@@ -6,6 +6,7 @@
 // fortune trees use up and buys more.
 
 #include <cstdint>
+#include <optional>
 
 #include "growth/cultivation/garden/BottomBarHerbalGarden.h"
 #include "growth/cultivation/garden/GardenRules.h"
@@ -33,7 +34,6 @@ public:
     void PlantHerbalGardenAction(int, engine::Dictionary*) override {}
 
     void addAllNotification() override;
-    void getTemplateSuccess(TemplateData* tmpl) override;
     /// The screen shows no ingot figure.
     void upUserIngot(engine::CCUInt*) override {}
     void loadSceneData() override;
@@ -65,22 +65,22 @@ public:
     BottomBarHerbalGarden* dewBar() const { return bar_; }
 
 private:
-    /// Sends the plot list once the "herbs" template is stored.
-    void askForPlots();
     void openPlanting(engine::Dictionary* plot, int mode);
     /// The row index of the plot with this farmland id, or -1.
     int plotIndex(std::int64_t farmlandId) const;
     /// Closes the planting screen when it is the screen on show above this one.
     void closePlanting();
-    static std::int64_t now();
+    /// The harvest or token-tree button of the row that shows `plot`, if on show.
+    engine::ControlButton* buttonOf(engine::Dictionary* plot, int tag) const;
 
     BottomBarHerbalGarden* bar_ = nullptr;  // a child
     int dew_ = 0;
     int remaining_ = 0;
     bool tokenTreeOpen_ = false;
-    bool plotsAsked_ = false;
     garden::PendingPlots harvests_;
     garden::PendingPlots clears_;
+    // The plot the reply being handled answers (taken when the reply arrived).
+    std::optional<std::int64_t> answeringHarvest_, answeringClear_;
 };
 
 /// The index of the first plot in `plots` with the farmland id of `plot`, or -1.

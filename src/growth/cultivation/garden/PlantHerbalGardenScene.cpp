@@ -5,7 +5,9 @@
 #include "growth/cultivation/garden/GardenRules.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
+#include "model/TemplateData.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/Lists.h"
 #include "widget/util/UIUtils.h"
 
@@ -69,8 +71,13 @@ void PlantHerbalGardenScene::addAllNotification() {
 }
 
 void PlantHerbalGardenScene::loadSceneData() {
-    if (hasTemplateData(kHerbsTemplate)) getSerbsSeedData();
-    else requestTemplateData(kHerbsTemplate);
+    whenTemplatesStored({kHerbsTemplate}, [this] {
+        // The garden hands over its mode's seeds; without them they come from the template.
+        if (seedTable_.isNull())
+            if (TemplateData* herbs = storedTemplate(kHerbsTemplate))
+                seedTable_ = herbs->getJson()[garden::seedTableName(mode_)];
+        getSerbsSeedData();
+    });
     addSeedIcons();
 }
 
@@ -204,9 +211,11 @@ void PlantHerbalGardenScene::action(engine::Object* sender) {
         case kPlant: {
             Dictionary* role = roles_->currentRole();
             if (!role || !plot_) return;  // nobody to plant for
-            Module_Mobile::getInstance()->sendPlant_herbs_new(
-                engine::CocoData<int>::create(static_cast<int>(plot_->number("farmland_id"))),
-                engine::CocoData<int>::create(static_cast<int>(role->u32("player_role_id"))), type());
+            oneRequest(plant_, [&] {
+                Module_Mobile::getInstance()->sendPlant_herbs_new(
+                    engine::CocoData<int>::create(static_cast<int>(plot_->number("farmland_id"))),
+                    engine::CocoData<int>::create(static_cast<int>(role->u32("player_role_id"))), type());
+            });
             break;
         }
         case kTopSeed: {
@@ -219,10 +228,12 @@ void PlantHerbalGardenScene::action(engine::Object* sender) {
                 case garden::SeedUpgrade::Confirm:
                     showSpendMesg(
                         garden::kTopSeedPrice,
-                        [](engine::Object* t) {
-                            Module_Mobile::getInstance()->sendGet_top_herbs_seed(
-                                engine::CocoData<unsigned char>::create(
-                                    static_cast<unsigned char>(engine::integerOf(t).value_or(0))));
+                        [this](engine::Object* t) {
+                            oneRequest(topSeed_, [t] {
+                                Module_Mobile::getInstance()->sendGet_top_herbs_seed(
+                                    engine::CocoData<unsigned char>::create(
+                                        static_cast<unsigned char>(engine::integerOf(t).value_or(0))));
+                            });
                         },
                         engine::boxInt(plantType()));
                     break;
@@ -236,9 +247,11 @@ void PlantHerbalGardenScene::action(engine::Object* sender) {
             }
             showSpendMesg(
                 refreshPrice_,
-                [](engine::Object* t) {
-                    Module_Mobile::getInstance()->sendRefresh_herbs_seed(engine::CocoData<unsigned char>::create(
-                        static_cast<unsigned char>(engine::integerOf(t).value_or(0))));
+                [this](engine::Object* t) {
+                    oneRequest(refresh_, [t] {
+                        Module_Mobile::getInstance()->sendRefresh_herbs_seed(engine::CocoData<unsigned char>::create(
+                            static_cast<unsigned char>(engine::integerOf(t).value_or(0))));
+                    });
                 },
                 engine::boxInt(plantType()));
             break;

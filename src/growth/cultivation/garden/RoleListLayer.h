@@ -6,7 +6,7 @@
 
 #include "engine/controls/ControlButton.h"
 #include "engine/graphics/Label.h"
-#include "scene/nodes/BasicNode.h"
+#include "widget/nodes/BasicNode.h"
 #include "widget/guide/GuideLayer.h"
 
 /// One role's page.

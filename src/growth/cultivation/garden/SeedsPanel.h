@@ -9,7 +9,7 @@
 
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
-#include "scene/nodes/BasicNode.h"
+#include "widget/nodes/BasicNode.h"
 
 class SeedsIcon : public engine::Make<SeedsIcon, BasicNode> {
 public:

@@ -1,7 +1,7 @@
 // Journeys through the herbal garden: from the function hall, by taps, over real sockets to
 // the sandbox game host, which the tests turn into the server's state of each moment.
 
-#include "app/native/HostBridge.h"
+#include "growth/cultivation/garden/HerbalGardenGrowCell.h"
 #include "growth/cultivation/garden/HerbalGardenGrowList.h"
 #include "growth/cultivation/garden/PlantHerbalGardenScene.h"
 #include "home/FunctionHallScene.h"
@@ -14,17 +14,9 @@ using journey::HasField;
 
 namespace {
 
-class Phone : public app::HostBridge {
-public:
-    void getApplicationInfo() override {
-        app::reportApplicationInfo(R"({"appversion":"1.4.0","appname":"云溪门助手","deviceuid":"dev-0042",)"
-                                   R"("devicemodel":"Pixel 7","deviceversion":"14"})");
-    }
-    void getNetworkState() override { app::reportNetworkState(1, "wifi"); }
-};
-
 /// The hall's garden icon (tag 0): shown while function 8 is open, opened past function 15.
 constexpr int kGardenIcon = 0;
+constexpr int kGardenIconFunction = 8;
 
 /// One plot of a list reply.
 std::string plot(int id, int isPlant, int cd = 0, int type = 0, int farmlandLevel = 1) {
@@ -45,14 +37,8 @@ std::string planted(int farmland, int type, int role = 0) {
            std::to_string(role) + ", \"is_plant\": 121, \"farmland_level\": 1, \"type\": " + std::to_string(type) + " }";
 }
 
-class Garden : public journey::Journey {
+class Garden : public journey::PhoneJourney {
 protected:
-    static void SetUpTestSuite() {
-        static Phone phone;
-        app::installHost(&phone);
-    }
-    static void TearDownTestSuite() { app::installHost(nullptr); }
-
     Garden() {
         // Plot 1 planted, plot 2 cooling for 30 s, plot 3 free.
         host().setReply("get_farmlandinfo_list", plots(plot(1, 121, 0, 123) + "," + plot(2, 122, 30, 123, 2) + "," +
@@ -62,14 +48,26 @@ protected:
 
     sandbox::GameHost& host() { return server.host(); }
 
-    /// The functions of the player: the garden's icon open, and the token tree open or closed.
-    void functions(bool tokenTree) {
-        host().setReply("get_game_function_list",
-                        std::string(R"({ "function_list": [
-            { "function_id": 0, "function_status": 1, "version": "1" },
-            { "function_id": 8, "function_status": 201, "version": "1" },
-            { "function_id": 6, "function_status": )") +
-                            (tokenTree ? "201" : "1") + R"(, "version": "1" } ] })");
+    /// The player's functions: the garden's icon open, and the token tree open or closed.
+    void functions(bool tokenTree, int vip = 3) {
+        setPlayer({.vip = vip,
+                   .functions = {{kGardenIconFunction, hosts::kFunctionOpen},
+                                 {garden::kTokenTreeFunction, tokenTree ? hosts::kFunctionOpen : hosts::kFunctionClosed}}});
+    }
+
+    /// A finger on a row's clear button, whose words are in its picture.
+    void tapClear(int plotNumber) {
+        auto* list = screen<HerbalGardenGrowList>();
+        ASSERT_NE(list, nullptr);
+        engine::ControlButton* button = nullptr;
+        list->getTable()->walk([&](engine::Node& n) {
+            auto* cell = dynamic_cast<HerbalGardenGrowCell*>(&n);
+            if (cell && cell->number() == plotNumber && cell->getTimeButn()->parent() == cell) button = cell->getTimeButn();
+            return true;
+        });
+        ASSERT_NE(button, nullptr) << "no clear button on plot " << plotNumber;
+        app.probe().tapAt(button->worldBoundingBox().center());
+        player.wait(0.1);
     }
 
     template <class T>
@@ -88,8 +86,9 @@ protected:
         auto* icon = dynamic_cast<IconButton*>(hall->iconByTag(kGardenIcon));
         ASSERT_NE(icon, nullptr) << "no garden icon in the hall";
         app.probe().tapAt(icon->getbutn()->worldBoundingBox().center());
-        player.expectText("地块1");
-        player.expectText("药园仙露x2");
+        player.expectText("药园种植");
+        // The plots, then the dew state that follows them.
+        waitFor([&] { return server.count("buy_coin_tree_count_info") >= 1; });
         player.wait(0.5);
     }
 
@@ -100,11 +99,18 @@ protected:
         EXPECT_EQ(server.count(name), n) << name;
     }
 
+    /// A swipe across the role pages.
+    void swipeRoles(engine::Probe::Direction direction) {
+        app.probe().swipe(direction, engine::Vec2(400, 1054));
+        player.wait(0.5);
+    }
+
     static int ingots() { return UserinfoModel::getInstanceModel()->getIngot(); }
 };
 
 TEST_F(Garden, ThePlotsShowTheirStatesAndTheCooldownEndsOnTheAppsClock) {
     openGarden();
+    player.expectText("药园仙露x2");
     EXPECT_EQ(server.count("get_farmlandinfo_list"), 1u);
     expectRequests("buy_coin_tree_count_info", 1);
     player.expectText("收获");
@@ -120,7 +126,7 @@ TEST_F(Garden, ThePlotsShowTheirStatesAndTheCooldownEndsOnTheAppsClock) {
 
     // The clear button outlives the countdown; pressing it now frees the plot without a word
     // to the server.
-    player.tapInRow("地块2", "加速");
+    tapClear(2);
     player.wait(0.5);
     EXPECT_EQ(server.count("clear_farmland_cd"), 0u);
     EXPECT_FALSE(player.sees("是否继续"));
@@ -187,7 +193,7 @@ TEST_F(Garden, ClearingACooldownIsPaidOnlyWhenConfirmed) {
     ASSERT_EQ(ingots(), 1280);
 
     // Cancelled: nothing goes out.
-    player.tapInRow("地块        00:16:", "加速");
+    tapClear(1);
     player.expectText("您将花费10个元宝");
     player.tap("取消");
     player.wait(0.5);
@@ -195,19 +201,19 @@ TEST_F(Garden, ClearingACooldownIsPaidOnlyWhenConfirmed) {
 
     // Refused: the text, and the ingots stay.
     host().setReply("clear_farmland_cd", R"({ "result": 139 })");
-    player.tapInRow("地块        01:00:00", "加速");
+    tapClear(2);
     player.expectText("您将花费20个元宝");
     player.tap("继续");
     player.expectText("元宝不足");
     EXPECT_THAT(server.last("clear_farmland_cd"), HasField("farmland_id", 2));
     player.wait(1);
     EXPECT_EQ(ingots(), 1280);
-    EXPECT_TRUE(player.sees("地块        00:59:5"));
+    EXPECT_TRUE(player.sees("地块        00:59:"));
     player.wait(1);
 
     // Confirmed: the plot is free and the server took its 10 ingots.
     host().setReply("clear_farmland_cd", R"({ "result": 6 })");
-    player.tapInRow("地块        00:16:", "加速");
+    tapClear(1);
     player.expectText("您将花费10个元宝");
     player.tap("继续");
     player.expectText("经验树");
@@ -291,7 +297,7 @@ TEST_F(Garden, AnExperienceTreeIsPlantedForARoleBelowThePlayer) {
     EXPECT_TRUE(player.sees("刷新"));
 
     // The next role is below the player: farmland 3 adds 40 %.
-    player.swipe(journey::Swipe::Left);
+    swipeRoles(engine::Probe::Direction::Left);
     player.expectText("碧瑶");
     player.expectText("经验: 3400/90000");
     EXPECT_NE(planting->getPlant()->parent(), nullptr) << "the plant button is back";
@@ -329,10 +335,10 @@ TEST_F(Garden, TheArrowsTurnTheRolePagesWithinTheParty) {
 TEST_F(Garden, AFortuneTreeUsesOneDewAndARefusalKeepsTheScreen) {
     openGarden();
     player.tapInRow("地块3", "发财树");
-    player.expectText("聚宝花");
+    player.expectText("金钱藤");
     // Every role may take a fortune tree: the player's own, level 88, on farmland 3.
     player.expectText("收获铜钱:");
-    player.expectText("274400");
+    player.expectText("260400");
     EXPECT_THAT(server.last("get_herbs_seed"), HasField("type", 124));
 
     host().setReply("plant_herbs_new", R"({ "result": 131 })");
@@ -353,7 +359,8 @@ TEST_F(Garden, APlantingReplyAfterBackLeavesTheGardenOpen) {
     openGarden();
     host().setSilent("plant_herbs_new");
     player.tapInRow("地块3", "发财树");
-    player.expectText("聚宝花");
+    player.expectText("金钱藤");
+    player.expectText("满级");  // the buttons come with the roles
     player.tap("种植");
     expectRequests("plant_herbs_new", 1);
     player.back();
@@ -370,6 +377,8 @@ TEST_F(Garden, TheSeedIsRedrawnForIngotsAndTheTopSeedWantsVipFive) {
     host().setReply("get_player_ingot", R"({ "cur_ingot": 1270 })");
     openGarden();
     player.tapInRow("地块3", "经验树");
+    player.expectText("青云子");
+    swipeRoles(engine::Probe::Direction::Left);
     player.expectText("紫芝");
 
     // VIP 3 may not buy the top seed.
@@ -385,12 +394,12 @@ TEST_F(Garden, TheSeedIsRedrawnForIngotsAndTheTopSeedWantsVipFive) {
     player.tap("继续");
     player.expectText("雪莲");
     EXPECT_THAT(server.last("refresh_herbs_seed"), HasField("type", 123));
-    expectRequests("get_player_ingot", 2);
+    expectRequests("get_player_ingot", 1);
     player.expectText("1270");
     EXPECT_EQ(ingots(), 1270);
 
     // A five-star seed is refreshed no further.
-    host().setReply("refresh_herbs_seed", R"({ "result": 6, "herbs_id": 105, "refresh_ingot": 10, "type": 123 })");
+    host().setReply("refresh_herbs_seed", R"({ "result": 6, "herbs_id": 5, "refresh_ingot": 10, "type": 123 })");
     host().setReply("get_player_ingot", R"({ "cur_ingot": 1260 })");
     player.tap("刷新");
     player.tap("继续");
@@ -406,7 +415,7 @@ TEST_F(Garden, TheSeedIsRedrawnForIngotsAndTheTopSeedWantsVipFive) {
 }
 
 TEST_F(Garden, TheTopSeedIsBoughtAtVipFive) {
-    host().setReply("get_player_info", R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "vip_level": 5 })");
+    functions(true, 5);
     host().setReply("get_player_ingot", R"({ "cur_ingot": 1180 })");
     openGarden();
     player.tapInRow("地块3", "发财树");
@@ -432,7 +441,8 @@ TEST_F(Garden, ATokenTreeIsPlantedAtOnce) {
     EXPECT_TRUE(player.sees("药园仙露x2"));
 
     // Without token seeds the server refuses.
-    host().push("get_farmlandinfo_list", plots(plot(3, 122)));
+    host().push("get_farmlandinfo_list", plots(plot(1, 121, 0, 123) + "," + plot(2, 122, 30, 123, 2) + "," +
+                                               plot(3, 122, 0, 0, 3)));
     player.expectText("仙令树");
     host().setReply("plant_herbs_new", R"({ "result": 132 })");
     player.tapInRow("地块3", "仙令树");
@@ -466,7 +476,7 @@ TEST_F(Garden, WithoutRolesNothingIsPlanted) {
 
 TEST_F(Garden, OddRepliesCrashNothing) {
     host().setReply("get_farmlandinfo_list", "{}");
-    host().setReply("buy_coin_tree_count_info", "{}");
+    host().setSilent("buy_coin_tree_count_info");
     reachHub();
     player.wait(1);
     player.tap("功能大厅");
@@ -478,6 +488,12 @@ TEST_F(Garden, OddRepliesCrashNothing) {
     app.probe().tapAt(icon->getbutn()->worldBoundingBox().center());
     player.expectText("药园仙露x0");
     expectRequests("buy_coin_tree_count_info", 1);
+    // Before the dew state no purchase is known to be left.
+    player.tap("购买");
+    player.expectText("购买次数不足");
+    EXPECT_FALSE(player.sees("您将花费"));
+    player.wait(1.6);
+    host().push("buy_coin_tree_count_info", "{}");
     // Replies cut short, for plots that are not listed, or with nobody waiting.
     for (const char* message : {"harvest", "clear_farmland_cd", "plant_herbs_new", "buy_coin_tree_count"})
         host().push(message, "{}");
@@ -485,8 +501,11 @@ TEST_F(Garden, OddRepliesCrashNothing) {
     host().push("harvest", harvested(123, 60));
     player.wait(1);
     EXPECT_NE(screen<HerbalGardenGrowList>(), nullptr);
-    player.tap("购买");
-    player.expectText("购买次数不足");
+    EXPECT_TRUE(player.sees("药园仙露x0"));
+    player.tap("购买");  // greyed: no purchase left
+    player.wait(0.5);
+    EXPECT_FALSE(player.sees("您将花费"));
+    EXPECT_EQ(server.count("buy_coin_tree_count"), 0u);
 }
 
 }  // namespace

@@ -35,14 +35,6 @@ TEST(GardenRules, ClearingCostsFiveIngotsForEveryStartedQuarterHour) {
         EXPECT_EQ(clearCooldownPrice(c.left), c.price) << c.left;
 }
 
-TEST(GardenRules, TheCooldownCountsFromTheMomentItWasTaken) {
-    EXPECT_EQ(cooldownLeft(600, 1000, 1000), 600);
-    EXPECT_EQ(cooldownLeft(600, 1000, 1599), 1);
-    EXPECT_EQ(cooldownLeft(600, 1000, 1600), 0);
-    EXPECT_EQ(cooldownLeft(600, 1000, 5000), 0) << "never below zero";
-    EXPECT_EQ(cooldownLeft(0, 1000, 900), 0);
-}
-
 TEST(GardenRules, APlotShowsTheButtonsOfItsState) {
     using S = PlotLook::State;
     struct Case { int isPlant; std::int64_t left; bool token; S state; bool harvest, clear, exp, fortune, tokenButton; float expX, fortuneX; };
@@ -105,10 +97,9 @@ TEST(GardenRules, EachReplyAnswersTheOldestPlotStillOut) {
 }
 
 TEST(GardenRules, AHarvestCoolsThePlotExceptAfterAFortuneTree) {
-    EXPECT_EQ(afterHarvest(kExperienceTree, 3600, 1000).cd, 3600);
-    EXPECT_EQ(afterHarvest(kExperienceTree, 3600, 1000).cdTakenAt, 1000);
-    EXPECT_EQ(afterHarvest(kTokenTree, 1800, 1000).cd, 1800);
-    EXPECT_EQ(afterHarvest(kFortuneTree, 3600, 1000).cd, 0);
+    EXPECT_EQ(cooldownAfterHarvest(kExperienceTree, 3600), 3600);
+    EXPECT_EQ(cooldownAfterHarvest(kTokenTree, 1800), 1800);
+    EXPECT_EQ(cooldownAfterHarvest(kFortuneTree, 3600), 0);
 }
 
 TEST(GardenRules, YieldsFollowTheSeedTheRoleAndTheFarmland) {
