@@ -28,6 +28,8 @@ bool BottomBarHerbalGarden::init() {
                       ButtonHandler(this, &BottomBarHerbalGarden::action), look::kButtonCaps, kBuySize, look::kWhiteTitle,
                       look::kTitleSize);
     if (!buy_) return false;
+    // The grey picture says it is spent; the title stays white to be read on it.
+    buy_->setTitleColorForState(look::kWhiteTitle, engine::ControlState::Disabled);
     addChild(buy_, 1);
 
     spend_ = getText("", kPriceColour, 36);

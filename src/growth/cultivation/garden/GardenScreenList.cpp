@@ -62,6 +62,15 @@ public:
     }
 };
 
+/// The last purchase of the day made, and the token tree not open to the player.
+class SpentGardenPicture : public engine::Make<SpentGardenPicture, HerbalGardenGrowList> {
+public:
+    void loadSceneData() override {
+        showPlots(sample(kPlots));
+        buy_coin_tree_count_info(sample(R"({ "coin_tree_count": 0, "remain_buy_times": 0, "ingot": 80 })"));
+    }
+};
+
 const char* const kSeeds = R"({ "list": [
   { "id": "201", "star_level": "1", "name": "灵草", "experience": "1000", "coin": "500" },
   { "id": "202", "star_level": "2", "name": "紫芝", "experience": "2000", "coin": "1000" },
@@ -89,6 +98,13 @@ engine::Scene* buildGarden() {
     return GardenPicture::create();
 }
 
+engine::Scene* buildSpentGarden() {
+    samplePlayer();
+    UserinfoModel::getInstanceModel()->setFunction_list(
+        sample(R"({ "function_list": [ { "function_id": 6, "function_status": 1, "version": "1" } ] })"));
+    return SpentGardenPicture::create();
+}
+
 engine::Scene* buildPlanting(int mode) {
     samplePlayer();
     PlantingPicture* scene = PlantingPicture::create();
@@ -103,5 +119,6 @@ engine::Scene* buildPlanting(int mode) {
 }  // namespace
 
 COMPANION_SCREEN("garden", buildGarden, 60);
+COMPANION_SCREEN("garden_spent", buildSpentGarden, 60);
 COMPANION_SCREEN("garden_planting_experience", [] { return buildPlanting(1); }, 60);
 COMPANION_SCREEN("garden_planting_fortune", [] { return buildPlanting(2); }, 60);

@@ -50,9 +50,11 @@ protected:
 
     /// The player's functions: the garden's icon open, and the token tree open or closed.
     void functions(bool tokenTree, int vip = 3) {
-        setPlayer({.vip = vip,
-                   .functions = {{kGardenIconFunction, hosts::kFunctionOpen},
-                                 {garden::kTokenTreeFunction, tokenTree ? hosts::kFunctionOpen : hosts::kFunctionClosed}}});
+        hosts::PlayerState state;
+        state.vip = vip;
+        state.functions = {{kGardenIconFunction, hosts::kFunctionOpen},
+                           {garden::kTokenTreeFunction, tokenTree ? hosts::kFunctionOpen : hosts::kFunctionClosed}};
+        setPlayer(state);
     }
 
     /// A finger on a row's clear button, whose words are in its picture.
