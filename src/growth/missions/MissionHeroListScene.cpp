@@ -1,5 +1,7 @@
 #include "growth/missions/MissionHeroListScene.h"
 
+#include <limits>
+
 #include "engine/core/Notifications.h"
 #include "growth/missions/MissionHeroPageScene.h"
 #include "growth/missions/MissionHreoCell.h"
@@ -146,7 +148,9 @@ void MissionHeroListScene::heroMissionList(Dictionary* reply) {
     for (engine::Object* o : *tomnIdList_) listIds.push_back(engine::integerOf(o).value_or(0));
     const std::vector<Dictionary*> replyTowns = reply->list("town_mission_list");
     std::vector<std::int64_t> replyIds;
-    for (Dictionary* town : replyTowns) replyIds.push_back(town ? town->number("town_id") : -1);
+    // A town the reply does not describe pairs with none of ours.
+    for (Dictionary* town : replyTowns)
+        replyIds.push_back(town ? town->number("town_id") : std::numeric_limits<std::int64_t>::min());
     const std::vector<int> pairs = missions::pairSweptTowns(listIds, replyIds);
 
     auto* rows = Array::create();
