@@ -156,6 +156,19 @@ TEST_F(PetQuests, TheListShowsEachQuestByItsState) {
     EXPECT_TRUE(player.sees("已领取"));
 }
 
+TEST_F(PetQuests, DraggingTheListByARowsButtonScrollsIt) {
+    std::string quests = quest(101, 2, 0, 5, 0, 0, monster(201, 32));
+    for (int id = 110; id < 120; ++id) quests += "," + quest(id, 1, 0, 0, 0, 5, monster(201, 10));
+    host().setReply("get_courtyard_pet_quest_list", list(quests));
+    openList();
+    auto enter = app.probe().findInRow("寻找灵草 (2小时)", "进入");
+    ASSERT_TRUE(enter.has_value());
+    // The finger moves the list up with it and lifts on the same button.
+    drag(enter->world.center(), enter->world.center() + engine::Vec2(0, 100));
+    player.wait(0.5);
+    EXPECT_NE(screen<Pet_TaskScene>(), nullptr) << "the drag entered the quest";
+}
+
 TEST_F(PetQuests, ACollectedAwardBringsANewListARefusedOneNothing) {
     openList();
     player.wait(6);
