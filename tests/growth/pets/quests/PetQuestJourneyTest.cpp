@@ -150,6 +150,11 @@ TEST_F(PetQuests, TheListShowsEachQuestByItsState) {
     player.expectText("护送仙使 (8小时)");
     player.expectText("已领取");
     EXPECT_THAT(server.last("get_courtyard_pet_quest_list"), testing::NotNull());
+    // Drawn again, a row goes on from where it was: it counts from the list's arrival.
+    player.wait(2);
+    screen<Pet_TaskScene>()->tableReload();
+    EXPECT_FALSE(player.sees("00:00:05"));
+    EXPECT_FALSE(player.sees("00:00:04"));
     // Time passes on the app's clock: the running row counts down, never below zero, and
     // turns collectable; the collected row keeps its text.
     player.wait(6);
@@ -326,4 +331,24 @@ TEST_F(PetQuests, IdsTheTemplatesDoNotKnowShowAsIds) {
     app.probe().tapAt(centre(layer()->headOf(2)));
     expectRequests("courtyard_pet_reload", 2);
     EXPECT_EQ(lineUpSent("courtyard_pet_reload"), (std::vector<long long>{0, 0, 21}));
+}
+
+TEST_F(PetQuests, EmptyAndCutShortRepliesChangeNothingThatIsNotThere) {
+    openList();
+    host().push("get_courtyard_pet_award", "{}");
+    host().push("get_courtyard_pet_quest_list", R"({ "usable_count": 1 })");
+    player.wait(0.5);
+    EXPECT_EQ(screen<Pet_TaskScene>()->numberOfCellsInTableView(nullptr), 0u);
+    EXPECT_EQ(server.count("get_courtyard_pet_quest_list"), 1u) << "a cut-short award answer asks for nothing";
+    host().push("get_courtyard_pet_quest_list", list(quest(101, 2, 0, 5, 0, 0, "")));
+    player.expectText("寻找灵草 (2小时)");
+    player.tapInRow("寻找灵草 (2小时)", "进入");
+    player.expectText("寻找灵草\n用时2小时");
+    ASSERT_NE(layer(), nullptr);
+    EXPECT_EQ(layer()->assignment().slotCount(), 0) << "no monsters: no slots";
+    host().push("accept_courtyard_pet_quest", "{}");
+    host().push("courtyard_pet_reload", "{}");
+    host().push("get_courtyard_pet_list", "{}");
+    player.wait(0.5);
+    EXPECT_NE(layer(), nullptr) << "the screen stays";
 }
