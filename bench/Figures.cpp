@@ -187,13 +187,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (figures.framed) {
-        std::printf("figure: frame|%s: p99 %.2f ms (p50 %.2f) over 1,000 frames that draw\n", figures.screen.c_str(),
-                    figures.p99, figures.p50);
+        std::printf("figure: frame|%s: p99 %.2f ms (p50 %.2f) over 1,000 frames that draw, CPU time\n",
+                    figures.screen.c_str(), figures.p99, figures.p50);
         std::printf("figure: still|p99 %.3f ms over 1,000 frames with nothing changed, %llu of them drew\n",
                     figures.stillP99, static_cast<unsigned long long>(figures.stillDrawn));
     }
     if (figures.tableP99.size() == 3)
-        std::printf("figure: table|p99 %.2f / %.2f / %.2f ms at 10 / 1,000 / 10,000 rows: %.2fx\n",
+        std::printf("figure: table|p99 %.2f / %.2f / %.2f ms at 10 / 1,000 / 10,000 rows (CPU time): %.2fx\n",
                     figures.tableP99[10], figures.tableP99[1000], figures.tableP99[10000],
                     figures.tableP99[10000] / figures.tableP99[10]);
     theApp().reset();
