@@ -67,6 +67,8 @@ public:
 
     /// Handlers in the order they would be asked (for tests and diagnostics).
     std::vector<TouchTarget*> orderedTargets() const;
+    /// The handlers that took the touch `id` and still live (for tests and diagnostics).
+    std::vector<TouchTarget*> claimants(int id) const;
 
 private:
     struct Handler {
