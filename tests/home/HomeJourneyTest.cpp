@@ -14,6 +14,7 @@
 #include "scene/stack/SceneControl.h"
 #include "support/Journey.h"
 #include "text/LanguageManage.h"
+#include "widget/button/IconButton.h"
 
 using journey::HasField;
 using journey::phone;
@@ -174,7 +175,7 @@ TEST_F(Home, DraggingTheHallByAnIconScrollsItAndOpensNothing) {
         EXPECT_FALSE(player.sees("功能未开放")) << "a drag that began on the cornucopia";
     }
     // A tap after the drags still opens it.
-    tapIcon(hall, 13);
+    player.tap("icon_JBP.png");
     player.expectText("功能未开放");
 }
 

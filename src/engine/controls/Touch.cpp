@@ -70,6 +70,12 @@ std::vector<TouchTarget*> TouchDispatcher::claimants(int id) const {
     return out;
 }
 
+bool TouchDispatcher::swallows(const TouchTarget* target) const {
+    for (const auto& h : handlers_)
+        if (h.target == target) return h.swallows;
+    return false;
+}
+
 TouchDispatcher::Active* TouchDispatcher::find(int id) {
     for (auto& a : active_)
         if (a.touch.id() == id) return &a;

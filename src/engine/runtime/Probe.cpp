@@ -295,15 +295,17 @@ bool Probe::press(const VisibleText& target, std::string* why) {
     const Vec2 at = target.world.center();
     auto& d = TouchDispatcher::shared();
     d.touchBegan(kProbeFinger, at);
-    // A full-screen layer that takes the touch before the target's own handler covers it.
+    // A full-screen layer that takes the touch and hides it from the target's own handlers
+    // covers the target.
     Node* cover = nullptr;
+    bool reached = false;
     for (TouchTarget* t : d.claimants(kProbeFinger)) {
         auto* n = dynamic_cast<Node*>(t);
-        if (n && !isUnder(target.node, n) && spansScreen(n)) {
-            cover = n;
-            break;
-        }
+        if (!n) continue;
+        if (isUnder(target.node, n)) reached = true;
+        else if (!cover && d.swallows(t) && spansScreen(n)) cover = n;
     }
+    if (reached) cover = nullptr;
     step_(1);
     if (cover) {
         const std::string name = layerName(cover);
