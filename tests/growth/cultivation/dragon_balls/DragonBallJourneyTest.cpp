@@ -139,3 +139,17 @@ TEST_F(DragonBalls, TheBagShowsTheBallsAndItsFill) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DragonBalls, OddAnswersChangeNothing) {
+    openOffering();
+    host().push("dragonball_sacrifice", "{}");                              // cut short
+    host().push("dragonball_sacrifice", R"({ "result": 6 })");              // no balls
+    host().push("get_player_dragonball_pack", "{}");                        // not this screen's
+    player.wait(1);
+    EXPECT_TRUE(player.sees("普通上供"));
+    EXPECT_FALSE(player.sees("Lv."));
+}
+
+}  // namespace

@@ -109,3 +109,19 @@ TEST_F(SpiritVein, ASpentGourdIsGreyAndCannotBePressed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpiritVein, OddRepliesDrawWhatTheySay) {
+    openVein();
+    host().push("nimbus_info", "{}");  // cut short: nothing left
+    player.expectText("我的灵气 0");
+    EXPECT_EQ(hall::picturesOf("btn_none_2.png").size(), 2u);
+    host().push("nimbus_info", R"({ "nimbus_num": 500, "p_gather_num": 1, "y_gather_num": 1, "buff_time": 1 })");
+    player.expectText("我的灵气 500");
+    EXPECT_EQ(hall::picturesOf("btn_none_2.png").size(), 0u) << "a later reply with gathers left brings them back";
+    host().push("gather_nimbus", R"({ "result": 6 })");  // a success cut short after its result
+    player.expectText("发现灵脉芦");
+}
+
+}  // namespace

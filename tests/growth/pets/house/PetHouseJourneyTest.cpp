@@ -129,3 +129,22 @@ TEST_F(PetHouse, AReusedHandbookRowWithoutAPictureShowsNoOldPet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PetHouse, OddRepliesChangeNothingTheyDoNotName) {
+    openHouse();
+    host().push("courtyard_pet_call", "{}");             // cut short: no result
+    host().push("get_player_pet_call_info", "{}");       // cut short: counts of 0
+    host().push("get_courtyard_pet_list", "{}");         // the house ignores the list
+    player.wait(1);
+    EXPECT_TRUE(player.sees("灵符召唤"));
+    EXPECT_FALSE(player.sees("确定"));
+    host().push("courtyard_pet_call", R"({ "result": 6, "courtyard_pet_id": 23 })");  // late
+    player.expectText("斑斓虎");
+    host().push("courtyard_pet_call", R"({ "result": 6, "courtyard_pet_id": 23 })");  // repeated
+    player.wait(1);
+    EXPECT_TRUE(player.sees("确定"));
+}
+
+}  // namespace
