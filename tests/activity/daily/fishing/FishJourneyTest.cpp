@@ -10,12 +10,21 @@ class Fishing : public journey::PhoneJourney {
 protected:
     sandbox::GameHost& host() { return server.host(); }
 
+    /// Taps a function hall icon, scrolling the hall up until it shows.
+    void openIcon(const std::string& picture) {
+        for (int i = 0; i < 4 && !player.sees(picture); ++i) {
+            player.swipe(journey::Swipe::Up);
+            player.wait(0.5);
+        }
+        player.tap(picture);
+    }
+
     void openFishing() {
         reachHub();
         player.tap("功能大厅");
         player.wait(1);
-        player.tap("icon_fish.png");
-        player.expectText("钓鱼奖励:", 10);
+        openIcon("icon_fish.png");
+        player.expectText("钓一钓");
     }
 
     std::size_t templateFetches(const std::string& type) {
@@ -31,6 +40,7 @@ protected:
 TEST_F(Fishing, ACastShowsTheCatchAndTheHooksLeft) {
     openFishing();
     player.expectText("8");
+    player.wait(0.3);
     EXPECT_EQ(server.count("get_player_fishhook"), 1u);
     player.tap("钓一钓");
     player.expectText("仙灵果+2");
@@ -48,15 +58,20 @@ TEST_F(Fishing, NoHooksLeftShowsItsText) {
 }
 
 TEST_F(Fishing, ACatchBeforeTheItemNamesAskForThemAndTheNextCatchShows) {
-    // The first fetch of the item names fails: the screen has none when the catch comes.
-    account.service().scriptAnswer("/v1/game/cdn_template", 500, "");
-    openFishing();
+    reachHub();
+    // The hall's five first-start templates and the screen's own ask for the item names all
+    // fail: the screen has none when the catch comes.
+    for (int i = 0; i < 6; ++i) account.service().scriptAnswer("/v1/game/cdn_template", 500, "");
+    player.tap("功能大厅");
+    player.wait(1);
+    openIcon("icon_fish.png");
+    player.expectText("钓一钓");
     player.wait(1);
     player.tap("钓一钓");
     player.expectText("下载模板数据，请稍后");
     EXPECT_FALSE(player.sees("仙灵果+2"));
     player.wait(2);
-    EXPECT_GE(templateFetches("item"), 2u);
+    EXPECT_GE(templateFetches("item"), 3u);
     player.tap("钓一钓");
     player.expectText("仙灵果+2");
 }
@@ -67,8 +82,8 @@ TEST_F(Fishing, EveryEntryAsksForTheHooksAndTheNamesOnlyWhileMissing) {
     const std::size_t fetched = templateFetches("item");
     player.back();
     player.wait(1);
-    player.tap("icon_fish.png");
-    player.expectText("钓鱼奖励:");
+    openIcon("icon_fish.png");
+    player.expectText("钓一钓");
     player.wait(1);
     EXPECT_EQ(server.count("get_player_fishhook"), 2u);
     EXPECT_EQ(templateFetches("item"), fetched);

@@ -1,6 +1,8 @@
 // Journeys through peach picking: from the function hall's icon, picks and summons over real
 // sockets.
 
+#include "activity/daily/peach_picking/PickXiantaoScene.h"
+#include "scene/stack/SceneControl.h"
 #include "support/Journey.h"
 
 namespace {
@@ -13,9 +15,22 @@ protected:
         reachHub();
         player.tap("功能大厅");
         player.wait(1);
-        player.tap("icon_ZXT.png");
+        openIcon("icon_ZXT.png");
         player.expectText("仙桃5");
         player.wait(0.5);
+    }
+    /// Taps a function hall icon, scrolling the hall up until it shows.
+    void openIcon(const std::string& picture) {
+        for (int i = 0; i < 4 && !player.sees(picture); ++i) {
+            player.swipe(journey::Swipe::Up);
+            player.wait(0.5);
+        }
+        player.tap(picture);
+    }
+    /// Whether the panel offers the summon (its caption also says 召唤).
+    bool summonShown() {
+        auto* scene = dynamic_cast<PickXiantaoScene*>(SceneControl::getInstance()->getCurrentScene());
+        return scene && scene->bottomPanel()->getZhaoHuan()->isVisible();
     }
     /// How many rows show the picked mark.
     int pickedRows() {
@@ -31,7 +46,7 @@ TEST_F(Peaches, TwoPeachesLeftArePickableAndAPickMarksItsRow) {
     player.expectText("(经验＋12万)");
     player.expectText("85");
     EXPECT_EQ(pickedRows(), 3);
-    player.expectText("召唤");
+    EXPECT_TRUE(summonShown());
     player.tapInRow("仙桃4", "摘");
     player.expectText("经验+12万");
     player.wait(0.5);
@@ -80,6 +95,7 @@ TEST_F(Peaches, ASummonIsConfirmedFirstAndTheIngotsShownAreTheServers) {
     player.tap("继续");
     player.expectText("齐天大圣召唤成功");
     player.expectText("1230");
+    player.wait(0.5);
     EXPECT_EQ(server.count("buy_monkeys"), 1u);
     EXPECT_EQ(server.count("player_get_peach_info"), 2u);
 }
@@ -89,7 +105,7 @@ TEST_F(Peaches, NoPeachesLeftHideTheSummon) {
     openPeaches();
     player.wait(0.5);
     EXPECT_EQ(pickedRows(), 5);
-    EXPECT_FALSE(player.sees("召唤"));
+    EXPECT_FALSE(summonShown());
 }
 
 TEST_F(Peaches, AMissingLevelOrOddRepliesCrashNothing) {
