@@ -15,7 +15,7 @@ protected:
         host().setReply("seal_satan_member_list", members);
         reachHub();
         player.wait(0.5);
-        show("seal_demon");
+        play("open SealTheMagicScene\n");
         player.expectText("七星封魔");
         player.wait(1);
     }
