@@ -32,6 +32,11 @@ class BasicScene;
     SCREEN(ChaoSpaceScene)               /* the chaos-void beast hunt */                                     \
     SCREEN(FishScene)                    /* fishing (takes its replies through processData) */               \
     SCREEN(SealTheMagicScene)            /* seal the demon, opened by the alliance hub */                    \
+    SCREEN(GangBurnIncenseScene)         /* the alliance god's incense, opened by the alliance hub */        \
+    SCREEN(GangSmilesOfFortuneScene)     /* the alliance dice, opened by the alliance hub */                 \
+    SCREEN(XmTreeScene)                  /* the cross-server alliance's tree */                              \
+    SCREEN(DonationScene)                /* the cross-server alliance's donation */                          \
+    SCREEN(StoreScene)                   /* the cross-server alliance's shop */                              \
     /* a new screen: one line above this one */
 
 enum class ActivityScene {

@@ -1,0 +1,150 @@
+#include "activity/alliance/tree/MengYouScene.h"
+
+#include "engine/core/Notifications.h"
+#include "engine/graphics/Director.h"
+#include "protocol/Module_St_mobile.h"
+#include "text/LanguageManage.h"
+#include "widget/util/UIUtils.h"
+
+using engine::Dictionary;
+using engine::Vec2;
+
+namespace {
+constexpr int kPriority = -130;
+const engine::Color3 kWhite{255, 255, 255};
+LanguageManage* texts() { return LanguageManage::getInstance(); }
+}  // namespace
+
+bool MengYouLayer::init() {
+    if (!Layer::init()) return false;
+    window_ = engine::Director::shared().winSize();
+    const float W = window_.width;
+    const float H = window_.height;
+    const engine::Size view(W, 155 + H * 0.72f);
+    auto* panel = engine::ColorLayer::create(engine::Color4(0, 0, 0, 109), view.width, view.height);
+    panel->setIgnoreAnchorForPosition(false);
+    panel->setAnchorPoint(Vec2(0.5f, 0));
+    panel->setPosition(W / 2, H * 0.1f - 40);
+    addChild(panel);
+    table_ = engine::TableView::create(this, view);
+    table_->setDirection(engine::ScrollDirection::Vertical);
+    table_->setFillOrder(engine::FillOrder::TopDown);
+    table_->setTableDelegate(this);
+    table_->setPosition(0, H * 0.1f - 40);
+    addChild(table_, 2000);
+    table_->reloadData();
+    setTouchPriority(kPriority);
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
+    return true;
+}
+
+void MengYouLayer::onEnter() {
+    Layer::onEnter();
+    auto& centre = engine::NotificationCenter::shared();
+    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
+    centre.observe(this, "need_bless_player", [this, dict](engine::Object* o) { getNeedBlessPlayer(dict(o)); });
+    centre.observe(this, "bless_st_union_player", [this, dict](engine::Object* o) { BlessingResult(dict(o)); });
+}
+
+void MengYouLayer::onExit() {
+    engine::NotificationCenter::shared().removeAll(this);
+    Layer::onExit();
+}
+
+engine::Size MengYouLayer::tableCellSizeForIndex(engine::TableView*, std::size_t) {
+    return engine::Size(window_.width, kRowHeight);
+}
+
+engine::TableViewCell* MengYouLayer::tableCellAtIndex(engine::TableView* table, std::size_t index) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (cell) cell->removeAllChildren();
+    else cell = engine::TableViewCell::create();
+    if (index >= mates_.size()) return cell;
+    const needBlessPlayerInfo& mate = mates_[index];
+    auto* number = getText(std::to_string(index + 1) + " ：", kWhite, 36);
+    number->setAnchorPoint(Vec2(0, 0.5f));
+    number->setPosition(20, 50);
+    cell->addChild(number, 8);
+    auto* name = getText(mate.nickname, kWhite, 36);
+    name->setAnchorPoint(Vec2(0, 0.5f));
+    name->setPosition(number->contentSize().width + 22, 50);
+    cell->addChild(name, 8);
+    CCButton* heart = CCButton::create(1, CCButton::kPicture, "xin.png", nullptr, nullptr, kPriority, false,
+                                       CCButton::Callback(this, &MengYouLayer::BlessingEven));
+    if (heart) {
+        heart->setPosition(window_.width * 0.9f, 50);
+        heart->index = static_cast<int>(mate.id);
+        heart->number = static_cast<int>(index);
+        heart->setVisible(mate.needBless != kNoBless && remaining_ >= 1);
+        cell->addChild(heart, 50, kHeartTag);
+    }
+    auto* line = engine::NineSliceSprite::create("line_split.png", engine::Rect());
+    line->setPreferredSize(engine::Size(contentSize().width, 4));
+    line->setAnchorPoint(Vec2(0, 0.5f));
+    line->setPosition(0, 2);
+    cell->addChild(line);
+    return cell;
+}
+
+void MengYouLayer::getNeedBlessPlayer(Dictionary* reply) {
+    if (!reply) return;
+    mates_.clear();
+    for (Dictionary* record : reply->list("player"))
+        mates_.push_back({record->u32("st_player_id"), record->text("nickname"), record->text("stage_name"),
+                          record->text("server_name"), record->u8("is_need_bless")});
+    remaining_ = reply->u8("remain_award_num");
+    table_->reloadData();
+}
+
+void MengYouLayer::BlessingEven(CCButton* button) {
+    if (!button || !button->isVisible() || blessing_ >= 0) return;
+    const std::size_t row = static_cast<std::size_t>(button->number);
+    if (row >= mates_.size()) return;
+    // The heart goes at the press: its mate is marked, so a redraw cannot bring it back
+    // and a second press cannot send again.
+    mates_[row].needBless = kNoBless;
+    button->setVisible(false);
+    blessing_ = mates_[row].id;
+    Module_St_mobile::getInstance()->sendBless_st_union_player(
+        engine::CocoData<int>::create(static_cast<int>(mates_[row].id)));
+}
+
+void MengYouLayer::BlessingResult(Dictionary* reply) {
+    blessing_ = -1;
+    switch (reply ? reply->u8("result") : -1) {
+        case 0:
+            showMessage(texts()->getString("XIAN_MENG_ZHU_FU_CHENG_GONG") + std::to_string(reply->u32("award_coin")));
+            break;
+        case 76: showMessage(texts()->getString("XIAN_MENG_FEI_TONG_MENG")); break;
+        case 79: showMessage(texts()->getString("XIAN_MENG_GAI_WAN_JIA_YI_XU_YUAN")); break;
+        case 80: showMessage(texts()->getString("XIAN_MENG_YI_ZHU_MENG_YOU")); break;
+        default: break;
+    }
+    table_->reloadData();
+}
+
+bool MengYouScene::init() {
+    Module_St_mobile::getInstance()->sendNeed_bless_player();
+    return NavigationScene::init();
+}
+
+void MengYouScene::initView() {
+    NavigationScene::initView();
+    hideTopButn(UI_NODE_HOME);
+    setTitel(language_->getString("XIAN_MENG_ZHI_SHU"));
+    setBg2();
+    const engine::Size window = engine::Director::shared().winSize();
+    auto* bar = engine::Sprite::create("tabbar.png");
+    bar->setPosition(window.width / 2, 45);
+    addChild(bar, 5);
+    const engine::Size barSize = bar->contentSize();
+    auto* ingot = engine::Sprite::create("icon_YB.png");
+    ingot->setPosition(barSize.width / 2 - 20, barSize.height / 2);
+    bar->addChild(ingot, 101);
+    auto* ingots = getText(std::to_string(language_->G_Ingot), {255, 252, 255}, 30);
+    ingots->setAnchorPoint(Vec2(0, 0.5f));
+    ingots->setPosition(25 + barSize.width / 2, barSize.height / 2);
+    bar->addChild(ingots, 101);
+    if (auto* layer = MengYouLayer::create()) addChild(layer, 2);
+}
