@@ -1,0 +1,253 @@
+#include "activity/alliance/donation/DonationScene.h"
+
+#include "activity/alliance/donation/DonationRules.h"
+#include "engine/core/Notifications.h"
+#include "engine/graphics/Director.h"
+#include "model/TemplateData.h"
+#include "protocol/Module_St_mobile.h"
+#include "text/LanguageManage.h"
+#include "widget/util/Amounts.h"
+#include "widget/util/UIUtils.h"
+
+using engine::Dictionary;
+using engine::Vec2;
+
+namespace {
+const engine::Color3 kWhite{255, 255, 255};
+const engine::Color3 kRow{255, 255, 58};
+const engine::Color3 kOrange{217, 140, 36};
+constexpr float kRowHeight = 80;
+LanguageManage* texts() { return LanguageManage::getInstance(); }
+
+engine::Label* leftLabel(engine::Node* parent, const std::string& text, engine::Color3 colour, Vec2 at, int tag = -1) {
+    auto* label = getText(text, colour, 36);
+    label->setAnchorPoint(Vec2(0, 0.5f));
+    label->setPosition(at);
+    parent->addChild(label, 1, tag);
+    return label;
+}
+std::string withNumber(const std::string& format, std::int64_t n) {
+    std::string text = format;
+    const std::size_t at = text.find("%d");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(n));
+    return text;
+}
+}  // namespace
+
+bool DonationLayer::init() {
+    if (!Layer::init()) return false;
+    window_ = engine::Director::shared().winSize();
+    const float W = window_.width;
+    const float H = window_.height;
+
+    auto* panel = engine::ColorLayer::create(engine::Color4(0, 0, 0, 109), W, 0.4f * H);
+    panel->setIgnoreAnchorForPosition(false);
+    panel->setAnchorPoint(Vec2(0.5f, 0));
+    panel->setPosition(W / 2, 0.1f * H - 50);
+    addChild(panel);
+    auto* range = engine::Sprite::create("XMHD_RangeBg.png");
+    range->setPosition(W / 2, 0.5f * H - 7);
+    addChild(range);
+    auto* caption = getText(texts()->getString("HMJX_JIN_RI_PAI_HANG"), {249, 205, 97}, 43);
+    caption->setPosition(range->contentSize().width / 2, range->contentSize().height / 2);
+    range->addChild(caption);
+    const char* columns[] = {"HMJX_CHENG_YUAN", "HMJX_ZHI_WU", "HMJX_JUAN_XIAN_TONG_QIAN"};
+    for (int i = 0; i < 3; ++i) {
+        auto* column = getText(texts()->getString(columns[i]), kOrange, 36);
+        column->setPosition(i * 0.3f * W + 0.15f * W, 0.428f * H);
+        addChild(column, 1);
+    }
+    for (float y : {0.7f * H, 0.41f * H}) {
+        auto* line = engine::NineSliceSprite::create("line_split.png", engine::Rect());
+        line->setPreferredSize(engine::Size(contentSize().width, 4));
+        line->setPosition(W / 2, y);
+        addChild(line, 100);
+    }
+    table_ = engine::TableView::create(this, engine::Size(W, 0.345f * H));
+    table_->setDirection(engine::ScrollDirection::Vertical);
+    table_->setFillOrder(engine::FillOrder::TopDown);
+    table_->setTableDelegate(this);
+    table_->setPosition(5, 0.06f * H);
+    addChild(table_, 2000);
+
+    auto* logo = engine::Sprite::create("XMHD_logo.png");
+    logo->setPosition(10 + 0.1f * W, 35 + 0.8f * H);
+    addChild(logo);
+    auto* info = engine::Sprite::create("XMHD_info.png");
+    info->setPosition(22 + 0.3f * W, 0.8f * H);
+    addChild(info);
+    for (int i = 0; i < 5; ++i) leftLabel(this, "", kWhite, Vec2(0.46f * W, 0.87f * H - i * 45), kAllianceTag + i);
+
+    leftLabel(this, texts()->getString("XIAN_MENG_JIN_RI_KE_JUAN_XIAN"), kWhite, Vec2(25, 0.7f * H - 40), 1000);
+    leftLabel(this, "0", kWhite, Vec2(0.5f * W - 30, 0.7f * H - 40), kAllowanceTag);
+    leftLabel(this, texts()->getString("JUAN_XIAN"), kWhite, Vec2(25, 0.7f * H - 90), 1002);
+    leftLabel(this, texts()->getString("XIAN_MENG_WANG_TONG_QIAN"), kWhite, Vec2(0.7f * W, 0.7f * H - 90), 1003);
+    leftLabel(this, texts()->getString("XIAN_MENG_KE_HUO_DE_GONG_XIANS"), kOrange, Vec2(25, 0.6f * H - 12),
+              kContributionTag);
+    auto* coin = engine::Sprite::create("icon_TQ.png");
+    coin->setPosition(0.4f * W - 10, 0.7f * H - 40);
+    addChild(coin);
+
+    box_ = TextInputBox::createTextInputBox("input_auth.png", Vec2(20 + 0.38f * W, 0.7f * H - 90), this,
+                                            &DonationLayer::getInputString, 7, kInputDigitsOnly);
+    if (box_) addChild(box_, 500);
+    donate_ = CCButton::create(1, CCButton::kTitled, texts()->getString("JUAN_XIAN").c_str(), look::kFreeButton,
+                               kPriority, false, CCButton::Callback(this, &DonationLayer::donationLayerEven),
+                               look::kButtonCaps, {200, 86});
+    if (donate_) {
+        donate_->setImageForScale9Sprite("btn_none_2.png");
+        donate_->setPosition(0.85f * W, 20 + 0.55f * H);
+        addChild(donate_, 500);
+    }
+    setTouchPriority(kPriority);
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
+    return true;
+}
+
+void DonationLayer::onEnter() {
+    Layer::onEnter();
+    auto& centre = engine::NotificationCenter::shared();
+    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
+    centre.observe(this, "get_st_union_donate_list", [this, dict](engine::Object* o) { unionDonateInfo(dict(o)); });
+    centre.observe(this, "st_union_donate", [this, dict](engine::Object* o) { DonateResult(dict(o)); });
+}
+
+void DonationLayer::onExit() {
+    engine::NotificationCenter::shared().removeAll(this);
+    Layer::onExit();
+}
+
+void DonationLayer::setGameData(const Json::Value& jobs, const Json::Value& levels) {
+    jobs_ = jobs;
+    levels_ = levels;
+}
+
+engine::Size DonationLayer::tableCellSizeForIndex(engine::TableView*, std::size_t) {
+    return engine::Size(window_.width, kRowHeight);
+}
+
+engine::TableViewCell* DonationLayer::tableCellAtIndex(engine::TableView* table, std::size_t index) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (cell) cell->removeAllChildren();
+    else cell = engine::TableViewCell::create();
+    if (index >= members_.size()) return cell;
+    const memberInfo& member = members_[index];
+    leftLabel(cell, member.nickname, kRow, Vec2(10, 40));
+    leftLabel(cell, member.jobName, kRow, Vec2(0.4f * window_.width, 40));
+    leftLabel(cell, conversionText(static_cast<int>(member.coins)), kRow, Vec2(0.65f * window_.width, 40));
+    auto* line = engine::NineSliceSprite::create("line_split.png", engine::Rect());
+    line->setPreferredSize(engine::Size(contentSize().width, 4));
+    line->setAnchorPoint(Vec2(0, 0.5f));
+    line->setPosition(0, 2);
+    cell->addChild(line);
+    return cell;
+}
+
+void DonationLayer::getInputString(engine::Object*) {
+    const auto& text = box_ ? box_->getTextString() : std::optional<std::string>();
+    units_ = donation::typedUnits(text.value_or(""));
+    if (auto* label = childByTag<engine::Label>(kContributionTag))
+        label->setString(withNumber(texts()->getString("XIAN_MENG_KE_HUO_DE_GONG_XIAN"), units_));
+}
+
+void DonationLayer::donationLayerEven(CCButton*) {
+    // One donation at a time: a second press while it is out sends nothing.
+    if (donating_) return;
+    if (units_ <= 0) {
+        showMessage(texts()->getString("XIAN_MENG_SHU_RU_CHU_CUO"));
+        return;
+    }
+    amount_ = donation::amountFor(allowance_, units_);
+    donating_ = true;
+    if (donate_) donate_->setScaleImageState(CCButton::kRefusing);
+    Module_St_mobile::getInstance()->sendGet_st_union_donate(engine::CocoData<int>::create(static_cast<int>(amount_)));
+}
+
+void DonationLayer::DonateResult(Dictionary* reply) {
+    if (!donating_) return;  // an answer to no donation of this screen
+    donating_ = false;
+    if (donate_) donate_->setScaleImageState(1);
+    switch (reply ? reply->u8("result") : -1) {
+        case 0:
+            allowance_ -= amount_;
+            Module_St_mobile::getInstance()->sendGet_st_union_donate_list();
+            if (auto* label = childByTag<engine::Label>(kAllowanceTag))
+                label->setString(conversionText(static_cast<int>(allowance_)));
+            if (box_) box_->clearInputLabel();
+            units_ = 0;
+            if (auto* label = childByTag<engine::Label>(kContributionTag))
+                label->setString(texts()->getString("XIAN_MENG_KE_HUO_DE_GONG_XIANS"));
+            showMessage(texts()->getString("XIAN_MENG_JUAN_XIAN_CHENG_GONG") + texts()->getString("XIAN_MENG_GONG_XIAN_ZHI") +
+                        std::to_string(donation::contributionOf(amount_)));
+            break;
+        case 63: showMessage(texts()->getString("XIAN_MENG_TONG_QIAN_BU_ZU")); break;
+        case 69: showMessage(texts()->getString("XIAN_MENG_GONG_NENG_WEI_KAI_FANG")); break;
+        case 73: showMessage(texts()->getString("XIAN_MENG_JUAN_XIAN_SHANG_XIAN")); break;
+        case 74: showMessage(texts()->getString("XIAN_MENG_WU_FA_JUAN_XIAN")); break;
+        default: break;
+    }
+}
+
+void DonationLayer::unionDonateInfo(Dictionary* reply) {
+    if (!reply) return;
+    allowance_ = reply->u32("can_donate");
+    if (auto* label = childByTag<engine::Label>(kAllowanceTag))
+        label->setString(conversionText(static_cast<int>(allowance_)));
+    members_.clear();
+    for (Dictionary* record : reply->list("member_list")) {
+        // The donor's values sit in a nested record; a flat record is read alike.
+        Dictionary* donor = record->dict("st_union_member_donate");
+        if (!donor) donor = record;
+        const int job = donor->u8("job_id");
+        members_.push_back({donor->text("nick_name"), job, donation::jobName(jobs_, job), donor->u32("donate_coin")});
+    }
+    table_->reloadData();
+    Dictionary* alliance = reply->dict("st_union_info");
+    if (!alliance) return;
+    const int level = alliance->u16("level");
+    const donation::Alliance values =
+        donation::allianceTexts(levels_, level, alliance->u32("exp"), alliance->u16("member_count"));
+    const std::string shown[] = {alliance->text("name"), std::to_string(level), std::to_string(alliance->u16("rank")),
+                                 values.members, values.experience};
+    for (int i = 0; i < 5; ++i)
+        if (auto* label = childByTag<engine::Label>(kAllianceTag + i)) label->setString(shown[i]);
+}
+
+void DonationScene::initView() {
+    NavigationScene::initView();
+    hideTopButn(UI_NODE_HOME);
+    setTitel(language_->getString("XIAN_MENG_JUAN_XIAN"));
+    setBg2();
+    const engine::Size window = engine::Director::shared().winSize();
+    auto* bar = engine::Sprite::create("tabbar.png");
+    bar->setPosition(window.width / 2, 45);
+    addChild(bar, 5);
+    const engine::Size barSize = bar->contentSize();
+    auto* ingot = engine::Sprite::create("icon_YB.png");
+    ingot->setPosition(barSize.width / 2 - 45, barSize.height / 2);
+    bar->addChild(ingot, 101);
+    auto* ingots = getText(std::to_string(language_->G_Ingot), {255, 252, 255}, 30);
+    ingots->setAnchorPoint(Vec2(0, 0.5f));
+    ingots->setPosition(barSize.width / 2, barSize.height / 2);
+    bar->addChild(ingots, 101);
+    Module_St_mobile::getInstance()->sendGet_st_union_donate_list();
+    for (const char* name : kTemplates) {
+        if (!hasTemplateData(name)) {
+            requestTemplateData(name);
+            continue;
+        }
+        if (TemplateData* tmpl = storedTemplate(name)) (std::string(name) == "st_union_job" ? jobs_ : levels_) = tmpl->getJson();
+    }
+    layer_ = DonationLayer::create();
+    if (layer_) {
+        layer_->setGameData(jobs_, levels_);
+        addChild(layer_, 2);
+    }
+}
+
+void DonationScene::getTemplateSuccess(TemplateData* tmpl) {
+    // A template that comes late is read by the next list.
+    (tmpl->getType() == "st_union_job" ? jobs_ : levels_) = tmpl->getJson();
+    if (layer_) layer_->setGameData(jobs_, levels_);
+}
