@@ -368,11 +368,11 @@ TEST_F(Home, APlayerOfLevelOneHundredReachesTheCrossServerAlliance) {
     player.expectText("105");
     player.wait(1);
     // The first press brings the cross-server link up; its login asks for the alliance, and the
-    // answer opens the alliance hub (not open yet in this build).
+    // answer opens the alliance hub.
     player.tap("仙盟活动");
     expectRequests("get_st_login_info", 1);
     waitFor([&] { return cross.count("get_player_st_union_info") >= 1; });
-    player.expectText("功能未开放");
+    player.expectText("immortalfaction_activity_donate.png");
     EXPECT_EQ(screen<HomeScene>(), nullptr) << "the alliance hub is on top";
     EXPECT_EQ(LanguageManage::getInstance()->G_UnionLevel, 3);
 

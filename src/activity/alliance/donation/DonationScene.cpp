@@ -17,7 +17,7 @@ const engine::Color3 kWhite{255, 255, 255};
 const engine::Color3 kRow{255, 255, 58};
 const engine::Color3 kOrange{217, 140, 36};
 constexpr float kRowHeight = 80;
-LanguageManage* texts() { return LanguageManage::getInstance(); }
+std::string text(const char* key) { return LanguageManage::getInstance()->getString(key); }
 
 engine::Label* leftLabel(engine::Node* parent, const std::string& text, engine::Color3 colour, Vec2 at, int tag = -1) {
     auto* label = getText(text, colour, 36);
@@ -48,12 +48,12 @@ bool DonationLayer::init() {
     auto* range = engine::Sprite::create("XMHD_RangeBg.png");
     range->setPosition(W / 2, 0.5f * H - 7);
     addChild(range);
-    auto* caption = getText(texts()->getString("HMJX_JIN_RI_PAI_HANG"), {249, 205, 97}, 43);
+    auto* caption = getText(text("HMJX_JIN_RI_PAI_HANG"), {249, 205, 97}, 43);
     caption->setPosition(range->contentSize().width / 2, range->contentSize().height / 2);
     range->addChild(caption);
     const char* columns[] = {"HMJX_CHENG_YUAN", "HMJX_ZHI_WU", "HMJX_JUAN_XIAN_TONG_QIAN"};
     for (int i = 0; i < 3; ++i) {
-        auto* column = getText(texts()->getString(columns[i]), kOrange, 36);
+        auto* column = getText(text(columns[i]), kOrange, 36);
         column->setPosition(i * 0.3f * W + 0.15f * W, 0.428f * H);
         addChild(column, 1);
     }
@@ -78,11 +78,11 @@ bool DonationLayer::init() {
     addChild(info);
     for (int i = 0; i < 5; ++i) leftLabel(this, "", kWhite, Vec2(0.46f * W, 0.87f * H - i * 45), kAllianceTag + i);
 
-    leftLabel(this, texts()->getString("XIAN_MENG_JIN_RI_KE_JUAN_XIAN"), kWhite, Vec2(25, 0.7f * H - 40), 1000);
+    leftLabel(this, text("XIAN_MENG_JIN_RI_KE_JUAN_XIAN"), kWhite, Vec2(25, 0.7f * H - 40), 1000);
     leftLabel(this, "0", kWhite, Vec2(0.5f * W - 30, 0.7f * H - 40), kAllowanceTag);
-    leftLabel(this, texts()->getString("JUAN_XIAN"), kWhite, Vec2(25, 0.7f * H - 90), 1002);
-    leftLabel(this, texts()->getString("XIAN_MENG_WANG_TONG_QIAN"), kWhite, Vec2(0.7f * W, 0.7f * H - 90), 1003);
-    leftLabel(this, texts()->getString("XIAN_MENG_KE_HUO_DE_GONG_XIANS"), kOrange, Vec2(25, 0.6f * H - 12),
+    leftLabel(this, text("JUAN_XIAN"), kWhite, Vec2(25, 0.7f * H - 90), 1002);
+    leftLabel(this, text("XIAN_MENG_WANG_TONG_QIAN"), kWhite, Vec2(0.7f * W, 0.7f * H - 90), 1003);
+    leftLabel(this, text("XIAN_MENG_KE_HUO_DE_GONG_XIANS"), kOrange, Vec2(25, 0.6f * H - 12),
               kContributionTag);
     auto* coin = engine::Sprite::create("icon_TQ.png");
     coin->setPosition(0.4f * W - 10, 0.7f * H - 40);
@@ -91,7 +91,7 @@ bool DonationLayer::init() {
     box_ = TextInputBox::createTextInputBox("input_auth.png", Vec2(20 + 0.38f * W, 0.7f * H - 90), this,
                                             &DonationLayer::getInputString, 7, kInputDigitsOnly);
     if (box_) addChild(box_, 500);
-    donate_ = CCButton::create(1, CCButton::kTitled, texts()->getString("JUAN_XIAN").c_str(), look::kFreeButton,
+    donate_ = CCButton::create(1, CCButton::kTitled, text("JUAN_XIAN").c_str(), look::kFreeButton,
                                kPriority, false, CCButton::Callback(this, &DonationLayer::donationLayerEven),
                                look::kButtonCaps, {200, 86});
     if (donate_) {
@@ -145,17 +145,17 @@ engine::TableViewCell* DonationLayer::tableCellAtIndex(engine::TableView* table,
 }
 
 void DonationLayer::getInputString(engine::Object*) {
-    const auto& text = box_ ? box_->getTextString() : std::optional<std::string>();
-    units_ = donation::typedUnits(text.value_or(""));
+    const std::optional<std::string> typed = box_ ? box_->getTextString() : std::nullopt;
+    units_ = donation::typedUnits(typed.value_or(""));
     if (auto* label = childByTag<engine::Label>(kContributionTag))
-        label->setString(withNumber(texts()->getString("XIAN_MENG_KE_HUO_DE_GONG_XIAN"), units_));
+        label->setString(withNumber(text("XIAN_MENG_KE_HUO_DE_GONG_XIAN"), units_));
 }
 
 void DonationLayer::donationLayerEven(CCButton*) {
     // One donation at a time: a second press while it is out sends nothing.
     if (donating_) return;
     if (units_ <= 0) {
-        showMessage(texts()->getString("XIAN_MENG_SHU_RU_CHU_CUO"));
+        showMessage(text("XIAN_MENG_SHU_RU_CHU_CUO"));
         return;
     }
     amount_ = donation::amountFor(allowance_, units_);
@@ -177,14 +177,14 @@ void DonationLayer::DonateResult(Dictionary* reply) {
             if (box_) box_->clearInputLabel();
             units_ = 0;
             if (auto* label = childByTag<engine::Label>(kContributionTag))
-                label->setString(texts()->getString("XIAN_MENG_KE_HUO_DE_GONG_XIANS"));
-            showMessage(texts()->getString("XIAN_MENG_JUAN_XIAN_CHENG_GONG") + texts()->getString("XIAN_MENG_GONG_XIAN_ZHI") +
+                label->setString(text("XIAN_MENG_KE_HUO_DE_GONG_XIANS"));
+            showMessage(text("XIAN_MENG_JUAN_XIAN_CHENG_GONG") + text("XIAN_MENG_GONG_XIAN_ZHI") +
                         std::to_string(donation::contributionOf(amount_)));
             break;
-        case 63: showMessage(texts()->getString("XIAN_MENG_TONG_QIAN_BU_ZU")); break;
-        case 69: showMessage(texts()->getString("XIAN_MENG_GONG_NENG_WEI_KAI_FANG")); break;
-        case 73: showMessage(texts()->getString("XIAN_MENG_JUAN_XIAN_SHANG_XIAN")); break;
-        case 74: showMessage(texts()->getString("XIAN_MENG_WU_FA_JUAN_XIAN")); break;
+        case 63: showMessage(text("XIAN_MENG_TONG_QIAN_BU_ZU")); break;
+        case 69: showMessage(text("XIAN_MENG_GONG_NENG_WEI_KAI_FANG")); break;
+        case 73: showMessage(text("XIAN_MENG_JUAN_XIAN_SHANG_XIAN")); break;
+        case 74: showMessage(text("XIAN_MENG_WU_FA_JUAN_XIAN")); break;
         default: break;
     }
 }

@@ -17,7 +17,7 @@ const engine::Color3 kPageColours[] = {{23, 151, 57}, {78, 109, 220}, {149, 52, 
 const engine::Color3 kPrice{247, 235, 57};
 constexpr int kArrowPriority = -135;
 constexpr float kSlideSeconds = 0.5f;
-LanguageManage* texts() { return LanguageManage::getInstance(); }
+std::string text(const char* key) { return LanguageManage::getInstance()->getString(key); }
 
 engine::Label* leftLabel(engine::Node* parent, const std::string& text, engine::Color3 colour, Vec2 at, int z = 1,
                          int tag = -1) {
@@ -39,7 +39,7 @@ bool XmStoreLayer::init() {
     panel->setAnchorPoint(Vec2(0.5f, 0));
     panel->setPosition(W / 2, 14 + 0.8f * H);
     addChild(panel);
-    auto* title = getText(texts()->getString("HMSD_REN_JIAN_KA_HUN"), {242, 151, 57}, 43);
+    auto* title = getText(text("HMSD_REN_JIAN_KA_HUN"), {242, 151, 57}, 43);
     title->setPosition(W / 2, 10 + 0.85f * H);
     addChild(title, 1, kTitleTag);
     const struct {
@@ -134,7 +134,7 @@ engine::TableViewCell* XmStoreLayer::tableCellAtIndex(engine::TableView* table, 
     mark->setPosition(W / 2, 51);
     cell->addChild(mark, 1);
     leftLabel(cell, good.price, kPrice, Vec2(55 + W / 2, 51));
-    CCButton* exchange = CCButton::create(1, CCButton::kTitled, texts()->getString("DUI_HUAN").c_str(),
+    CCButton* exchange = CCButton::create(1, CCButton::kTitled, text("DUI_HUAN").c_str(),
                                           look::kFreeButton, kPriority, false,
                                           CCButton::Callback(this, &XmStoreLayer::exchangeEven), look::kButtonCaps,
                                           {118, 86});
@@ -164,10 +164,10 @@ void XmStoreLayer::exchangeEven(CCButton* button) {
 
 void XmStoreLayer::showExchanges() {
     if (auto* label = childByTag<engine::Label>(kExchangesTag)) {
-        std::string text = texts()->getString("JIN_RI_DUI_HUAN_CI_SHU");
-        const std::size_t at = text.find("%s");
-        if (at != std::string::npos) text.replace(at, 2, conversionText(exchanges_));
-        label->setString(text);
+        std::string shown = text("JIN_RI_DUI_HUAN_CI_SHU");
+        const std::size_t at = shown.find("%s");
+        if (at != std::string::npos) shown.replace(at, 2, conversionText(exchanges_));
+        label->setString(shown);
     }
 }
 
@@ -189,12 +189,12 @@ void XmStoreLayer::exchangeResult(Dictionary* reply) {
             showExchanges();
             // The contribution spent: the server tells what is left.
             Module_St_mobile::getInstance()->sendGet_st_union_shop_info();
-            showMessage(texts()->getString("XIAN_MENG_CHENG_GONG"));
+            showMessage(text("XIAN_MENG_CHENG_GONG"));
             break;
-        case 69: showMessage(texts()->getString("XIAN_MENG_WEI_KAI_FANG")); break;
-        case 73: showMessage(texts()->getString("XIAN_MENG_JUAN_XIAN_BU_ZU")); break;
-        case 75: showMessage(texts()->getString("XIAN_MENG_DUI_HUAN_CI_SHU_XIAN_ZHI")); break;
-        case 76: showMessage(texts()->getString("XIAN_MENG_BIAN_HAO_WU_XIAO")); break;
+        case 69: showMessage(text("XIAN_MENG_WEI_KAI_FANG")); break;
+        case 73: showMessage(text("XIAN_MENG_JUAN_XIAN_BU_ZU")); break;
+        case 75: showMessage(text("XIAN_MENG_DUI_HUAN_CI_SHU_XIAN_ZHI")); break;
+        case 76: showMessage(text("XIAN_MENG_BIAN_HAO_WU_XIAO")); break;
         default: break;
     }
     table_->reloadData();

@@ -12,7 +12,7 @@ using engine::Vec2;
 namespace {
 constexpr int kPriority = -130;
 const engine::Color3 kWhite{255, 255, 255};
-LanguageManage* texts() { return LanguageManage::getInstance(); }
+std::string text(const char* key) { return LanguageManage::getInstance()->getString(key); }
 }  // namespace
 
 bool MengYouLayer::init() {
@@ -114,11 +114,11 @@ void MengYouLayer::BlessingResult(Dictionary* reply) {
     blessing_ = -1;
     switch (reply ? reply->u8("result") : -1) {
         case 0:
-            showMessage(texts()->getString("XIAN_MENG_ZHU_FU_CHENG_GONG") + std::to_string(reply->u32("award_coin")));
+            showMessage(text("XIAN_MENG_ZHU_FU_CHENG_GONG") + std::to_string(reply->u32("award_coin")));
             break;
-        case 76: showMessage(texts()->getString("XIAN_MENG_FEI_TONG_MENG")); break;
-        case 79: showMessage(texts()->getString("XIAN_MENG_GAI_WAN_JIA_YI_XU_YUAN")); break;
-        case 80: showMessage(texts()->getString("XIAN_MENG_YI_ZHU_MENG_YOU")); break;
+        case 76: showMessage(text("XIAN_MENG_FEI_TONG_MENG")); break;
+        case 79: showMessage(text("XIAN_MENG_GAI_WAN_JIA_YI_XU_YUAN")); break;
+        case 80: showMessage(text("XIAN_MENG_YI_ZHU_MENG_YOU")); break;
         default: break;
     }
     table_->reloadData();

@@ -18,7 +18,7 @@ const engine::Color3 kWhite{255, 252, 255};
 constexpr const char* kItemImages[] = {"icon_TQ.png", "icon_YB.png", "icon_JJD.png"};
 
 engine::Label* label(const std::string& text, engine::Color3 colour, int size) { return getText(text, colour, size); }
-LanguageManage* texts() { return LanguageManage::getInstance(); }
+std::string text(const char* key) { return LanguageManage::getInstance()->getString(key); }
 bool pictureExists(const std::string& file) { return engine::FileUtils::shared().exists(file); }
 }  // namespace
 
@@ -37,10 +37,10 @@ bool XmTreeLayer::init() {
     panel->setPosition(W / 2, 14 + H * 0.8f);
     addChild(panel);
 
-    auto* level = label(texts()->getString("XMXS_XIAN_MENG_ZHI_SHU_DENGJI") + "4", kYellow, 30);
+    auto* level = label(text("XMXS_XIAN_MENG_ZHI_SHU_DENGJI") + "4", kYellow, 30);
     level->setPosition(W / 2, 35 + H * 0.85f);
     addChild(level, 1, kLevelTag);
-    auto* hint = label(texts()->getString("XMXS_XUAN_ZE_WU_PIN"), kYellow, 36);
+    auto* hint = label(text("XMXS_XUAN_ZE_WU_PIN"), kYellow, 36);
     hint->setPosition(W / 2, H * 0.8f - 18);
     addChild(hint, 1, kHintTag);
 
@@ -66,7 +66,7 @@ bool XmTreeLayer::init() {
     mark->setPosition(12 + W * 0.25f, H * 0.6f - 16);
     addChild(mark, 101, kMarkTag);
 
-    CCButton* action = CCButton::create(1, CCButton::kTitled, texts()->getString("button_queding").c_str(),
+    CCButton* action = CCButton::create(1, CCButton::kTitled, text("button_queding").c_str(),
                                         look::kFreeButton, kPriority, false,
                                         CCButton::Callback(this, &XmTreeLayer::WishEven), look::kButtonCaps, {200, 86});
     action->setImageForScale9Sprite("btn_none_2.png");
@@ -166,7 +166,7 @@ tree::Wish XmTreeLayer::wishOf(Dictionary* record) const {
     wish.number = record->u32("item_number");
     wish.chosen = record->u8("is_choosed");
     if (wish.itemId != 0) {
-        wish.name = templateName(items_, wish.itemId, "name", std::string());
+        wish.name = templateName(items_, wish.itemId);  // the id when the template lacks it
         wish.image = std::to_string(wish.itemId);
     } else {
         // The gift types are listed from type 1; a type outside the list has no row.
@@ -206,7 +206,7 @@ void XmTreeLayer::upDateInterFace() {
         else if (grow.isNumeric()) needed = grow.asInt64();
     }
     if (auto* level = childByTag<engine::Label>(kLevelTag))
-        level->setString(texts()->getString("XMXS_XIAN_MENG_ZHI_SHU_DENGJI") + std::to_string(treeLevel_));
+        level->setString(text("XMXS_XIAN_MENG_ZHI_SHU_DENGJI") + std::to_string(treeLevel_));
     if (auto* growth = childByTag<engine::Label>(kGrowthTag))
         growth->setString(std::to_string(growth_) + "/" + std::to_string(needed));
     if (auto* bar = childByTag<engine::NineSliceSprite>(kBarTag)) {
@@ -222,22 +222,29 @@ void XmTreeLayer::upDateInterFace() {
     CCButton* action = button();
     if (chosen_ < 0 || chosen_ >= static_cast<int>(wishes_.size())) {
         if (blessedToday_ == tree::kYes && action) {
-            action->setBtnString(texts()->getString("YI_LING_QU").c_str());
+            action->setBtnString(text("YI_LING_QU").c_str());
             action->setScaleImageState(CCButton::kRefusing);
         }
         return;
     }
     if (auto* hint = childByTag<engine::Label>(kHintTag)) {
-        hint->setString(tree::blessingsLeft(texts()->getString("XIAN_MENG_HAI_CHA"), needed_, received_));
+        hint->setString(tree::blessingsLeft(text("XIAN_MENG_HAI_CHA"), needed_, received_));
         hint->setPosition(W / 2, H * 0.4f);
     }
     if (auto* mark = getChildByTag(kMarkTag)) mark->setVisible(false);
     marked_ = -1;
     locked_ = true;
     if (!getChildByTag(kChosenItemTag)) {
-        for (engine::Sprite* star : stars_)
-            if (star->tag() != 1) star->removeFromParent();
-            else star->setVisible(true);
+        // The middle star stays listed, so that a claim's fresh stars replace it.
+        std::vector<engine::Sprite*> middle;
+        for (engine::Sprite* star : stars_) {
+            if (star->tag() != 1) {
+                star->removeFromParent();
+                continue;
+            }
+            star->setVisible(true);
+            middle.push_back(star);
+        }
         for (std::size_t i = 0; i < itemSprites_.size(); ++i) {
             engine::Sprite* item = itemSprites_[i];
             if (static_cast<int>(i) != chosen_) {
@@ -247,7 +254,7 @@ void XmTreeLayer::upDateInterFace() {
             item->setPosition(W * 0.49f, H * 0.6f - 10);
             item->setTag(kChosenItemTag);
         }
-        stars_.clear();
+        stars_ = middle;
         itemSprites_.clear();
     }
     // The chosen item stays on the middle star: a later reply updates its label.
@@ -258,7 +265,7 @@ void XmTreeLayer::upDateInterFace() {
     }
     if (action) {
         const tree::Button look = tree::lockedButton(giftFlag_, received_, needed_, blessedToday_);
-        action->setBtnString(texts()->getString(look.textKey).c_str());
+        action->setBtnString(text(look.textKey).c_str());
         action->setScaleImageState(look.state == 3 ? CCButton::kRefusing : 1);
     }
 }
@@ -298,11 +305,11 @@ void XmTreeLayer::setWishingResult(Dictionary* reply) {
                 chosen_ = wish;
                 upDateInterFace();
             }
-            showMessage(texts()->getString("XIAN_MENG_XUAN_ZE_WU_PIN"));
+            showMessage(text("XIAN_MENG_XUAN_ZE_WU_PIN"));
             break;
-        case 71: showMessage(texts()->getString("XIAN_MENG_WEI_LING_QU")); break;
-        case 76: showMessage(texts()->getString("XIAN_MENG_WU_XIAO_BIAN_HAO")); break;
-        case 77: showMessage(texts()->getString("XIAN_MENG_YI_XUAN_ZE")); break;
+        case 71: showMessage(text("XIAN_MENG_WEI_LING_QU")); break;
+        case 76: showMessage(text("XIAN_MENG_WU_XIAO_BIAN_HAO")); break;
+        case 77: showMessage(text("XIAN_MENG_YI_XUAN_ZE")); break;
         default: break;
     }
 }
@@ -312,12 +319,12 @@ void XmTreeLayer::blessResult(Dictionary* reply) {
     switch (reply ? reply->u8("result") : -1) {
         case 0:
             Module_St_mobile::getInstance()->sendGet_st_union_tree_info();
-            showMessage(texts()->getString("XIAN_MENG_QI_FU_CHENG_GONG"));
+            showMessage(text("XIAN_MENG_QI_FU_CHENG_GONG"));
             break;
-        case 76: showMessage(texts()->getString("XIAN_MENG_WU_XIAO_BIAN_HAO")); break;
-        case 78: showMessage(texts()->getString("XIAN_MENG_WEI_XUAN_ZE_WU_PIN")); break;
-        case 79: showMessage(texts()->getString("XIAN_MENG_XU_YUAN_CHENG_GONG")); break;
-        case 80: showMessage(texts()->getString("XIAN_MENG_YI_QI_FU")); break;
+        case 76: showMessage(text("XIAN_MENG_WU_XIAO_BIAN_HAO")); break;
+        case 78: showMessage(text("XIAN_MENG_WEI_XUAN_ZE_WU_PIN")); break;
+        case 79: showMessage(text("XIAN_MENG_XU_YUAN_CHENG_GONG")); break;
+        case 80: showMessage(text("XIAN_MENG_YI_QI_FU")); break;
         default: break;
     }
 }
@@ -327,7 +334,7 @@ void XmTreeLayer::getTreeGift(Dictionary* reply) {
     switch (reply ? reply->u8("result") : -1) {
         case 0:
             if (CCButton* action = button()) {
-                action->setBtnString(texts()->getString("YI_LING_QU").c_str());
+                action->setBtnString(text("YI_LING_QU").c_str());
                 action->setScaleImageState(CCButton::kRefusing);
             }
             chosen_ = -1;
@@ -335,9 +342,9 @@ void XmTreeLayer::getTreeGift(Dictionary* reply) {
             wishes_.clear();
             reLoadReword();
             Module_St_mobile::getInstance()->sendGet_st_union_tree_info();
-            showMessage(texts()->getString("XIAN_MENG_XUAN_ZE_WU_PIN"));
+            showMessage(text("XIAN_MENG_XUAN_ZE_WU_PIN"));
             break;
-        case 81: showMessage(texts()->getString("XIAN_MENG_WEI_LING_QU")); break;
+        case 81: showMessage(text("XIAN_MENG_WEI_LING_QU")); break;
         default: break;
     }
 }

@@ -68,7 +68,7 @@ TEST_F(AllianceShop, TooLittleContributionShowsItsTextAndASecondTapWaitsForTheAn
     player.tapInRow("白泽卡魂", "兑换");
     player.wait(0.5);
     EXPECT_EQ(cross.count("st_union_shop_exchange"), 2u);
-    host().push("get_st_union_shop_info", "{}");
+    host().push("notify_get_st_union_shop_info", "{}");
     player.expectText("今日可兑换次数 0");
 }
 
