@@ -42,7 +42,7 @@ bool XmTreeLayer::init() {
     addChild(level, 1, kLevelTag);
     auto* hint = label(text("XMXS_XUAN_ZE_WU_PIN"), kYellow, 36);
     hint->setPosition(W / 2, H * 0.8f - 18);
-    addChild(hint, 1, kHintTag);
+    addChild(hint, 60, kHintTag);
 
     auto* treeImage = engine::Sprite::create("XMHD_tree.png");
     treeImage->setPosition(W / 2, H * 0.6f);
