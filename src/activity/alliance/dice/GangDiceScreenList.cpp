@@ -11,13 +11,13 @@ namespace {
 const bool kAllianceDiceEntry [[maybe_unused]] = registerActivityScene(
     ActivityScene::GangSmilesOfFortuneScene, []() -> BasicScene* { return GangSmilesOfFortuneScene::create(); });
 
-constexpr const char* kInfo = R"({ "week_best_score": 860, "today_best_score": 120, "remain_times": 3,
-  "faction_score": 15230, "faction_member_score": [
+constexpr const char* kInfo = R"({ "week_best_score": 860, "today_best_score": 95, "remain_times": 3,
+  "faction_score": 14980, "faction_member_score": [
     { "player_id": 20311, "nickname": "紫霞仙子", "score": 860 },
     { "player_id": 0, "nickname": "青云子", "score": 640 },
     { "player_id": 20857, "nickname": "玄冥真人", "score": 410 } ] })";
-constexpr const char* kThrow = R"({ "result": 6, "type": 2, "score": 40, "today_score": 160, "week_best_score": 860,
-  "faction_score": 15270, "number_list": [ { "number": 3 }, { "number": 3 }, { "number": 6 }, { "number": 3 },
+constexpr const char* kThrow = R"({ "result": 6, "type": 2, "score": 40, "today_score": 135, "week_best_score": 860,
+  "faction_score": 15020, "number_list": [ { "number": 3 }, { "number": 3 }, { "number": 6 }, { "number": 3 },
   { "number": 3 }, { "number": 1 } ] })";
 
 // A reply as the link decodes it: records and lists are dictionaries, numbers and texts boxes.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Notifications.h"
+#include "engine/core/Scheduler.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
 #include "link/PINetwork.h"
@@ -101,7 +102,7 @@ void SmilesOfFortuneScene::askState() {
 }
 
 bool SmilesOfFortuneScene::pressesIgnored() const {
-    return batchRunning_ || phase_ == Phase::Running || asked_ != Asked::Nothing || requestIsOut(kDiceKey);
+    return batchRunning_ || phase_ == Phase::Running || requestIsOut(kDiceKey);
 }
 
 void SmilesOfFortuneScene::send(Asked what, engine::ControlButton* button) {
@@ -113,9 +114,12 @@ void SmilesOfFortuneScene::send(Asked what, engine::ControlButton* button) {
             case Asked::Nothing: break;
         }
     };
-    asked_ = what;
+    PINetwork* link = PINetwork::getInstance();
+    const std::uint64_t before = link->sentCount();
     if (button) oneRequest(button, request, kDiceKey);
     else request();
+    // Without a link nothing went out, and no reply is waited for.
+    asked_ = link->sentCount() != before ? what : Asked::Nothing;
 }
 
 void SmilesOfFortuneScene::sendBatchReroll() {
@@ -208,6 +212,8 @@ void SmilesOfFortuneScene::roll_cake_state(Dictionary* reply) {
     stateAsked_ = false;
     throwCount_ = reply->u8("count");
     rerollIngot_ = static_cast<int>(reply->u32("reroll_ingot"));
+    // The waiting throw's bonus is that of the realm level the same reply names.
+    stateLevel_ = reply->u32("state_point_level");
     const int result = reply->u8("result");
     if (result == 83) {
         showStart();
@@ -277,7 +283,11 @@ void SmilesOfFortuneScene::reroll(Dictionary* reply) {
         --batchLeft_;
         if (dice::batchAfterReroll(result, topResult_, batchLeft_) == dice::Next::Reroll) {
             hideStart();
-            sendBatchReroll();
+            // Sent once this reply is done with: a spend held while it is handled would go
+            // with it, since every reroll answers under the same action.
+            engine::Scheduler::shared().scheduleOnce(this, "batch_reroll", 0, [this] {
+                if (batchRunning_) sendBatchReroll();
+            });
             return;
         }
         endBatch();

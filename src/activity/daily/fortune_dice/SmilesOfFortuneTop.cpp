@@ -368,10 +368,12 @@ engine::Node* HallSmilesOfFortuneTop::getCreatResultType2(const std::vector<dice
     const float H = 150 + sum;
     const float totalH = total->contentSize().height;
     node->setContentSize({w, H + totalH});
-    // The totals on top, the throws under them in throw order.
-    total->setPosition(0, H);
+    // The totals on top, a row's height under the top edge, the throws under them in
+    // throw order; the area keeps 150 over the button row's line.
+    const float totalsBottom = H - 81;
+    total->setPosition(0, totalsBottom);
     node->addChild(total);
-    float top = H;
+    float top = totalsBottom;
     for (engine::Node* item : items) {
         top -= item->contentSize().height;
         item->setPosition(0, top);
