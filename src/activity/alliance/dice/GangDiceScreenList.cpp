@@ -6,6 +6,7 @@
 #include "activity/alliance/dice/GangSmilesOfFortuneScene.h"
 #include "engine/runtime/Screens.h"
 #include "model/JsonRead.h"
+#include "model/UserinfoModel.h"
 
 namespace {
 const bool kAllianceDiceEntry [[maybe_unused]] = registerActivityScene(
@@ -40,18 +41,26 @@ engine::Dictionary* reply(const char* json) {
     json::parse(json, value);
     return dynamic_cast<engine::Dictionary*>(decoded(value));
 }
+
+// Logged in (a journey), a screen asks the server; on the contact sheet, with no game link,
+// it shows an alliance's answers instead of asking.
+bool offline() { return !UserinfoModel::getInstanceModel()->getIsInGame(); }
 }  // namespace
 
 COMPANION_SCREEN("alliance_dice", [] {
     GangSmilesOfFortuneScene* scene = GangSmilesOfFortuneScene::create();
-    if (scene) {
+    if (scene && offline()) {
+        scene->setIsLoadSceneData(true);
         scene->faction_roll_cake_info(reply(kInfo));
         scene->roll_cake(reply(kThrow));
     }
     return scene;
-});
+}, 60);  // the changed dice have slid in
 COMPANION_SCREEN("alliance_dice_ranking", [] {
     GangRankingScene* scene = GangRankingScene::create();
-    if (scene) scene->faction_roll_cake_info(reply(kInfo));
+    if (scene && offline()) {
+        scene->setIsLoadSceneData(true);
+        scene->faction_roll_cake_info(reply(kInfo));
+    }
     return scene;
 });

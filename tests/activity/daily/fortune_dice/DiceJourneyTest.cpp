@@ -70,6 +70,23 @@ TEST_F(Dice, AThrownOpeningShowsTheWaitingThrow) {
     EXPECT_EQ(shown("收取"), 1);
     EXPECT_EQ(shown("免费改运"), 1);
     EXPECT_EQ(shown("投掷"), 0);
+    // A reroll whose dice give no bonus shows its own prize alone, not the earlier bonus.
+    host().setReply("reroll", reroll(6, 2, 1));
+    player.tap("免费改运");
+    player.expectText("铜钱＋4000");
+    player.expectText("【二举】");
+    EXPECT_FALSE(player.sees("+四星拱月"));
+}
+
+TEST_F(Dice, AThrowWithoutDiceKeepsTheDiceAndAMissingPrizeRowShowsNoTitle) {
+    host().setReply("roll", R"({ "result": 6, "type": 99 })");
+    openDice();
+    player.tap("投掷");
+    player.expectText("批量改运");
+    player.wait(0.5);
+    EXPECT_EQ(server.count("roll"), 1u);
+    EXPECT_FALSE(player.sees("【"));
+    EXPECT_FALSE(player.sees("铜钱＋"));
 }
 
 TEST_F(Dice, FreeRerollsRunOutAndTheirButtonGoes) {
