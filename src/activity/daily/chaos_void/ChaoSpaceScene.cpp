@@ -81,6 +81,7 @@ void ChaoSpaceScene::initView() {
     buy_->setEnableScale(true);
     buy_->setTarget(this);
     centre_->addChild(buy_, 1);
+    placeCountLine();
 
     // ★ 金色异兽 n%
     auto* star = engine::Sprite::create("icon_star.png");
@@ -142,7 +143,6 @@ void ChaoSpaceScene::initView() {
             barLayer->addChild(bag, 2);
         }
     }
-    changeState();
 }
 
 void ChaoSpaceScene::addAllNotification() {
@@ -171,11 +171,15 @@ const Json::Value* ChaoSpaceScene::items() {
     return t ? &t->getJson() : nullptr;
 }
 
-void ChaoSpaceScene::changeState() {
-    count_->setString(std::to_string(catchCount_));
+void ChaoSpaceScene::placeCountLine() {
     times_->setPosition(count_->position().x + count_->contentSize().width + 5, count_->position().y);
     buy_->setPosition(times_->position().x + times_->contentSize().width + 10 + buy_->contentSize().width / 2,
                       count_->position().y);
+}
+
+void ChaoSpaceScene::changeState() {
+    count_->setString(std::to_string(catchCount_));
+    placeCountLine();
     golden_->setString(std::to_string(goldenRate_) + "%");
     const bool live = chaos_void::searchesLive(catchCount_);
     search_->setIsEnable(live);

@@ -28,6 +28,7 @@ public:
 
 private:
     void changeState();
+    void placeCountLine();
     void setCatchBtnVisible(bool visible);
     void sendSuperMsg(engine::Object*);
     void addBuyCount(engine::Object*);

@@ -13,6 +13,8 @@ protected:
         reachHub();
         player.tap("功能大厅");
         player.wait(1);
+        player.swipe(journey::Swipe::Up);
+        player.wait(1);
         player.tap("icon_hdxk.png");
         player.expectText("今日还可抓捕");
         player.wait(0.5);
