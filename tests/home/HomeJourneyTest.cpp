@@ -139,9 +139,9 @@ TEST_F(Home, TheFunctionHallShowsTheOpenFunctionsAndOpensThem) {
     waitFor([&] { return hall->iconByTag(14) == nullptr; });
     player.wait(1.6);  // the award's message
 
-    // The cornucopia has no gate; its screen is not open yet.
+    // The cornucopia has no gate.
     tapIcon(hall, 13);
-    player.expectText("功能未开放");
+    player.expectText("聚宝盆");
     player.wait(0.5);
     player.back();
     player.expectText("功能大厅");

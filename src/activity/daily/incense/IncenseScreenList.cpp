@@ -1,0 +1,14 @@
+// Lord Guan takes his entry of the function hall; the Buddha offering, which nothing opens,
+// stands on the contact sheet through its builder.
+
+#include "activity/ActivityScenes.h"
+#include "activity/daily/incense/BuddhaListSence.h"
+#include "activity/daily/incense/DukeGuanScene.h"
+#include "engine/runtime/Screens.h"
+
+namespace {
+const bool kDukeGuanEntry [[maybe_unused]] =
+    registerActivityScene(ActivityScene::DukeGuanScene, []() -> BasicScene* { return DukeGuanScene::create(); });
+}  // namespace
+
+COMPANION_SCREEN("buddha_offering", [] { return BuddhaListSence::create(); });
