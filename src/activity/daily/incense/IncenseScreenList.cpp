@@ -12,3 +12,5 @@ const bool kDukeGuanEntry [[maybe_unused]] =
 }  // namespace
 
 COMPANION_SCREEN("buddha_offering", [] { return BuddhaListSence::create(); });
+COMPANION_SCREEN_JOURNEY("lord_guan", "player function.4=open\nreach hub\ntap 功能大厅\nwait 1s\ntap icon_BGG.png\n"
+                                      "expect (需200阅历)\nwait 1s\n");
