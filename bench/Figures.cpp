@@ -1,26 +1,25 @@
-// Frame time of the busiest registered screen (p50 and p99 over 1,000 headless frames), and
-// the resident memory after 1,000 pushes and pops of a scene against after 10.
+// Frame time of the busiest registered screen (p50 and p99 over 1,000 headless frames that
+// draw, and over 1,000 with nothing changed, which draw nothing), and the frames of a table of
+// 10, 1,000 and 10,000 rows scrolled through at one speed (p99 over 1,000 frames).
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/controls/TableView.h"
 #include "engine/core/Object.h"
 #include "engine/graphics/Director.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/Node.h"
 #include "engine/runtime/Screens.h"
 #include "engine/runtime/Startup.h"
 #include "hosts/headless/HeadlessApp.h"
-#include "scene/bases/DidNotRealizeScene.h"
-#include "scene/stack/SceneControl.h"
 
 namespace {
 
@@ -58,31 +57,25 @@ std::string busiestScreen() {
 // The figures as measured, printed after the benchmark's own table.
 struct Figures {
     std::string screen;
-    double p50 = 0, p99 = 0;
-    long after10 = 0, after1010 = 0;
-    bool framed = false, pushed = false;
+    double p50 = 0, p99 = 0;           // frames that draw
+    double stillP99 = 0;               // frames with nothing changed
+    std::uint64_t stillDrawn = 0;      // of those, the ones that drew
+    bool framed = false;
+    std::map<long, double> tableP99;   // rows -> p99 ms
 } figures;
 
-long residentKilobytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+struct Percentiles {
+    double p50, p99;
+};
+Percentiles percentiles(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)]};
 }
 
-/// Pushes and pops a scene `times` times; the number of pushes that showed their scene.
-int pushAndPop(int times) {
-    auto* stack = SceneControl::getInstance();
-    int shown = 0;
-    for (int i = 0; i < times; ++i) {
-        auto* next = DidNotRealizeScene::create();
-        stack->pushSenc(next, true);
-        app().frames(5);
-        if (engine::Director::shared().runningScene() == next) ++shown;
-        stack->popSence(true);
-        app().frames(5);
-    }
-    return shown;
+double timedFrame() {
+    auto start = std::chrono::steady_clock::now();
+    app().frames(1);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BusiestScreenFrame(benchmark::State& state) {
@@ -92,46 +85,88 @@ void BusiestScreenFrame(benchmark::State& state) {
         return;
     }
     app().frames(30);
-    std::vector<double> ms;
-    ms.reserve(1000);
+    std::vector<double> drawing, still;
+    drawing.reserve(1000);
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        app().frames(1);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        engine::Redraw::needed();  // as if something on it had changed
+        drawing.push_back(timedFrame());
     }
-    std::sort(ms.begin(), ms.end());
-    figures.p50 = state.counters["p50_ms"] = ms[ms.size() / 2];
-    figures.p99 = state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    const auto drawnBefore = app().runtime().drawnFrameCount();
+    for (int i = 0; i < 1000; ++i) still.push_back(timedFrame());
+    figures.stillDrawn = app().runtime().drawnFrameCount() - drawnBefore;
+    auto d = percentiles(drawing);
+    figures.p50 = state.counters["p50_ms"] = d.p50;
+    figures.p99 = state.counters["p99_ms"] = d.p99;
+    figures.stillP99 = state.counters["still_p99_ms"] = percentiles(still).p99;
+    state.counters["still_drawn"] = static_cast<double>(figures.stillDrawn);
     figures.screen = screen;
     figures.framed = true;
     state.SetLabel(screen);
 }
 BENCHMARK(BusiestScreenFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
-void PushPopMemory(benchmark::State& state) {
-    long after10 = 0, after1010 = 0;
-    for (auto _ : state) {
-        // A root of the scene stack, as the start-up's first pushed page would be.
-        auto* root = DidNotRealizeScene::create();
-        engine::Director::shared().replaceScene(root);
-        SceneControl::getInstance()->setCurrentScene(root);
-        engine::Director::shared().setFrameInterval(0.1);  // a slide in four frames
-        app().frames(5);
-        int shown = pushAndPop(10);
-        after10 = residentKilobytes();
-        shown += pushAndPop(1000);
-        after1010 = residentKilobytes();
-        if (shown != 1010) state.SkipWithError("a pushed scene did not show");
-        engine::Director::shared().setFrameInterval(1.0 / 60);
+// A ranking table: a row is a coloured strip, a rank, a name and a figure, as a list screen
+// shows them; cells are reused and a row is filled when it comes into sight.
+class RankingSource : public engine::TableViewDataSource {
+public:
+    explicit RankingSource(std::size_t rows) : rows_(rows) {}
+    std::size_t numberOfCellsInTableView(engine::TableView*) override { return rows_; }
+    engine::Size tableCellSizeForIndex(engine::TableView*, std::size_t) override { return {720, 96}; }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, std::size_t i) override {
+        auto* cell = table->dequeueCell();
+        if (!cell) {
+            cell = engine::TableViewCell::create();
+            auto* strip = engine::ColorLayer::create(engine::Color4(60, 40, 30, 255), 700, 90);
+            strip->setTag(1);
+            cell->addChild(strip);
+            for (int tag = 2; tag <= 4; ++tag) {
+                auto* label = engine::Label::create("", "Arial", 26);
+                label->setAnchorPoint(engine::Vec2(0, 0.5f));
+                label->setPosition(engine::Vec2(static_cast<float>(20 + (tag - 2) * 220), 45));
+                label->setTag(tag);
+                cell->addChild(label);
+            }
+        }
+        cell->childByTag<engine::ColorLayer>(1)->setColor(i % 2 ? engine::Color3(60, 40, 30) : engine::Color3(80, 55, 35));
+        cell->childByTag<engine::Label>(2)->setString("第" + std::to_string(i + 1) + "名");
+        cell->childByTag<engine::Label>(3)->setString(i % 3 ? "青云子" + std::to_string(i) : "云溪剑阁" + std::to_string(i));
+        cell->childByTag<engine::Label>(4)->setString(std::to_string(100000 - static_cast<long>(i) * 7));
+        return cell;
     }
-    state.counters["rss_after_10_kB"] = static_cast<double>(after10);
-    state.counters["rss_after_1010_kB"] = static_cast<double>(after1010);
-    state.counters["growth_kB"] = static_cast<double>(after1010 - after10);
-    figures.after10 = after10;
-    figures.after1010 = after1010;
-    figures.pushed = true;
+
+private:
+    std::size_t rows_;
+};
+
+void TableScroll(benchmark::State& state) {
+    const auto rows = static_cast<std::size_t>(state.range(0));
+    RankingSource source(rows);
+    auto* scene = engine::Scene::create();
+    auto* table = engine::TableView::create(&source, engine::Size(720, 1000));
+    table->setPosition(engine::Vec2(0, 140));
+    scene->addChild(table);
+    engine::Director::shared().replaceScene(scene);
+    app().frames(5);
+    // One speed for every length: 24 points a frame, from the top again at the end.
+    const float top = table->minOffset().y, bottom = table->maxOffset().y;
+    float y = top;
+    std::vector<double> ms;
+    ms.reserve(1000);
+    for (auto _ : state) {
+        y += 24;
+        if (y > bottom) y = top;
+        table->setContentOffset(engine::Vec2(0, y));
+        ms.push_back(timedFrame());
+    }
+    auto p = percentiles(ms);
+    state.counters["p50_ms"] = p.p50;
+    state.counters["p99_ms"] = p.p99;
+    state.counters["cells"] = static_cast<double>(table->visibleCells().size() + table->reusableCount());
+    figures.tableP99[static_cast<long>(rows)] = p.p99;
+    engine::Director::shared().replaceScene(engine::Scene::create());
+    app().frames(2);
 }
-BENCHMARK(PushPopMemory)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(TableScroll)->Arg(10)->Arg(1000)->Arg(10000)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -140,12 +175,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (figures.framed)
-        std::printf("figure: frame time of the busiest screen (%s): p50 %.2f ms, p99 %.2f ms over 1,000 headless frames\n",
-                    figures.screen.c_str(), figures.p50, figures.p99);
-    if (figures.pushed)
-        std::printf("figure: resident memory %ld kB after 10 pushes and pops, %ld kB after 1,010: growth %ld kB\n",
-                    figures.after10, figures.after1010, figures.after1010 - figures.after10);
+    if (figures.framed) {
+        std::printf("figure: frame|%s: p99 %.2f ms (p50 %.2f) over 1,000 frames that draw\n", figures.screen.c_str(),
+                    figures.p99, figures.p50);
+        std::printf("figure: still|p99 %.3f ms over 1,000 frames with nothing changed, %llu of them drew\n",
+                    figures.stillP99, static_cast<unsigned long long>(figures.stillDrawn));
+    }
+    if (figures.tableP99.size() == 3)
+        std::printf("figure: table|p99 %.2f / %.2f / %.2f ms at 10 / 1,000 / 10,000 rows: %.2fx\n",
+                    figures.tableP99[10], figures.tableP99[1000], figures.tableP99[10000],
+                    figures.tableP99[10000] / figures.tableP99[10]);
     theApp().reset();
     return 0;
 }

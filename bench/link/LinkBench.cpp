@@ -1,12 +1,17 @@
 // Replies decoded per second on one core through the protocol templates, on a mix of every
-// reply of the catalogue filled with seeded values (lists of up to eight elements); then the
-// compiled codecs against the templates on the same bytes of the messages both cover, and the
-// ratio of the two.
+// reply of the catalogue filled with seeded values (lists of up to eight elements), with the
+// objects and other heap blocks one decoded reply takes; then the compiled codecs against the
+// templates on the same bytes of the messages both cover, and the ratio of the two; and the
+// cost per element of a list reply of 10, 1,000 and 65,535 elements (the most a 16-bit count
+// carries). Each figure is printed as a "figure:" line for bench/figures.sh.
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <new>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -15,6 +20,19 @@
 #include "link/PacketFormat.h"
 #include "link/TemplateCodec.h"
 #include "messages/Catalogue.h"
+
+// Every heap block the program asks for, counted (the engine's objects take theirs from
+// their own per-thread lists and are counted apart).
+namespace {
+std::atomic<std::int64_t> g_heapBlocks{0};
+}
+void* operator new(std::size_t n) {
+    g_heapBlocks.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -100,7 +118,7 @@ void decodeThroughTemplates(benchmark::State& state, bool compiledOnly) {
         const Sample& s = samples[next];
         next = (next + 1) % samples.size();
         engine::Ref<Dictionary> reply(Dictionary::create());
-        auto r = gamelink::processPackage(*reply, s.reply->protocol, s.body, &store);
+        auto r = gamelink::processPackage(*reply, *s.reply, s.body, &store);
         benchmark::DoNotOptimize(r);
         bytes += s.body.size();
         reply.reset();
@@ -140,6 +158,63 @@ void SharedMixThroughCompiledCodecs(benchmark::State& state) {
 }
 BENCHMARK(SharedMixThroughCompiledCodecs);
 
+struct Counted {
+    double objects = 0, heapBlocks = 0;
+} perReply;
+
+/// The objects (boxes and dictionaries) and the other heap blocks (entry blocks, long keys and
+/// texts) that one decoded reply of the whole mix holds, on average.
+void countAllocations() {
+    engine::setLogToStderr(false);
+    auto samples = mix(false);
+    double objects = 0, blocks = 0;
+    for (const auto& s : samples) {
+        engine::Ref<Dictionary> reply(Dictionary::create());
+        const auto liveBefore = engine::liveObjectCount();
+        const auto blocksBefore = g_heapBlocks.load();
+        gamelink::processPackage(*reply, *s.reply, s.body, &templates());
+        objects += static_cast<double>(engine::liveObjectCount() - liveBefore);
+        blocks += static_cast<double>(g_heapBlocks.load() - blocksBefore);
+    }
+    engine::ReleasePool::shared().drain();
+    perReply.objects = objects / static_cast<double>(samples.size());
+    perReply.heapBlocks = blocks / static_cast<double>(samples.size());
+}
+
+// A list reply of `n` elements, each an id, a name and a count, behind a result byte.
+const char* kListTemplate = R"(<plist><dict><key>protocol</key><array>
+<dict><key>name</key><string>result</string><key>type</key><string>enum</string></dict>
+<dict><key>name</key><string>rank_list</string><key>type</key><array>
+<dict><key>name</key><string>player_id</string><key>type</key><string>int</string></dict>
+<dict><key>name</key><string>nickname</string><key>type</key><string>string</string></dict>
+<dict><key>name</key><string>level</string><key>type</key><string>short</string></dict>
+</array></dict></array></dict></plist>)";
+
+std::map<long, double> nsPerElement;
+
+void ListReply(benchmark::State& state) {
+    static const auto listTemplate = gamelink::parseTemplate(kListTemplate);
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::vector<std::uint8_t> body{1};
+    gamelink::writeBigEndian(body, n, 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        gamelink::writeBigEndian(body, 100000 + i, 4);
+        const char* name = i % 2 ? "云溪剑阁" : "qingyun";
+        gamelink::writeBigEndian(body, std::char_traits<char>::length(name), 2);
+        body.insert(body.end(), name, name + std::char_traits<char>::length(name));
+        gamelink::writeBigEndian(body, i % 200, 2);
+    }
+    for (auto _ : state) {
+        engine::Ref<Dictionary> reply(Dictionary::create());
+        auto r = gamelink::processPackage(*reply, *listTemplate, body);
+        benchmark::DoNotOptimize(r);
+        reply.reset();
+        engine::ReleasePool::shared().drain();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+}
+BENCHMARK(ListReply)->Arg(10)->Arg(1000)->Arg(65535);
+
 /// Prints the usual table and keeps each benchmark's messages per second for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -148,6 +223,8 @@ public:
         for (const auto& r : runs) {
             auto it = r.counters.find("items_per_second");
             if (it != r.counters.end()) rates[r.benchmark_name()] = it->second.value;
+            if (it != r.counters.end() && r.benchmark_name().rfind("ListReply/", 0) == 0)
+                nsPerElement[std::atol(r.benchmark_name().c_str() + 10)] = 1e9 / it->second.value;
         }
     }
     std::map<std::string, double> rates;
@@ -159,11 +236,21 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    countAllocations();
+    const double all = reporter.rates["DecodeRepliesThroughTemplates"];
     const double templ = reporter.rates["SharedMixThroughTemplates"];
     const double compiled = reporter.rates["SharedMixThroughCompiledCodecs"];
+    if (all > 0)
+        std::printf("figure: decode|%.2f M replies/s (%.0f ns each); one reply holds %.1f objects and %.1f other heap blocks\n",
+                    all / 1e6, 1e9 / all, perReply.objects, perReply.heapBlocks);
     if (templ > 0 && compiled > 0)
-        std::printf("compiled codecs decode %.2fx the messages per second of the templates, on the same mix\n",
-                    compiled / templ);
+        std::printf("figure: compiled|%.2fx (%.2f M/s against %.2f M/s on the %s)\n", compiled / templ, compiled / 1e6,
+                    templ / 1e6, "215 messages both cover");
+    if (nsPerElement.size() == 3) {
+        const double small = nsPerElement.begin()->second, large = nsPerElement.rbegin()->second;
+        std::printf("figure: list|%.0f / %.0f / %.0f ns per element at 10 / 1,000 / 65,535: %.2fx\n", small,
+                    nsPerElement[1000], large, large / small);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/UserDefaults.h"
 #include "text/LanguageManage.h"
 #include "text/Local.h"
+#include "widget/button/OneRequest.h"
 
 namespace {
 engine::Ref<GameFactory> g_factory;
@@ -42,6 +43,7 @@ bool AppDelegate::didFinishLaunching() {
     engine::FileUtils::shared().setSearchPaths(paths);
 
     wireLayers();
+    forgetOutRequests();  // a start in the same process forgets the buttons of the last one
     g_factory = GameFactory::create();
     if (!g_factory) {
         engine::logLine("the application controller could not start");

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +18,29 @@ public:
 };
 using ObjectRef = std::shared_ptr<Object>;
 
+/// Blocks for the boxes, from the calling thread's lists of freed ones (any thread may give
+/// one back); a decoded reply is a box per field, made and dropped by the thousand.
+void* boxBlock(std::size_t size);
+void freeBoxBlock(void* block, std::size_t size) noexcept;
+
+template <class T>
+struct BoxAllocator {
+    using value_type = T;
+    BoxAllocator() = default;
+    template <class U>
+    BoxAllocator(const BoxAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(boxBlock(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { freeBoxBlock(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const BoxAllocator<U>&) const { return true; }
+};
+
+/// A new box or container, shared by reference count, in one block from the lists above.
+template <class T, class... Args>
+std::shared_ptr<T> makeBox(Args&&... args) {
+    return std::allocate_shared<T>(BoxAllocator<T>(), std::forward<Args>(args)...);
+}
+
 /// Where the boxes write their log lines; nothing is written until a sink is set.
 void setLogSink(std::function<void(const char*)> sink);
 void log(const char* line);
@@ -27,7 +49,7 @@ void log(const char* line);
 class CCUChar final : public Object {
 public:
     explicit CCUChar(std::uint8_t v) : value(v) {}
-    static std::shared_ptr<CCUChar> create(std::uint8_t v) { return std::make_shared<CCUChar>(v); }
+    static std::shared_ptr<CCUChar> create(std::uint8_t v) { return makeBox<CCUChar>(v); }
     std::uint8_t value;
 };
 
@@ -36,7 +58,7 @@ class CCUShort final : public Object {
 public:
     explicit CCUShort(std::uint16_t v) : value(v) {}
     ~CCUShort() override;
-    static std::shared_ptr<CCUShort> create(std::uint16_t v) { return std::make_shared<CCUShort>(v); }
+    static std::shared_ptr<CCUShort> create(std::uint16_t v) { return makeBox<CCUShort>(v); }
     std::uint16_t value;
 };
 
@@ -44,7 +66,7 @@ public:
 class CCUInt final : public Object {
 public:
     explicit CCUInt(std::uint32_t v) : value(v) {}
-    static std::shared_ptr<CCUInt> create(std::uint32_t v) { return std::make_shared<CCUInt>(v); }
+    static std::shared_ptr<CCUInt> create(std::uint32_t v) { return makeBox<CCUInt>(v); }
     std::uint32_t value;
 };
 
@@ -52,7 +74,7 @@ public:
 class CCULong final : public Object {
 public:
     explicit CCULong(std::uint64_t v) : value(v) {}
-    static std::shared_ptr<CCULong> create(std::uint64_t v) { return std::make_shared<CCULong>(v); }
+    static std::shared_ptr<CCULong> create(std::uint64_t v) { return makeBox<CCULong>(v); }
     std::uint64_t value;
 };
 
@@ -60,34 +82,46 @@ public:
 class String final : public Object {
 public:
     explicit String(std::string v) : value(std::move(v)) {}
-    static std::shared_ptr<String> create(std::string v) { return std::make_shared<String>(std::move(v)); }
+    static std::shared_ptr<String> create(std::string v) { return makeBox<String>(std::move(v)); }
     std::string value;
 };
 
 /// Objects in order: a decoded list, or the values of a request's bare-value list.
 class Array final : public Object {
 public:
-    static std::shared_ptr<Array> create() { return std::make_shared<Array>(); }
+    static std::shared_ptr<Array> create() { return makeBox<Array>(); }
     void add(ObjectRef o) { items.push_back(std::move(o)); }
     std::size_t size() const { return items.size(); }
     Object* at(std::size_t i) const { return i < items.size() ? items[i].get() : nullptr; }
     std::vector<ObjectRef> items;
 };
 
-/// Text keys to objects: a request, a reply, a list element or a record.
+/// Text keys to objects: a request, a reply, a list element or a record. The few entries lie
+/// in one block in the order they were set and are found by a scan.
 class Dictionary final : public Object {
 public:
-    static std::shared_ptr<Dictionary> create() { return std::make_shared<Dictionary>(); }
-    void set(std::string_view key, ObjectRef value) { items.insert_or_assign(std::string(key), std::move(value)); }
+    using Entry = std::pair<std::string_view, ObjectRef>;
+
+    static std::shared_ptr<Dictionary> create() { return makeBox<Dictionary>(); }
+    /// Stores under a copy of `key`.
+    void set(std::string_view key, ObjectRef value);
+    /// Stores under `key` itself, a text that outlives the dictionary (a literal: the names
+    /// the generated decoders write).
+    void setLasting(std::string_view key, ObjectRef value);
     Object* get(std::string_view key) const {
-        auto it = items.find(key);
-        return it == items.end() ? nullptr : it->second.get();
+        for (const auto& e : items)
+            if (e.first == key) return e.second.get();
+        return nullptr;
     }
     /// The object under the key if it is a T, else null.
     template <class T>
     T* getAs(std::string_view key) const { return dynamic_cast<T*>(get(key)); }
     std::size_t size() const { return items.size(); }
-    std::map<std::string, ObjectRef, std::less<>> items;
+    void reserve(std::size_t n) { items.reserve(n); }
+    std::vector<Entry, BoxAllocator<Entry>> items;
+
+private:
+    std::vector<std::unique_ptr<char[]>> ownKeys_;  // the copied keys that `items` points into
 };
 
 }  // namespace codec

@@ -65,6 +65,8 @@ private:
 class FieldReader {
 public:
     /// Reads from `bytes[offset]` up to `bytes[length]`; an offset beyond the end fails at once.
+    /// The field names given to the readers below are kept as they are: texts that outlive
+    /// the reply (the generated decoders pass literals).
     FieldReader(const std::uint8_t* bytes, std::size_t length, std::size_t offset, int moduleId, int actionId);
 
     void u8(Dictionary& into, std::string_view name);
@@ -90,7 +92,7 @@ public:
             if (failed()) return;
             array->add(std::move(e));
         }
-        into.set(name, std::move(array));
+        into.setLasting(name, std::move(array));
     }
 
     /// A record: its fields read by `fields` into one dictionary, no count.
@@ -99,7 +101,7 @@ public:
         if (failed()) return;
         auto r = Dictionary::create();
         fields(*r);
-        if (!failed()) into.set(name, std::move(r));
+        if (!failed()) into.setLasting(name, std::move(r));
     }
 
     Unpacked finish(std::shared_ptr<Dictionary> reply);

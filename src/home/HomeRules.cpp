@@ -57,11 +57,7 @@ std::string avatarPicture(int mainRoleId, const std::function<bool(const std::st
     return picture;
 }
 
-int dragDistance(engine::Vec2 from, engine::Vec2 to) {
-    const int dx = static_cast<int>(to.x - from.x);
-    const int dy = static_cast<int>(to.y - from.y);
-    return static_cast<int>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
-}
+int dragDistance(engine::Vec2 from, engine::Vec2 to) { return pressDistance(to.x - from.x, to.y - from.y); }
 
 const std::vector<EntryButton>& middleButtons() {
     static const std::vector<EntryButton> buttons = {

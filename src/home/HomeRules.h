@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/graphics/Geometry.h"
+#include "widget/util/WidgetRules.h"
 
 namespace engine { class Dictionary; }
 
@@ -53,8 +54,9 @@ std::string avatarPicture(int mainRoleId, const std::function<bool(const std::st
 
 // ---- Middle area and bottom bar -------------------------------------------------------
 
-/// A finger that moved farther than this since it touched down is scrolling, not pressing.
-inline constexpr int kPressSlop = 10;
+/// A finger that moved farther than this since it touched down is scrolling, not pressing
+/// (the lists' own rule).
+inline constexpr int kPressSlop = ::kPressSlop;
 /// The distance the middle area measures, every step cut to a whole number.
 int dragDistance(engine::Vec2 from, engine::Vec2 to);
 

@@ -12,6 +12,7 @@
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/TextFormat.h"
 #include "widget/util/UIUtils.h"
 
@@ -288,11 +289,15 @@ void ReceiveRewardsNew::layerActionDelegate(int, int type, engine::Object* objec
     if (row->kind() == rewards::kEndGiftRow) {
         auto* id = engine::CocoData<short>::create(data->i16("end_gift_id"));
         switch (type) {
-            case rewards::kRewardButton: Module_Mobile::getInstance()->sendGet_game_function_end_gift(id); break;
+            case rewards::kRewardButton:
+                oneRequest(row->getrewardButn(), [id] { Module_Mobile::getInstance()->sendGet_game_function_end_gift(id); },
+                           rowKey("end_gift", id->value));
+                break;
             case rewards::kBigButton:
                 // The free draw of an all-zero gift: nothing to pay.
                 paidDouble_ = nullptr;
-                Module_Mobile::getInstance()->sendEnd_gift_random_award(id);
+                oneRequest(row->getbigButn(), [id] { Module_Mobile::getInstance()->sendEnd_gift_random_award(id); },
+                           rowKey("end_gift", id->value));
                 break;
             case rewards::kDoubleButton: {
                 const int price = data->i16("ingot");
@@ -307,8 +312,10 @@ void ReceiveRewardsNew::layerActionDelegate(int, int type, engine::Object* objec
                         if (!listed(keep.get())) return;
                         current_ = keep.get();
                         paidDouble_ = keep.get();
-                        Module_Mobile::getInstance()->sendEnd_gift_random_award(
-                            dynamic_cast<engine::CocoData<short>*>(argument));
+                        auto* gift = dynamic_cast<engine::CocoData<short>*>(argument);
+                        oneRequest(keep->getfanbeiButn(),
+                                   [gift] { Module_Mobile::getInstance()->sendEnd_gift_random_award(gift); },
+                                   rowKey("end_gift", gift ? gift->value : 0));
                     },
                     id, price);
                 break;
@@ -323,26 +330,30 @@ void ReceiveRewardsNew::layerActionDelegate(int, int type, engine::Object* objec
 bool ReceiveRewardsNew::oneKeyGetGift(ReceiveRewardsItem* row, bool tapped) {
     Dictionary* data = row->getdata();
     const int id = row->giftId();
+    // The row's button stays off until its gift's answer.
+    const auto once = [row, id](const std::function<void()>& send) {
+        oneRequest(row->getrewardButn(), send, rowKey("gift", id));
+    };
     switch (rewards::collectionFor(id, userModel_->getGet_stone_state())) {
         case rewards::Collect::Nothing: return false;
         case rewards::Collect::DayStone:
             userModel_->setGiftDataMesseg(data);
             userModel_->setGet_stone_state(2);
-            Module_Mobile::getInstance()->sendGet_day_stone(engine::CocoData<unsigned char>::create(0));
+            once([] { Module_Mobile::getInstance()->sendGet_day_stone(engine::CocoData<unsigned char>::create(0)); });
             return true;
         case rewards::Collect::Salary:
             userModel_->setGiftDataMesseg(data);
             if (tapped) engine::logLine("领取俸禄");
             userModel_->setIs_can_get_camp_salary(2);
-            Module_Mobile::getInstance()->sendGet_player_camp_salary();
+            once([] { Module_Mobile::getInstance()->sendGet_player_camp_salary(); });
             return true;
         case rewards::Collect::XianLing:
             userModel_->setGiftDataMesseg(data);
-            Module_Mobile::getInstance()->sendPlayer_get_xian_ling_gift();
+            once([] { Module_Mobile::getInstance()->sendPlayer_get_xian_ling_gift(); });
             return true;
         case rewards::Collect::SuperGift:
             userModel_->setGiftDataMesseg(data);
-            Module_Mobile::getInstance()->sendPlayer_get_super_gift(engine::boxInt(id));
+            once([id] { Module_Mobile::getInstance()->sendPlayer_get_super_gift(engine::boxInt(id)); });
             return true;
     }
     return false;

@@ -166,7 +166,7 @@ void PINetwork::processData(std::span<const std::uint8_t> body, unsigned moduleI
     const gamelink::ProtocolTemplate* down = templates_.getDownProtocol(moduleId, actionId);
     if (!down) return;  // a reply this application has no template for
     engine::Ref<engine::Dictionary> reply(engine::Dictionary::create());
-    auto result = gamelink::processPackage(*reply, down->protocol, body, &templates_);
+    auto result = gamelink::processPackage(*reply, *down, body, &templates_);
     if (!result.complete) {
         engine::logf("reply %u/%u (%s) cut short at \"%s\": %zu bytes, decoded what fitted", moduleId, actionId,
                      down->actionName.c_str(), result.stoppedAt.c_str(), body.size());

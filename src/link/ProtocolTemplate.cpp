@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -47,6 +48,8 @@ bool parseItem(pugi::xml_node dict, TemplateItem& item, int depth) {
         auto cls = integerValue(valueOf(dict, "class"));
         item.type = cls && *cls == 1 ? FieldType::Record : FieldType::List;
         if (!parseItems(type, item.members, depth + 1)) return false;
+        item.leastElement = std::max<std::size_t>(1, minimumWireSize(item.members));
+        item.membersDistinct = distinctNames(item.members);
     } else {
         item.typeName = type.text().get();
         item.type = scalarType(item.typeName);
@@ -101,8 +104,20 @@ std::optional<ProtocolTemplate> parseTemplate(std::string_view plistText) {
     if (protocol && std::string_view(protocol.name()) == "array") {
         t.hasProtocol = true;
         if (!parseItems(protocol, t.protocol, 0)) return std::nullopt;
+        t.protocolDistinct = distinctNames(t.protocol);
     }
     return t;
+}
+
+bool distinctNames(const ItemList& items) {
+    std::vector<std::string_view> names;
+    for (const auto& item : items) {
+        if (item.type == FieldType::FightResult) return false;
+        if (item.type == FieldType::None || item.type == FieldType::Unknown) continue;  // read nothing
+        names.push_back(item.name);
+    }
+    std::sort(names.begin(), names.end());
+    return std::adjacent_find(names.begin(), names.end()) == names.end();
 }
 
 std::size_t minimumWireSize(const ItemList& items) {

@@ -26,6 +26,10 @@ struct TemplateItem {
     FieldType type = FieldType::None;
     std::string typeName;               // as written, for messages about unknown types
     std::vector<TemplateItem> members;  // lists and records
+    /// A list's smallest element on the wire, at least 1; 0 until the template parser fills it.
+    std::size_t leastElement = 0;
+    /// The members name each field once and hold no fight result (whose fields join them).
+    bool membersDistinct = false;
 };
 
 using ItemList = std::vector<TemplateItem>;
@@ -37,11 +41,15 @@ struct ProtocolTemplate {
     std::string actionName;
     bool hasProtocol = false;           // the "protocol" array is present (it may be empty)
     ItemList protocol;
+    bool protocolDistinct = false;      // as `TemplateItem::membersDistinct`, for the protocol
 };
 
 /// Reads a template from property-list text; none if the text is not a property-list
 /// dictionary or the dictionary is empty.
 std::optional<ProtocolTemplate> parseTemplate(std::string_view plistText);
+
+/// True when the items name each field once and none is a fight result.
+bool distinctNames(const ItemList& items);
 
 /// The smallest number of bytes one occurrence of these items takes on the wire.
 std::size_t minimumWireSize(const ItemList& items);

@@ -80,7 +80,7 @@ struct Encoder {
                 if (count > kMaxWireCount) return fail("list too long for \"" + item.name + "\"");
                 writeBigEndian(out, count, 2);
                 for (std::size_t j = 0; j < count; ++j) {
-                    const Object* element = nested->get(std::to_string(j));
+                    const Object* element = nested->get(engine::indexKey(j));
                     if (!element) return fail("list \"" + item.name + "\" lacks element " + std::to_string(j));
                     if (!listElement(item, element, depth + 1)) return false;
                 }
@@ -125,35 +125,48 @@ struct Decoder {
         return v;
     }
 
-    bool items(Dictionary& into, const ItemList& list, int depth) {
+    // `distinct`: the list names each field once, so that a field needs no search for an
+    // earlier one of its name (only a fresh dictionary is filled that way).
+    bool items(Dictionary& into, const ItemList& list, int depth, bool distinct = false) {
+        const bool fresh = distinct && into.empty();
         for (const auto& item : list) {
-            if (!one(into, item, depth)) return false;
+            if (!one(into, item, depth, fresh)) return false;
         }
         return true;
     }
 
-    bool one(Dictionary& into, const TemplateItem& item, int depth) {
+    // The boxes are made here and handed straight to their dictionary: one reference each,
+    // held by the reply, and nothing for the frame's release pool.
+    template <class T>
+    static void put(Dictionary& into, const std::string& name, T value, bool fresh) {
+        auto* box = new engine::CocoData<T>();
+        box->value = std::move(value);
+        if (fresh) into.adoptNew(name, box);
+        else into.adopt(name, box);
+    }
+
+    bool one(Dictionary& into, const TemplateItem& item, int depth, bool fresh) {
         if (depth > kMaxTemplateDepth) return stop(item.name);
         switch (item.type) {
             case FieldType::Byte:
                 if (left() < 1) return stop(item.name);
-                into.set(item.name, engine::CocoData<char>::create(static_cast<char>(take(1))));
+                put(into, item.name, static_cast<char>(take(1)), fresh);
                 return true;
             case FieldType::Enum:
                 if (left() < 1) return stop(item.name);
-                into.set(item.name, engine::CocoData<unsigned char>::create(static_cast<unsigned char>(take(1))));
+                put(into, item.name, static_cast<unsigned char>(take(1)), fresh);
                 return true;
             case FieldType::Short:
                 if (left() < 2) return stop(item.name);
-                into.set(item.name, engine::CocoData<short>::create(static_cast<short>(take(2))));
+                put(into, item.name, static_cast<short>(take(2)), fresh);
                 return true;
             case FieldType::Int:
                 if (left() < 4) return stop(item.name);
-                into.set(item.name, engine::CocoData<int>::create(static_cast<int>(static_cast<std::uint32_t>(take(4)))));
+                put(into, item.name, static_cast<int>(static_cast<std::uint32_t>(take(4))), fresh);
                 return true;
             case FieldType::Long:
                 if (left() < 8) return stop(item.name);
-                into.set(item.name, engine::CocoData<unsigned long long>::create(take(8)));
+                put(into, item.name, static_cast<unsigned long long>(take(8)), fresh);
                 return true;
             case FieldType::String: {
                 if (left() < 2) return stop(item.name);
@@ -162,27 +175,33 @@ struct Decoder {
                 auto* begin = reinterpret_cast<const char*>(data.data() + pos);
                 // The text ends early at a zero byte.
                 std::size_t len = std::find(begin, begin + n, '\0') - begin;
-                into.set(item.name, engine::CocoData<std::string>::create(std::string(begin, len)));
+                put(into, item.name, std::string(begin, len), fresh);
                 pos += n;
                 return true;
             }
             case FieldType::Record: {
-                auto* record = Dictionary::create();
-                into.set(item.name, record);
-                return items(*record, item.members, depth + 1);
+                auto* record = new Dictionary();
+                record->reserve(item.members.size());
+                if (fresh) into.adoptNew(item.name, record);
+                else into.adopt(item.name, record);
+                return items(*record, item.members, depth + 1, item.membersDistinct);
             }
             case FieldType::List: {
                 if (left() < 2) return stop(item.name);
                 std::size_t count = take(2);
                 // Never more elements than the bytes left could hold.
-                std::size_t least = std::max<std::size_t>(1, minimumWireSize(item.members));
+                std::size_t least = item.leastElement ? item.leastElement
+                                                      : std::max<std::size_t>(1, minimumWireSize(item.members));
                 if (count > left() / least) return stop(item.name);
-                auto* list = Dictionary::create();
-                into.set(item.name, list);
+                auto* list = new Dictionary();
+                list->reserve(count);
+                if (fresh) into.adoptNew(item.name, list);
+                else into.adopt(item.name, list);
                 for (std::size_t j = 0; j < count; ++j) {
-                    auto* element = Dictionary::create();
-                    list->set(std::to_string(j), element);
-                    if (!items(*element, item.members, depth + 1)) return false;
+                    auto* element = new Dictionary();
+                    element->reserve(item.members.size());
+                    list->adoptNext(element);
+                    if (!items(*element, item.members, depth + 1, item.membersDistinct)) return false;
                 }
                 return true;
             }
@@ -218,6 +237,15 @@ DecodeResult processPackage(engine::Dictionary& reply, const ItemList& items, st
                             TemplateStore* fights) {
     Decoder dec{data, 0, fights, {}};
     dec.items(reply, items, 0);
+    dec.result.bytesLeft = dec.left();
+    return dec.result;
+}
+
+DecodeResult processPackage(engine::Dictionary& reply, const ProtocolTemplate& replyTemplate,
+                            std::span<const std::uint8_t> data, TemplateStore* fights) {
+    Decoder dec{data, 0, fights, {}};
+    reply.reserve(replyTemplate.protocol.size());
+    dec.items(reply, replyTemplate.protocol, 0, replyTemplate.protocolDistinct);
     dec.result.bytesLeft = dec.left();
     return dec.result;
 }

@@ -35,5 +35,8 @@ struct DecodeResult {
 /// such fields read nothing).
 DecodeResult processPackage(engine::Dictionary& reply, const ItemList& items, std::span<const std::uint8_t> data,
                             TemplateStore* fights = nullptr);
+/// The same with a whole reply template, which knows whether its fields have distinct names.
+DecodeResult processPackage(engine::Dictionary& reply, const ProtocolTemplate& replyTemplate,
+                            std::span<const std::uint8_t> data, TemplateStore* fights = nullptr);
 
 }  // namespace gamelink

@@ -146,7 +146,11 @@ int Module_Mobile::procPlayer_get_xian_ling_gift(Dictionary& reply) {
 
 int Module_Mobile::procFeed_pet_animal(Dictionary& reply) {
     static const std::vector<Outcome> outcomes = {
-        {6, {bookSpend, call([](Dictionary& r) {
+        // Only an ingot feeding ("type" 1) is paid for: a coin feeding books nothing.
+        {6, {call([](Dictionary& r) {
+                 if (r.u8("type") == 1) UserinfoModel::getInstanceModel()->clearWillSpend();
+             }),
+             call([](Dictionary& r) {
                  const std::string exp = longLongToString(r.i32("award_exp"));
                  switch (r.u8("is_lucky")) {
                      case 1: showMessage(textFor("YGHL_baoji_exp") + exp + textFor("YGHL_pei_yang_chi_shu")); break;

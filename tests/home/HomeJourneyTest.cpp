@@ -166,6 +166,24 @@ TEST_F(Home, TheFunctionHallShowsTheOpenFunctionsAndOpensThem) {
     EXPECT_EQ(fetched("courtyard_pet_quest"), 1u);
 }
 
+TEST_F(Home, DraggingTheHallByAnIconScrollsItAndOpensNothing) {
+    reachHub();
+    player.tap("功能大厅");
+    player.wait(2);
+    auto* hall = screen<FunctionHallScene>();
+    ASSERT_NE(hall, nullptr);
+    auto* icon = dynamic_cast<IconButton*>(hall->iconByTag(13));
+    ASSERT_NE(icon, nullptr);
+    for (auto direction : {engine::Probe::Direction::Up, engine::Probe::Direction::Down}) {
+        app.probe().swipe(direction, icon->getbutn()->worldBoundingBox().center());
+        player.wait(1);
+        EXPECT_FALSE(player.sees("功能未开放")) << "a drag that began on the cornucopia";
+    }
+    // A tap after the drags still opens it.
+    tapIcon(hall, 13);
+    player.expectText("功能未开放");
+}
+
 TEST_F(Home, TheMailboxListsTheNoticesAndReadingOneDeletesIt) {
     reachHub();
     auto* home = screen<HomeScene>();
@@ -284,6 +302,25 @@ TEST_F(Home, OnlyTheDoublingOfAnEndGiftCostsIngots) {
     expectRequests("get_game_function_end_gift", 1);
     player.expectText("阅历 + 24万");
     waitFor([&] { return row("画龙点睛") == nullptr; });
+}
+
+TEST_F(Home, AGiftsButtonCollectsOnceUntilTheServerAnswers) {
+    server.host().setSilent("get_player_camp_salary");
+    reachHub();
+    openRewards();
+    ReceiveRewardsItem* salary = row("领取俸禄");
+    ASSERT_NE(salary, nullptr);
+    tapNode(salary->getrewardButn());
+    expectRequests("get_player_camp_salary", 1);
+    EXPECT_FALSE(salary->getrewardButn()->isEnabled());
+    tapNode(salary->getrewardButn());
+    player.wait(1);
+    EXPECT_EQ(server.count("get_player_camp_salary"), 1u) << "the second tap while it is out";
+    // Refused: the button is back.
+    server.host().push("get_player_camp_salary", R"({"result": 24})");
+    waitFor([&] { return salary->getrewardButn()->isEnabled(); });
+    tapNode(salary->getrewardButn());
+    expectRequests("get_player_camp_salary", 2);
 }
 
 TEST_F(Home, TheLostLinkLeadsBackToTheAccountPageAndTheHubComesBack) {

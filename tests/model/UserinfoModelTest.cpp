@@ -290,3 +290,23 @@ TEST(Records, TemplatesAnswersAndUnsignedBoxes) {
     engine::ReleasePool::shared().drain();
     engine::setLogToStderr(true);
 }
+
+TEST(Records, ATemplateRowIsFoundByIdInEitherShapeOrIsNothing) {
+    Json::Value rows, names;
+    json::parse(R"([{"id": "3", "name": "灵石"}, {"id": 4}, {"id": "5", "name": ""}])", rows);
+    json::parse(R"({"301": "灵符", "302": {"name": "还魂丹"}, "303": null})", names);
+    struct Case { const Json::Value* doc; std::int64_t id; bool found; std::string name; };
+    const Json::Value none, text("not rows");
+    const Case cases[] = {
+        {&rows, 3, true, "灵石"},   {&rows, 4, true, "4"},   {&rows, 5, true, "5"},  // no name: the id
+        {&rows, 9, false, "9"},     {&names, 301, true, "灵符"}, {&names, 302, true, "还魂丹"},
+        {&names, 303, false, "303"}, {&names, 9, false, "9"},  {&none, 3, false, "3"}, {&text, 3, false, "3"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(templateRow(*c.doc, c.id) != nullptr, c.found) << c.id;
+        EXPECT_EQ(templateName(*c.doc, c.id), c.name) << c.id;
+    }
+    EXPECT_EQ(templateName(names, 9, "name", kUnknownName), "未知");
+    EXPECT_EQ(templateName(static_cast<const TemplateData*>(nullptr), 7), "7") << "no template at all";
+    EXPECT_EQ(templateRow(static_cast<const TemplateData*>(nullptr), 7), nullptr);
+}

@@ -241,6 +241,36 @@ TEST_F(ModelScene, TemplatesAreReadUnderTheServersVersionAndTheMissingOnesAsked)
     EXPECT_FALSE(scene->hasTemplateData("fish"));
 }
 
+TEST_F(ModelScene, AScreenHearsOnlyItsOwnTemplatesAndItsWaitRunsOnce) {
+    Json::Value server;
+    ASSERT_TRUE(Json::Reader().parse(R"({"server":"s9","version":"2015101201","versionext":4})", server));
+    UserinfoModel::getInstanceModel()->upNowService(server);
+    auto* scene = TemplateUser::create();
+    root->pushSenc(scene, true);
+    settle();
+    int runs = 0;
+    scene->whenTemplatesStored({"rollcake", "item"}, [&] { ++runs; });
+    EXPECT_EQ(scene->asked, (std::vector<std::string>{"rollcake", "item"})) << "each missing one asked once";
+    auto arrive = [](const char* type) {
+        storeTemplate(type, "20151012014", "s9", R"([{"id":"1"}])");
+        TemplateData* t = TemplateData::create();
+        t->setType(type);
+        engine::post("upTemplate", t);
+    };
+    arrive("fish");  // fetched by another screen
+    EXPECT_TRUE(scene->arrived.empty());
+    arrive("rollcake");
+    EXPECT_EQ(scene->arrived, std::vector<std::string>{"rollcake"});
+    EXPECT_EQ(runs, 0) << "the item template is still missing";
+    arrive("item");
+    arrive("item");
+    EXPECT_EQ(runs, 1);
+    int stored = 0;
+    scene->whenTemplatesStored({"item"}, [&] { ++stored; });
+    EXPECT_EQ(stored, 1) << "stored already: at once";
+    EXPECT_EQ(scene->asked.size(), 2u);
+}
+
 TEST_F(ModelScene, TheLockGateNeedsTheFunctionTemplateAndALockAboveTheEntrys) {
     UserinfoModel* user = UserinfoModel::getInstanceModel();
     Counter shown("showMessage");

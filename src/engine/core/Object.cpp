@@ -1,16 +1,172 @@
 #include "engine/core/Object.h"
 
 #include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define COMPANION_PLAIN_ALLOCATION 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define COMPANION_PLAIN_ALLOCATION 1
+#endif
+#endif
 
 namespace engine {
 namespace {
-std::atomic<std::int64_t> g_live{0};
+
+// --- the count of live objects ----------------------------------------------------------
+// Every thread counts its own births and deaths without a locked instruction; the total adds
+// them up, with the counts of the threads that have ended.
+
+struct ThreadCount {
+    std::atomic<std::int64_t> live{0};
+};
+
+struct Counts {
+    std::mutex lock;
+    std::vector<ThreadCount*> threads;
+    std::int64_t ended = 0;
+};
+
+Counts& counts() {
+    static auto* c = new Counts();  // never destroyed: threads may end after the statics
+    return *c;
 }
 
-std::int64_t liveObjectCount() { return g_live.load(); }
+thread_local ThreadCount* t_count = nullptr;
+thread_local bool t_countEnded = false;
 
-Object::Object() { ++g_live; }
-Object::~Object() { --g_live; }
+// Folds the thread's count into the total of ended threads when the thread ends.
+struct ThreadCountCloser {
+    bool armed = false;
+    ~ThreadCountCloser() {
+        auto& c = counts();
+        std::lock_guard<std::mutex> hold(c.lock);
+        if (t_count) {
+            c.ended += t_count->live.load(std::memory_order_relaxed);
+            std::erase(c.threads, t_count);
+            delete t_count;
+            t_count = nullptr;
+        }
+        t_countEnded = true;
+    }
+};
+thread_local ThreadCountCloser t_countCloser;
+
+// The first object of a thread, or one dying at the thread's end.
+[[gnu::noinline]] void countSlowly(std::int64_t delta) {
+    auto& c = counts();
+    std::lock_guard<std::mutex> hold(c.lock);
+    if (t_countEnded) {
+        c.ended += delta;
+        return;
+    }
+    auto* mine = new ThreadCount();
+    c.threads.push_back(mine);
+    t_count = mine;
+    t_countCloser.armed = true;
+    mine->live.store(delta, std::memory_order_relaxed);
+}
+
+inline void countBy(std::int64_t delta) {
+    if (ThreadCount* mine = t_count) mine->live.store(mine->live.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+    else countSlowly(delta);
+}
+
+// --- the blocks of small objects --------------------------------------------------------
+// Sizes up to 256 bytes in steps of 16; each thread keeps up to 32 MiB of freed blocks (the
+// objects of a list reply of some ten thousand elements) on lists, one for each size,
+// threaded through the blocks themselves. A block is an ordinary allocation,
+// so one freed on another thread, or after its thread's list has closed, goes back as usual.
+
+constexpr std::size_t kStep = 16;
+constexpr std::size_t kClasses = 16;
+constexpr std::size_t kKeepBytes = std::size_t{32} << 20;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct BlockLists {
+    FreeBlock* head[kClasses];
+    std::size_t bytes;  // kept on the lists
+    bool armed;   // the closer below is in place
+    bool closed;  // the thread is ending: blocks go straight back
+};
+
+thread_local BlockLists t_blocks{};  // constant-initialised: usable until the thread's end
+
+struct BlockListsCloser {
+    int touched = 0;
+    ~BlockListsCloser() {
+        for (std::size_t c = 0; c < kClasses; ++c) {
+            while (FreeBlock* b = t_blocks.head[c]) {
+                t_blocks.head[c] = b->next;
+                std::free(b);
+            }
+        }
+        t_blocks.bytes = 0;
+        t_blocks.closed = true;
+    }
+};
+thread_local BlockListsCloser t_closer;
+
+}  // namespace
+
+std::int64_t liveObjectCount() {
+    auto& c = counts();
+    std::lock_guard<std::mutex> hold(c.lock);
+    std::int64_t total = c.ended;
+    for (auto* t : c.threads) total += t->live.load(std::memory_order_relaxed);
+    return total;
+}
+
+void* smallBlock(std::size_t size) { return Object::operator new(size); }
+void freeSmallBlock(void* block, std::size_t size) noexcept { Object::operator delete(block, size); }
+
+void* Object::operator new(std::size_t size) {
+#ifndef COMPANION_PLAIN_ALLOCATION
+    const std::size_t c = (size + kStep - 1) / kStep - 1;
+    if (c < kClasses) {
+        if (FreeBlock* b = t_blocks.head[c]) {
+            t_blocks.head[c] = b->next;
+            t_blocks.bytes -= (c + 1) * kStep;
+            return b;
+        }
+        if (void* p = std::malloc((c + 1) * kStep)) return p;
+        throw std::bad_alloc();
+    }
+#endif
+    return ::operator new(size);
+}
+
+void Object::operator delete(void* block, std::size_t size) noexcept {
+#ifndef COMPANION_PLAIN_ALLOCATION
+    const std::size_t c = (size + kStep - 1) / kStep - 1;
+    if (c < kClasses) {
+        if (!t_blocks.closed && t_blocks.bytes < kKeepBytes) {
+            if (!t_blocks.armed) {
+                t_closer.touched = 1;  // the lists are emptied at the thread's end
+                t_blocks.armed = true;
+            }
+            auto* b = static_cast<FreeBlock*>(block);
+            b->next = t_blocks.head[c];
+            t_blocks.head[c] = b;
+            t_blocks.bytes += (c + 1) * kStep;
+        } else {
+            std::free(block);
+        }
+        return;
+    }
+#endif
+    ::operator delete(block, size);
+}
+
+Object::Object() { countBy(1); }
+Object::~Object() { countBy(-1); }
 
 void Object::release() {
     if (--refs_ == 0) delete this;

@@ -5,6 +5,7 @@
 // deferred-release pool, which drops it at the end of the frame; whoever wants to keep the
 // object holds a `Ref<T>`. Screens never call retain or release themselves.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -12,12 +13,35 @@
 
 namespace engine {
 
+/// Small blocks (up to 256 bytes) from the calling thread's lists of freed ones: objects and
+/// the entry blocks of dictionaries come from here. Any thread may give a block back.
+void* smallBlock(std::size_t size);
+void freeSmallBlock(void* block, std::size_t size) noexcept;
+
+/// An allocator over the small blocks, for containers that many objects hold.
+template <class T>
+struct SmallBlockAllocator {
+    using value_type = T;
+    SmallBlockAllocator() = default;
+    template <class U>
+    SmallBlockAllocator(const SmallBlockAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(smallBlock(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { freeSmallBlock(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const SmallBlockAllocator<U>&) const { return true; }
+};
+
 class Object {
 public:
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    // Objects are small and many (a decoded reply is a box per field): each thread keeps the
+    // blocks of the small sizes it freed and hands them out again.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     void retain() { ++refs_; }
     void release();
@@ -63,6 +87,12 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : p_(p) { if (p_) p_->retain(); }
+    /// Takes over the one reference a fresh `new` object starts with (no pool, no retain).
+    static Ref adopt(T* p) {
+        Ref r;
+        r.p_ = p;
+        return r;
+    }
     Ref(const Ref& o) : Ref(o.p_) {}
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
@@ -73,6 +103,8 @@ public:
     Ref& operator=(T* p) { return *this = Ref(p); }
 
     T* get() const { return p_; }
+    /// Gives up the reference without releasing it: the caller now owns it.
+    T* leak() { return std::exchange(p_, nullptr); }
     T* operator->() const { return p_; }
     T& operator*() const { return *p_; }
     explicit operator bool() const { return p_ != nullptr; }

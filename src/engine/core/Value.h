@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -97,18 +98,37 @@ inline CocoData<std::string>* box(std::string s) { return CocoData<std::string>:
 inline CocoData<int>* boxInt(int v) { return CocoData<int>::create(v); }
 
 /// Text keys to objects, with typed readers. Keys iterate in sorted order.
+///
+/// The entries lie in one block. A list ("0", "1", ... in element order, as decoded) is
+/// looked up by its index; a small record by a scan of its few keys; a large one by halving.
+/// The block is put in key order when someone iterates it or looks into a large one.
 class Dictionary : public Make<Dictionary> {
 public:
-    using Map = std::map<std::string, Ref<Object>, std::less<>>;
+    using Entry = std::pair<std::string, Ref<Object>>;
+    using Map = std::vector<Entry, SmallBlockAllocator<Entry>>;
 
     void set(std::string key, Object* value);
+    /// `set` for a value the caller made with `new`: the dictionary takes over its one
+    /// reference, so a decoder's boxes go to no release pool.
+    void adopt(std::string key, Object* fresh);
+    /// `adopt` under a key the caller knows is not there yet (a decoder whose template names
+    /// each field once): no search.
+    void adoptNew(std::string key, Object* fresh);
+    /// `adoptNew` under the next index of a list ("0", then "1", ...).
+    void adoptNext(Object* fresh);
     void remove(std::string_view key);
-    void clear() { items_.clear(); }
+    void clear() {
+        items_.clear();
+        order_ = Order::Indexed;
+    }
+    /// Room for `n` entries without growing.
+    void reserve(std::size_t n) { items_.reserve(n); }
     Object* get(std::string_view key) const;
     bool has(std::string_view key) const { return get(key) != nullptr; }
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
-    const Map& items() const { return items_; }
+    /// The entries in key order.
+    const Map& items() const;
 
     // Typed readers: any integer or text box reads as a number or a text; a missing field
     // or a box of another kind reads as 0 or empty. Narrow readers keep the low bits, as
@@ -132,8 +152,20 @@ public:
     Dictionary* copy() const;
 
 private:
-    Map items_;
+    // How the entries lie: Indexed, entry i is under the decimal text of i (an empty
+    // dictionary is one); Sorted, in rising key order; Loose, in no order.
+    enum class Order : std::uint8_t { Indexed, Sorted, Loose };
+    /// The position of `key`, or the size when it is absent.
+    std::size_t find(std::string_view key) const;
+    void append(std::string&& key, Ref<Object>&& value);
+    void sortEntries() const;
+
+    mutable Map items_;
+    mutable Order order_ = Order::Indexed;
 };
+
+/// The key of element `index` of a list ("0", "1", ...).
+std::string indexKey(std::size_t index);
 
 /// An ordered list of objects.
 class Array : public Make<Array> {

@@ -67,7 +67,11 @@ void Canvas::drawTexture(Texture& texture, const Rect& src, const Affine& toWorl
         SDL_FRect to{x0, y0, x1 - x0, y1 - y0};
         SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(t, tint.a);
+        // An opaque picture drawn at full opacity covers what is beneath: a copy, no blend.
+        const bool copy = texture.isOpaque() && tint.a == 255;
+        if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
         SDL_RenderCopyExF(renderer_, t, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
         return;

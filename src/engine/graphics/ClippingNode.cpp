@@ -10,6 +10,7 @@ bool ClippingNode::init(Node* stencil) {
 }
 
 void ClippingNode::setStencil(Node* stencil) {
+    Redraw::needed();
     if (stencil_ && stencil_->isRunning()) stencil_->onExit();
     stencil_ = stencil;
     if (stencil_ && isRunning()) stencil_->onEnter();

@@ -15,10 +15,16 @@ public:
     Node* stencil() const { return stencil_.get(); }
     /// Inverted: draw only outside the stencil. Drawn here as no clipping at all, since the
     /// area outside a box is not a box.
-    void setInverted(bool inverted) { inverted_ = inverted; }
+    void setInverted(bool inverted) {
+        inverted_ = inverted;
+        Redraw::needed();
+    }
     bool isInverted() const { return inverted_; }
     /// Clips to this node's own content rectangle when no stencil is set.
-    void setClipToContent(bool on) { clipToContent_ = on; }
+    void setClipToContent(bool on) {
+        clipToContent_ = on;
+        Redraw::needed();
+    }
 
     void onEnter() override;
     void onExit() override;

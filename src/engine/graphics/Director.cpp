@@ -19,6 +19,7 @@ void Director::runWithScene(Scene* scene) { replaceScene(scene); }
 void Director::replaceScene(Scene* scene) {
     if (!scene) return;
     next_ = scene;
+    Redraw::needed();
 }
 
 bool Director::isInTransition() const {
@@ -30,6 +31,7 @@ void Director::end() { endRequested_ = true; }
 
 void Director::setDesignResolution(Size size, ResolutionPolicy) {
     if (!size.empty()) design_ = size;
+    Redraw::needed();
 }
 
 void Director::setFrameInterval(double seconds) {
@@ -39,6 +41,7 @@ void Director::setFrameInterval(double seconds) {
 void Director::setRenderer(SDL_Renderer* renderer, Size outputPixels) {
     renderer_ = renderer;
     output_ = outputPixels;
+    Redraw::needed();
 }
 
 float Director::pixelScale() const { return Canvas(nullptr, output_, design_).pixelScale(); }
@@ -91,6 +94,7 @@ void Director::reset() {
         old->cleanup();
     }
     endRequested_ = false;
+    Redraw::needed();
 }
 
 }  // namespace engine

@@ -83,8 +83,11 @@ TTF_Font* Fonts::face(const std::string& fontName, int pixelSize) {
     if (!ensureTtf()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 1000);
     auto [file, index] = fileFor(fontName);
-    for (auto& o : open_)
-        if (o.file == file && o.index == index && o.size == pixelSize) return o.font;
+    for (auto& o : open_) {
+        if (o.file != file || o.index != index) continue;
+        if (o.size != pixelSize && TTF_SetFontSize(o.font, pixelSize) == 0) o.size = pixelSize;
+        return o.font;
+    }
     TTF_Font* f = file.empty() ? nullptr : TTF_OpenFontIndex(file.c_str(), pixelSize, index);
     if (!f) {
         static bool told = false;
@@ -193,6 +196,7 @@ bool Label::init(const std::string& text, const std::string& fontName, float fon
     align_ = align;
     valign_ = valign;
     dirty_ = true;
+    Redraw::needed();
     relayout();
     return true;
 }
@@ -201,12 +205,14 @@ void Label::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
     dirty_ = true;
+    Redraw::needed();
     relayout();
 }
 
 void Label::setFontName(const std::string& name) {
     fontName_ = name.empty() ? "Arial" : name;
     dirty_ = true;
+    Redraw::needed();
     relayout();
 }
 
@@ -214,28 +220,33 @@ void Label::setFontSize(float size) {
     if (size <= 0 || size == fontSize_) return;
     fontSize_ = size;
     dirty_ = true;
+    Redraw::needed();
     relayout();
 }
 
 void Label::setDimensions(Size d) {
     dimensions_ = d;
     dirty_ = true;
+    Redraw::needed();
     relayout();
 }
 
 void Label::setHorizontalAlignment(TextAlign a) {
     align_ = a;
     texture_.reset();
+    Redraw::needed();
 }
 
 void Label::setVerticalAlignment(VerticalAlign a) {
     valign_ = a;
     texture_.reset();
+    Redraw::needed();
 }
 
 void Label::setOutline(Color3 colour, float width) {
     outlineColour_ = colour;
     outlineWidth_ = std::max(0.0f, width);
+    Redraw::needed();
 }
 
 float Label::lineHeight() const {
@@ -298,6 +309,8 @@ void Label::draw(Canvas& canvas, const Affine& toWorld, float opacity) {
         texture_.reset();
         rasterScale_ = scale;
         int px = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+        // The lines are placed at the layout size first; then the face is set to the raster size.
+        auto rects = lineRects();
         TTF_Font* f = Fonts::shared().face(fontName_, px);
         if (!f) return;
         Size s = contentSize();
@@ -306,7 +319,6 @@ void Label::draw(Canvas& canvas, const Affine& toWorld, float opacity) {
         SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ABGR8888);
         if (!target) return;
         SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
-        auto rects = lineRects();
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             if (lines_[i].empty()) continue;
             SDL_Surface* line = TTF_RenderUTF8_Blended(f, lines_[i].c_str(), SDL_Color{255, 255, 255, 255});

@@ -20,12 +20,14 @@ class Texture;
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Center, Bottom };
 
-/// Font files and sizes, opened once.
+/// Font files, opened once each: one face serves every size (a face of the large CJK fonts
+/// holds megabytes of tables).
 class Fonts {
 public:
     static Fonts& shared();
     ~Fonts() { closeAll(); }
-    /// The face for a font name at a pixel size (never null once a face is installed).
+    /// The face for a font name, set to a pixel size (never null once a face is installed).
+    /// It stays at that size until the next call, so use it before asking for another.
     _TTF_Font* face(const std::string& fontName, int pixelSize);
     /// The file and face index the name maps to.
     std::pair<std::string, int> fileFor(const std::string& fontName);

@@ -40,6 +40,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->parent_ = this;
     children_.emplace_back(child);
     childrenDirty_ = true;
+    Redraw::needed();
     if (running_) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
@@ -57,6 +58,7 @@ void Node::removeChild(Node* child, bool cleanupChild) {
     child->parent_ = nullptr;
     auto it = std::find_if(children_.begin(), children_.end(), [&](auto& r) { return r.get() == child; });
     if (it != children_.end()) children_.erase(it);
+    Redraw::needed();
 }
 
 void Node::removeChildByTag(int tag, bool cleanupChild) {
@@ -77,6 +79,7 @@ void Node::reorderChild(Node* child, int zOrder) {
     child->zOrder_ = zOrder;
     child->arrival_ = nextArrival++;
     childrenDirty_ = true;
+    Redraw::needed();
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -99,18 +102,31 @@ const std::vector<Ref<Node>>& Node::children() const {
     return children_;
 }
 
-void Node::setPosition(Vec2 p) { position_ = p; }
-void Node::setAnchorPoint(Vec2 a) { anchor_ = a; }
-void Node::setIgnoreAnchorForPosition(bool ignore) { ignoreAnchor_ = ignore; }
-void Node::setContentSize(Size s) { contentSize_ = s; }
-void Node::setScale(float s) { scaleX_ = scaleY_ = s; }
-void Node::setScaleX(float s) { scaleX_ = s; }
-void Node::setScaleY(float s) { scaleY_ = s; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+namespace {
+// Stores `value` into `field`, saying so when it changes the picture.
+template <class T>
+void change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    Redraw::needed();
+}
+}  // namespace
+
+void Node::setPosition(Vec2 p) { change(position_, p); }
+void Node::setAnchorPoint(Vec2 a) { change(anchor_, a); }
+void Node::setIgnoreAnchorForPosition(bool ignore) { change(ignoreAnchor_, ignore); }
+void Node::setContentSize(Size s) { change(contentSize_, s); }
+void Node::setScale(float s) {
+    change(scaleX_, s);
+    change(scaleY_, s);
+}
+void Node::setScaleX(float s) { change(scaleX_, s); }
+void Node::setScaleY(float s) { change(scaleY_, s); }
+void Node::setRotation(float degrees) { change(rotation_, degrees); }
 
 void Node::setZOrder(int z) {
     if (parent_) parent_->reorderChild(this, z);
-    else zOrder_ = z;
+    else change(zOrder_, z);
 }
 
 Affine Node::nodeToParent() const {

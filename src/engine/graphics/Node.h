@@ -28,6 +28,14 @@ class Canvas;
 
 inline constexpr int kNoTag = -1;
 
+/// Whether the picture may have changed since it was last drawn. Everything that changes what
+/// a node shows (its place, size, look, children, text or picture) says so here; the frame
+/// loop draws only when something did, so a still screen costs no drawing.
+struct Redraw {
+    static inline std::uint64_t generation = 1;
+    static void needed() { ++generation; }
+};
+
 class Node : public Make<Node> {
 public:
     Node();
@@ -96,16 +104,28 @@ public:
     Vec2 convertToWorldSpace(Vec2 local) const;
 
     // --- look -------------------------------------------------------------------------
-    virtual void setVisible(bool v) { visible_ = v; }
+    virtual void setVisible(bool v) {
+        if (v != visible_) Redraw::needed();
+        visible_ = v;
+    }
     bool isVisible() const { return visible_; }
     /// True when this node and every ancestor is visible.
     bool isVisibleOnScreen() const;
-    virtual void setOpacity(std::uint8_t o) { opacity_ = o; }
+    virtual void setOpacity(std::uint8_t o) {
+        if (o != opacity_) Redraw::needed();
+        opacity_ = o;
+    }
     std::uint8_t opacity() const { return opacity_; }
-    virtual void setColor(Color3 c) { color_ = c; }
+    virtual void setColor(Color3 c) {
+        if (!(c == color_)) Redraw::needed();
+        color_ = c;
+    }
     Color3 color() const { return color_; }
     /// Whether the parent's opacity multiplies into the children's (on by default).
-    void setCascadeOpacity(bool on) { cascadeOpacity_ = on; }
+    void setCascadeOpacity(bool on) {
+        if (on != cascadeOpacity_) Redraw::needed();
+        cascadeOpacity_ = on;
+    }
     bool cascadesOpacity() const { return cascadeOpacity_; }
 
     // --- actions ----------------------------------------------------------------------

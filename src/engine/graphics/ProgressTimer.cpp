@@ -17,7 +17,11 @@ bool ProgressTimer::init(Sprite* sprite) {
     return true;
 }
 
-void ProgressTimer::setPercentage(float p) { percentage_ = std::clamp(p, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float p) {
+    float next = std::clamp(p, 0.0f, 100.0f);
+    if (next != percentage_) Redraw::needed();
+    percentage_ = next;
+}
 
 void ProgressTimer::draw(Canvas& canvas, const Affine& toWorld, float opacity) {
     if (!sprite_ || !sprite_->texture() || percentage_ <= 0) return;

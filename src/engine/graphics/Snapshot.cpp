@@ -33,6 +33,7 @@ Texture* snapshotNode(Node& node, Size size) {
             SDL_DestroyTexture(target);
         }
     }
+    Redraw::needed();  // the output is drawn afresh after another target was drawn on
     return Texture::createFromSurface(surface, "snapshot");
 }
 

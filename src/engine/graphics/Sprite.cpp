@@ -39,6 +39,7 @@ bool Sprite::init(Texture* texture) {
 }
 
 void Sprite::setTexture(Texture* texture) {
+    if (texture != texture_.get()) Redraw::needed();
     texture_ = texture;
     Size s = texture ? texture->pixelSize() : Size();
     setTextureRect(Rect(Vec2(), s));
@@ -50,6 +51,7 @@ void Sprite::setFile(const std::string& file) {
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
+    if (!(rect == rect_)) Redraw::needed();
     rect_ = rect;
     setContentSize(rect.size);
 }
@@ -82,7 +84,10 @@ bool NineSliceSprite::init(const std::string& file, const Rect& capInsets, Size 
 
 void NineSliceSprite::setPreferredSize(Size s) { Node::setContentSize(s); }
 void NineSliceSprite::setContentSize(Size s) { Node::setContentSize(s); }
-void NineSliceSprite::setCapInsets(const Rect& insets) { insets_ = insets; }
+void NineSliceSprite::setCapInsets(const Rect& insets) {
+    if (!(insets == insets_)) Redraw::needed();
+    insets_ = insets;
+}
 
 Size NineSliceSprite::originalSize() const { return texture_ ? texture_->pixelSize() : Size(); }
 

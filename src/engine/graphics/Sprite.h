@@ -28,8 +28,14 @@ public:
     Texture* texture() const { return texture_.get(); }
     void setTextureRect(const Rect& rect);
     Rect textureRect() const { return rect_; }
-    void setFlipX(bool f) { flipX_ = f; }
-    void setFlipY(bool f) { flipY_ = f; }
+    void setFlipX(bool f) {
+        if (f != flipX_) Redraw::needed();
+        flipX_ = f;
+    }
+    void setFlipY(bool f) {
+        if (f != flipY_) Redraw::needed();
+        flipY_ = f;
+    }
     bool isFlippedX() const { return flipX_; }
     bool isFlippedY() const { return flipY_; }
     /// The file the sprite was made from (empty for a texture).

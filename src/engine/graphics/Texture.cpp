@@ -22,6 +22,7 @@ std::set<Texture*>& liveTextures() {
 Texture* Texture::createFromSurface(SDL_Surface* surface, std::string name) {
     if (!surface) return nullptr;
     SDL_Surface* rgba = surface;
+    const bool opaque = surface->format->Amask == 0 && surface->format->palette == nullptr;
     if (surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
         rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(surface);
@@ -30,6 +31,7 @@ Texture* Texture::createFromSurface(SDL_Surface* surface, std::string name) {
     auto* t = new Texture();
     liveTextures().insert(t);
     t->surface_ = rgba;
+    t->opaque_ = opaque;
     t->size_ = Size(static_cast<float>(rgba->w), static_cast<float>(rgba->h));
     t->name_ = std::move(name);
     t->autorelease();
@@ -45,11 +47,40 @@ Texture::~Texture() {
 SDL_Texture* Texture::platformTexture(SDL_Renderer* renderer) {
     if (texture_ && owner_ == renderer) return texture_;
     dropPlatformTexture();
-    if (!surface_ || !renderer) return nullptr;
-    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    if (!renderer) return nullptr;
+    if (!surface_ && !file_.empty()) {
+        SDL_Surface* again = IMG_Load(file_.c_str());
+        if (again && again->format->format != SDL_PIXELFORMAT_ABGR8888) {
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(again, SDL_PIXELFORMAT_ABGR8888, 0);
+            SDL_FreeSurface(again);
+            again = rgba;
+        }
+        if (!again || again->w != static_cast<int>(size_.width) || again->h != static_cast<int>(size_.height)) {
+            if (again) SDL_FreeSurface(again);
+            logf("picture changed or went away: %s", file_.c_str());
+            return nullptr;
+        }
+        surface_ = again;
+    }
+    if (!surface_) return nullptr;
+    // In the output's own pixel order, so that drawing needs no conversion per pixel.
+    SDL_Surface* upload = surface_;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0 &&
+        info.texture_formats[0] != surface_->format->format) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface_, info.texture_formats[0], 0)) upload = converted;
+    } else if (info.num_texture_formats == 0) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0)) upload = converted;
+    }
+    texture_ = SDL_CreateTextureFromSurface(renderer, upload);
+    if (upload != surface_) SDL_FreeSurface(upload);
     if (texture_) {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+        if (!file_.empty()) {
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+        }
     }
     owner_ = renderer;
     return texture_;
@@ -97,6 +128,7 @@ Texture* TextureCache::get(const std::string& name) {
     Texture* t = Texture::createFromSurface(surface, name);
     if (!t) return nullptr;
     t->placeholder_ = missing;
+    if (!missing) t->file_ = path;
     textures_.emplace(name, t);
     return t;
 }

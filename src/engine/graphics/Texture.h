@@ -28,8 +28,14 @@ public:
     Size pixelSize() const { return size_; }
     const std::string& name() const { return name_; }
     bool isPlaceholder() const { return placeholder_; }
-    /// The platform texture for `renderer`, made on first use.
+    /// Every pixel is opaque (a picture without an alpha channel): drawn whole, it is copied
+    /// rather than blended.
+    bool isOpaque() const { return opaque_; }
+    /// The platform texture for `renderer`, made on first use. A picture read from a file
+    /// then lets go of its own copy of the pixels, and reads the file again should another
+    /// renderer want it.
     SDL_Texture* platformTexture(SDL_Renderer* renderer);
+    /// The pixels, or null while a picture from a file keeps them only in its platform texture.
     SDL_Surface* surface() const { return surface_; }
     /// Drops the platform texture (the renderer is going away).
     void dropPlatformTexture();
@@ -41,7 +47,9 @@ private:
     SDL_Renderer* owner_ = nullptr;
     Size size_;
     std::string name_;
+    std::string file_;  // the file it was read from, to read again
     bool placeholder_ = false;
+    bool opaque_ = false;
 };
 
 class TextureCache {

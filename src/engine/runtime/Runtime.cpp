@@ -18,6 +18,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/Action.h"
 #include "engine/graphics/Director.h"
+#include "engine/graphics/Node.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
@@ -66,8 +67,14 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
             return;
         }
         window_ = w;
-        SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
-        if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+        // The picture is a window of 2D pictures, a few hundred thousand pixels: drawn on the CPU
+        // into the window's own buffer it needs no GL driver, whose start alone (compiling its
+        // shaders where the GL itself runs on the CPU) costs more than the companion's whole
+        // start, and a frame takes a millisecond or two. The GL renderer is the fallback.
+        // The window's buffer is the window system's own (no GL texture behind it either).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+        if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
         renderer_ = r;
         int pw = 0, ph = 0;
         if (r) SDL_GetRendererOutputSize(r, &pw, &ph);
@@ -150,8 +157,15 @@ void Runtime::frames(int n) {
 
 void Runtime::drawAndPresent() {
     auto* r = static_cast<SDL_Renderer*>(renderer_);
-    Director::shared().drawFrame();
+    // Nothing changed since the last picture: it stays on the output as it is.
+    const bool draw = Redraw::generation != drawnGeneration_;
+    if (draw) {
+        Director::shared().drawFrame();
+        drawnGeneration_ = Redraw::generation;
+        ++drawnFrames_;
+    }
     if (onFrame_) onFrame_();
+    if (!draw) return;
     if (window_) SDL_RenderPresent(r);
     else SDL_RenderFlush(r);
 }
@@ -159,6 +173,7 @@ void Runtime::drawAndPresent() {
 void Runtime::redraw() {
     if (!ok_) return;
     Director::shared().applyPendingScene();
+    Redraw::needed();
     drawAndPresent();
 }
 
@@ -249,6 +264,8 @@ void Runtime::handleEvent(const void* raw) {
                 int pw = 0, ph = 0;
                 SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(renderer_), &pw, &ph);
                 director.setRenderer(static_cast<SDL_Renderer*>(renderer_), Size(static_cast<float>(pw), static_cast<float>(ph)));
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                Redraw::needed();  // the window system lost the picture
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 mouseDown_ = false;
                 TouchDispatcher::shared().cancelAll();

@@ -52,6 +52,8 @@ public:
     bool quitRequested() const;
     /// Frames run so far.
     std::uint64_t frameCount() const { return frames_; }
+    /// Frames that drew a picture (a frame with nothing changed draws none).
+    std::uint64_t drawnFrameCount() const { return drawnFrames_; }
     /// True when something wants the next frame at once (actions, updates, touches, a scene
     /// change, queued work).
     bool isBusy() const;
@@ -82,6 +84,8 @@ private:
     bool quit_ = false;
     bool mouseDown_ = false;
     std::uint64_t frames_ = 0;
+    std::uint64_t drawnFrames_ = 0;
+    std::uint64_t drawnGeneration_ = 0;
     std::function<void()> onFrame_;
     std::function<void(bool)> onLifecycle_;
 };

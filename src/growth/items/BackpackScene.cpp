@@ -43,8 +43,10 @@ void BackpackScene::cellActionL(int tag, engine::Object* data) {
         case items::MoveCheck::DestinationFull: showMessage(language_->getString("bei_bao_WAREHOUSE_FULL")); break;
         case items::MoveCheck::Send:
             setDeleteItem(record);
-            Module_Mobile::getInstance()->sendMove_pack_grid_item_to_warehouse(
-                engine::CocoData<short>::create(record->i16("grid_id")), engine::CocoData<short>::create(0));
+            sendFromRow(tag, record, [record] {
+                Module_Mobile::getInstance()->sendMove_pack_grid_item_to_warehouse(
+                    engine::CocoData<short>::create(record->i16("grid_id")), engine::CocoData<short>::create(0));
+            });
             break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Texture.h"
+#include "widget/util/TouchPriorities.h"
 
 namespace {
 constexpr float kButtonY = 52;
@@ -33,7 +34,7 @@ engine::ControlButton* ItemCell::addButton(const char* image, const std::string&
     auto* button = engine::ControlButton::create(label, background);
     button->setPreferredSize(size);
     button->setTag(tag);
-    button->setTouchPriority(0);  // asked before the scrolling table, like the cell's own button
+    button->setTouchPriority(touch_priority::kButton);  // after the scrolling table, like the cell's own button
     button->addHandler(engine::TouchUpInside, [this](engine::Object* sender, engine::ControlEvent) {
         butnAction(dynamic_cast<engine::Node*>(sender));
     });

@@ -7,6 +7,7 @@
 #include "protocol/Module_Mobile.h"
 #include "protocol/Notices.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/Amounts.h"
 #include "widget/util/Lists.h"
 
@@ -132,12 +133,16 @@ engine::TableViewCell* ItemsScene::tableCellAtIndex(engine::TableView* table, st
         cell->getCellTitel()->setColor(kClosedTitle);
         cell->showByButn(true);
         cell->setData(nullptr);
+        cell->buyButton()->setEnabled(!requestIsOut(requestKeyOf(ItemCell::kBuy, nullptr)));
         return cell;
     }
     Dictionary* record = recordOf(row);
     cell->getCellTitel()->setColor(kItemTitle);
     cell->showByButn(false);
     cell->setData(record);
+    // A reused cell shows its own row's buttons off while their requests are out.
+    cell->getbtn_118()->setEnabled(!requestIsOut(requestKeyOf(ItemCell::kSell, record)));
+    cell->moveButton()->setEnabled(!requestIsOut(requestKeyOf(ItemCell::kMove, record)));
     cell->getCellTitel()->setString(
         record ? items::cellTitle(getTemolate_item(), record->number("item_id"), record->number("number")) : "");
     return cell;
@@ -170,7 +175,9 @@ void ItemsScene::cellActionL(int tag, engine::Object* data) {
     auto* record = dynamic_cast<Dictionary*>(data);
     if (tag == ItemCell::kSell && record) {
         setDeleteItem(record);
-        Module_Mobile::getInstance()->sendPlayer_sell_item(engine::CocoData<short>::create(record->i16("grid_id")));
+        sendFromRow(tag, record, [record] {
+            Module_Mobile::getInstance()->sendPlayer_sell_item(engine::CocoData<short>::create(record->i16("grid_id")));
+        });
     } else if (tag == ItemCell::kBuy) {
         const int grid = items::nextGridNumber(countsKnown_ ? unlocked_ : 0, listUnlocked_);
         const int price = getItem(grid);
@@ -183,13 +190,36 @@ void ItemsScene::cellActionL(int tag, engine::Object* data) {
         const bool bag = store() == items::Store::Bag;
         showSpendMesg(
             price,
-            [bag](engine::Object* gridId) {
+            [this, bag](engine::Object* gridId) {
                 auto* id = engine::CocoData<int>::create(static_cast<int>(engine::integerOf(gridId).value_or(0)));
-                if (bag) Module_Mobile::getInstance()->sendAdd_pack_grid(id);
-                else Module_Mobile::getInstance()->sendAdd_warehouse_grid(id);
+                sendFromRow(ItemCell::kBuy, nullptr, [bag, id] {
+                    if (bag) Module_Mobile::getInstance()->sendAdd_pack_grid(id);
+                    else Module_Mobile::getInstance()->sendAdd_warehouse_grid(id);
+                });
             },
             engine::boxInt(grid));
     }
+}
+
+std::string ItemsScene::requestKeyOf(int tag, const Dictionary* record) {
+    if (tag == ItemCell::kBuy || !record) return "add_grid";
+    return rowKey(tag == ItemCell::kSell ? "sell" : "move", record->number("player_item_id"));
+}
+
+void ItemsScene::sendFromRow(int tag, Dictionary* record, const std::function<void()>& send) {
+    engine::ControlButton* button = nullptr;
+    engine::Array* rows = getData();
+    const int index = record ? getDataIndexPath(record) : (rows && rows->size() > 0 ? static_cast<int>(rows->size()) - 1 : -1);
+    engine::TableView* table = getTable();
+    if (auto* cell = table && index >= 0 ? dynamic_cast<ItemCell*>(table->cellAtIndex(static_cast<std::size_t>(index))) : nullptr) {
+        switch (tag) {
+            case ItemCell::kSell: button = cell->getbtn_118(); break;
+            case ItemCell::kMove: button = cell->moveButton(); break;
+            case ItemCell::kBuy: button = cell->buyButton(); break;
+            default: break;
+        }
+    }
+    oneRequest(button, send, requestKeyOf(tag, record));
 }
 
 // --- the answers --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // be widened a last row that buys the next grid with ingots. BackpackScene and
 // WarehouseScene are this scene in its two modes.
 
+#include <functional>
 #include <string>
 
 #include "growth/items/ItemRules.h"
@@ -68,6 +69,11 @@ protected:
     /// Removes the row of the item that a success reply names in its list `listField`; true
     /// when one was removed. When it names none on screen, the list is asked for again.
     bool removeNamedRow(engine::Dictionary* reply, const char* listField);
+    /// Sends a row button's request once: the button (of `tag`, in the row of `record`, or
+    /// the buy row's without one) stays off until it is answered.
+    void sendFromRow(int tag, engine::Dictionary* record, const std::function<void()>& send);
+    /// The key a row button's request is out under.
+    static std::string requestKeyOf(int tag, const engine::Dictionary* record);
 
 private:
     void showEmptyText();

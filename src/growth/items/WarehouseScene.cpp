@@ -36,6 +36,8 @@ void WarehouseScene::cellActionL(int tag, engine::Object* data) {
         return;
     }
     setDeleteItem(record);
-    Module_Mobile::getInstance()->sendMove_warehouse_grid_item_to_pack(
-        engine::CocoData<short>::create(record->i16("grid_id")), engine::CocoData<short>::create(0));
+    sendFromRow(tag, record, [record] {
+        Module_Mobile::getInstance()->sendMove_warehouse_grid_item_to_pack(
+            engine::CocoData<short>::create(record->i16("grid_id")), engine::CocoData<short>::create(0));
+    });
 }

@@ -7,6 +7,7 @@
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/WidgetRules.h"
 
 using engine::Vec2;
@@ -99,6 +100,7 @@ void QAVBgScene::addPower() {
         return;
     }
     showSpendMesg(
-        price, [](engine::Object*) { Module_Mobile::getInstance()->sendBuy_power(); },
+        price,
+        [](engine::Object*) { oneRequest(nullptr, [] { Module_Mobile::getInstance()->sendBuy_power(); }, "buy_power"); },
         engine::CocoData<bool>::create(true));
 }

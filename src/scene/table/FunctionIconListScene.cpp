@@ -3,6 +3,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/Director.h"
 #include "scene/table/IconGrid.h"
+#include "widget/lists/DragWatch.h"
 
 void FunctionIconListScene::initView() {
     NavigationScene::initView();
@@ -18,6 +19,7 @@ void FunctionIconListScene::initView() {
     addChild(scroll, 1);
     scroll->setPosition(static_cast<float>(static_cast<int>(visible.width / 2)), static_cast<float>(height / 2));
     scroll_ = scroll;
+    DragWatch::watch(scroll);  // a drag by an icon scrolls the hall; it does not open the icon
     setIconList(engine::Array::create());
 }
 

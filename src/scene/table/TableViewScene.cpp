@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/Director.h"
+#include "widget/lists/DragWatch.h"
 
 bool TableViewScene::init() {
     // The view (the most derived initView) is built inside the base creation, before the
@@ -16,6 +17,7 @@ bool TableViewScene::init() {
     table->setTableDelegate(this);
     table->setFillOrder(engine::FillOrder::TopDown);
     addChild(table, 1, kTableTag);
+    DragWatch::watch(table);  // a drag by a row's button scrolls; it does not press
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "widget/button/IconButton.h"
 
+#include "widget/lists/DragWatch.h"
 #include "widget/util/UIUtils.h"
 
 bool IconButton::init() {
@@ -12,6 +13,11 @@ void IconButton::addButn(const char* image) {
     if (butn_) butn_->removeFromParent();
     butn_ = createButn("", image ? image : "", 0, {0, 0}, this, &IconButton::action, {kSide, kSide}, 45);
     addChild(butn_);
+}
+
+void IconButton::action(engine::Object*) {
+    if (listWasDragged(this)) return;  // the hall was scrolled by this icon
+    doAction();
 }
 
 void IconButton::doAction() {

@@ -21,7 +21,8 @@ public:
     /// Gives the icon its picture: a button centred on the icon's origin.
     void addButn(const char* image);
     /// The button's handler.
-    void action(engine::Object* sender) { doAction(); }
+    /// The button's press; nothing when the touch dragged the list the icon stands in.
+    void action(engine::Object* sender);
     virtual void doAction();
 
     virtual IconButtonDelegate* getDelegate() const { return delegate_; }

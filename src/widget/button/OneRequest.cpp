@@ -61,7 +61,11 @@ private:
         centre.observe(this, link_notice::kReplyArrived, [this](engine::Object* o) {
             const std::optional<std::int64_t> key = engine::integerOf(o);
             if (!key) return;
-            releaseWhere([request = static_cast<std::uint32_t>(*key)](const Out& out) { return out.request == request; });
+            // A reply answers the oldest request of its kind that is out.
+            const auto request = static_cast<std::uint32_t>(*key);
+            const auto oldest = std::find_if(out_.begin(), out_.end(), [request](const Out& o) { return o.request == request; });
+            if (oldest == out_.end()) return;
+            releaseWhere([id = oldest->id](const Out& o) { return o.id == id; });
         });
         centre.observe(this, link_notice::kLinkLost, [this](engine::Object*) { forgetAll(); });
     }

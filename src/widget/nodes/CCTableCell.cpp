@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "widget/lists/DragWatch.h"
+#include "widget/util/TouchPriorities.h"
 
 using engine::Color3;
 using engine::Vec2;
@@ -29,6 +31,7 @@ bool CCTableCellText::init() {
 }
 
 void CCTableCellText::butnAction(engine::Node* sender) {
+    if (listWasDragged(this)) return;  // the table was scrolled by this row's button
     if (CCTableCellBasicDelegate* delegate = getActionDelegate())
         delegate->cellActionL(sender ? sender->tag() : 0, getData());
 }
@@ -43,8 +46,9 @@ bool CCTableCellOneButtn::init() {
     button->setPreferredSize(kButtonSize);
     button->setTag(kButtonTag);
     button->setPosition(0, 0);
-    // Inside a scrolling table: asked before the table (registered later at the same number).
-    button->setTouchPriority(0);
+    // Asked after the scrolling table, which takes nothing from it: a drag that begins on the
+    // button scrolls the table, and the table's drag watch keeps the button from acting.
+    button->setTouchPriority(touch_priority::kButton);
     button->addHandler(engine::TouchUpInside, [this](engine::Object* sender, engine::ControlEvent) {
         butnAction(dynamic_cast<engine::Node*>(sender));
     });

@@ -49,3 +49,9 @@ float progressFillWidth(float max, float value, float barWidth) {
 }
 
 std::uint32_t reportedIngot(std::int32_t cost) { return cost > 0 ? static_cast<std::uint32_t>(cost) : 0; }
+
+int pressDistance(float dx, float dy) {
+    const int x = static_cast<int>(dx);
+    const int y = static_cast<int>(dy);
+    return static_cast<int>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
+}

@@ -6,6 +6,13 @@
 #include <string>
 #include <string_view>
 
+// ---- Lists ----------------------------------------------------------------------------
+
+/// A finger that moved farther than this since it touched down is scrolling, not pressing.
+inline constexpr int kPressSlop = 10;
+/// The distance a finger travelled by `dx`, `dy`, each cut to a whole number first.
+int pressDistance(float dx, float dy);
+
 // ---- Guide pages ----------------------------------------------------------------------
 
 /// A release this far (or less) from where the drag began snaps back to the same page.

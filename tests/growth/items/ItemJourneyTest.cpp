@@ -2,6 +2,11 @@
 // the sandbox game host, which the tests turn into the server's state of each moment.
 
 #include "support/Journey.h"
+#include "engine/controls/TableView.h"
+#include "engine/runtime/Probe.h"
+#include "growth/items/ItemCell.h"
+#include "growth/items/ItemsScene.h"
+#include "scene/stack/SceneControl.h"
 
 using journey::HasField;
 
@@ -237,6 +242,88 @@ TEST_F(Items, WithoutThePriceTemplateTheServersPriceIsAsked) {
     player.expectText("您将花费70个元宝");
     player.tap("取消");
     EXPECT_EQ(server.count("add_pack_grid"), 0u);
+}
+
+TEST_F(Items, ARefusedPurchaseSpendsNothingWhateverFreeRepliesFollow) {
+    openBag();
+    player.expectText("1280");
+    // Refused, and the server says nothing of the ingots.
+    host().setReply("add_pack_grid", R"({ "result": 16 })");
+    player.tap("购买格子");
+    player.tap("继续");
+    player.expectText("元宝不足");
+    // Free actions' successes that book a spend of their own, and a free sale.
+    host().push("refresh_herbs_seed", R"({ "result": 6 })");
+    host().push("join_seal_satan", R"({ "result": 161 })");
+    host().setReply("player_sell_item", named("updated_grid_list", 1002));
+    player.tapInRow("还魂丹(1)", "出售");
+    player.expectText("背包2/30");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("1280")) << "the server's ingots: the refused purchase cost nothing";
+
+    // A confirmed purchase that succeeds is the only one that costs, once.
+    host().setReply("add_pack_grid", R"({ "result": 14, "begin_grid_id": 31, "end_grid_id": 31 })");
+    player.wait(2);
+    player.tap("购买格子");
+    player.tap("继续");
+    player.expectText("背包2/31");
+    player.expectText("1230");
+    host().push("join_seal_satan", R"({ "result": 161 })");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("1230"));
+}
+
+TEST_F(Items, ARowsButtonSendsOnceUntilItsRequestIsAnswered) {
+    openBag();
+    host().setSilent("player_sell_item");
+    player.tapInRow("还魂丹(1)", "出售");
+    player.wait(1);
+    player.tapInRow("还魂丹(1)", "出售");
+    player.wait(1);
+    EXPECT_EQ(server.count("player_sell_item"), 1u) << "the second tap while the sale is out";
+    // The other rows' buttons stay on.
+    player.tapInRow("灵符(3)", "出售");
+    player.wait(1);
+    EXPECT_EQ(server.count("player_sell_item"), 2u);
+
+    // A refusal brings the button back.
+    host().push("player_sell_item", R"({ "result": 22 })");
+    player.expectText("物品出售锁定");
+    player.tapInRow("还魂丹(1)", "出售");
+    player.wait(1);
+    EXPECT_EQ(server.count("player_sell_item"), 3u);
+
+    // Unanswered, it comes back after 30 s.
+    player.wait(31);
+    player.tapInRow("聚灵石(12)", "出售");
+    player.tapInRow("还魂丹(1)", "出售");
+    player.wait(1);
+    EXPECT_EQ(server.count("player_sell_item"), 5u);
+}
+
+TEST_F(Items, DraggingTheListByARowsButtonSellsNothing) {
+    // A bag longer than the screen, so that the list scrolls.
+    std::string grids = grid(1001, 301, 1, 3);
+    for (int i = 2; i <= 14; ++i) grids += "," + grid(1000 + i, 302, i, i);
+    host().setReply("get_player_pack_item_list", list(30, grids));
+    openBag();
+    auto* bag = dynamic_cast<ItemsScene*>(SceneControl::getInstance()->getCurrentScene());
+    ASSERT_NE(bag, nullptr);
+    engine::TableView* table = bag->getTable();
+    ASSERT_NE(table, nullptr);
+    auto* cell = dynamic_cast<ItemCell*>(table->cellAtIndex(1));
+    ASSERT_NE(cell, nullptr);
+    // Down from the top the row stays under the finger while the list follows it; up, the
+    // list scrolls on.
+    for (auto direction : {engine::Probe::Direction::Down, engine::Probe::Direction::Up}) {
+        app.probe().swipe(direction, cell->getbtn_118()->worldBoundingBox().center());
+        player.wait(1);
+        EXPECT_EQ(server.count("player_sell_item"), 0u);
+    }
+    EXPECT_FALSE(player.sees("灵符(3)")) << "the list scrolled";
+    player.tapInRow("还魂丹(9)", "出售");
+    player.wait(1);
+    EXPECT_EQ(server.count("player_sell_item"), 1u) << "a tap after the drag still sells";
 }
 
 }  // namespace

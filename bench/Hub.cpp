@@ -1,0 +1,113 @@
+// The resident memory of the companion on the home hub after a login, reached as a player
+// gets there (past the first-run guide, logged in, a server chosen), and its growth over
+// 1,000 pushes and pops of a page on top of the hub against the first 10. The sandbox servers
+// run in this process; their share is measured before the companion starts.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/graphics/Director.h"
+#include "engine/runtime/Startup.h"
+#include "hosts/headless/HeadlessApp.h"
+#include "hosts/headless/Sandbox.h"
+#include "hosts/headless/Script.h"
+#include "scene/bases/DidNotRealizeScene.h"
+#include "scene/stack/SceneControl.h"
+
+namespace {
+
+long residentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+const char* kToTheHub = R"(
+expect 记住密码
+swipe left
+wait 0.5s
+swipe left
+wait 0.5s
+swipe left
+wait 0.5s
+swipe left
+wait 0.5s
+type 请输入您的邮箱帐号 lingxiao@yunximen.cn
+type 至少输入6位密码 qingyun88
+tap 登陆
+expect 选择服务器
+tap 选择服务器
+expect 三区 紫霞洞
+tap 三区 紫霞洞
+expect 青云子
+wait 2s
+)";
+
+/// Pushes and pops a page `times` times; the number of pushes that showed their page.
+int pushAndPop(hosts::HeadlessApp& app, int times) {
+    auto* stack = SceneControl::getInstance();
+    int shown = 0;
+    for (int i = 0; i < times; ++i) {
+        auto* next = DidNotRealizeScene::create();
+        stack->pushSenc(next, true);
+        app.frames(5);
+        if (engine::Director::shared().runningScene() == next) ++shown;
+        stack->popSence(true);
+        app.frames(5);
+    }
+    return shown;
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+    engine::prepareProcess(1, argv, true);
+    engine::setLogToStderr(false);
+    const long atStart = residentKilobytes();
+    hosts::Sandbox sandbox;
+    if (!sandbox.start()) {
+        std::fprintf(stderr, "bench_hub: %s\n", sandbox.error().c_str());
+        return 1;
+    }
+    sandbox.use();
+    const long withSandbox = residentKilobytes();
+    long onHub = 0, after10 = 0, after1010 = 0;
+    std::int64_t objects10 = 0, objects1010 = 0;
+    int shown = 0;
+    {
+        hosts::HeadlessApp app;
+        if (!app.ok()) {
+            std::fprintf(stderr, "bench_hub: %s\n", app.error().c_str());
+            return 1;
+        }
+        app.settle();
+        std::string error;
+        for (const auto& step : hosts::parseScript(kToTheHub, &error)) {
+            auto outcome = hosts::runStep(app, step, "/tmp");
+            if (!outcome.ok) {
+                std::fprintf(stderr, "bench_hub: line %d (%s): %s\n", step.line, step.source.c_str(), outcome.why.c_str());
+                return 1;
+            }
+        }
+        onHub = residentKilobytes();
+        engine::Director::shared().setFrameInterval(0.1);  // a slide in four frames
+        shown = pushAndPop(app, 10);
+        after10 = residentKilobytes();
+        objects10 = engine::liveObjectCount();
+        shown += pushAndPop(app, 1000);
+        after1010 = residentKilobytes();
+        objects1010 = engine::liveObjectCount();
+    }
+    if (shown != 1010) std::fprintf(stderr, "bench_hub: only %d of 1,010 pushed pages showed\n", shown);
+    std::printf("figure: hub|%.1f MB on the hub (the process %.1f MB, less %.1f MB the in-process sandbox took at its start)\n",
+                (onHub - (withSandbox - atStart)) / 1024.0, onHub / 1024.0, (withSandbox - atStart) / 1024.0);
+    std::printf("figure: growth|%ld kB and %lld objects after 1,000 pushes and pops on the hub (%ld kB after 10, %ld kB after 1,010)\n",
+                after1010 - after10, static_cast<long long>(objects1010 - objects10), after10, after1010);
+    return 0;
+}

@@ -1,0 +1,15 @@
+// The formation editor takes its entry of the home hub's bottom bar, and stands on the contact
+// sheet as a player reaches it: logged in, from the home hub, against the sandbox's formation.
+
+#include "engine/runtime/Screens.h"
+#include "growth/GrowthScenes.h"
+#include "growth/formation/EmbattleScene.h"
+
+namespace {
+
+const bool kFormationEntry [[maybe_unused]] =
+    registerGrowthScene(GrowthScene::EmbattleScene, []() -> BasicScene* { return EmbattleScene::create(); });
+
+}  // namespace
+
+COMPANION_SCREEN_JOURNEY("formation", "reach hub\ntap 布阵\nexpect 替补\nexpect 太乙散人\nwait 2s\n");
