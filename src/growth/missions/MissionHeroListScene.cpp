@@ -1,5 +1,7 @@
 #include "growth/missions/MissionHeroListScene.h"
 
+#include <limits>
+
 #include "engine/core/Notifications.h"
 #include "growth/missions/MissionHeroPageScene.h"
 #include "growth/missions/MissionHreoCell.h"
@@ -15,10 +17,13 @@ namespace {
 
 Array* cellData(Dictionary* town) { return town ? dynamic_cast<Array*>(town->get("cell_data")) : nullptr; }
 
+/// Whether a row is a town's end row (the one with its sweep or reset button).
 bool isEndRow(engine::Object* row) {
     auto* record = dynamic_cast<Dictionary*>(row);
     return record && record->i32("data_type") == MissionCell::kEndRow;
 }
+
+bool hasEndItemInList(Array* rows) { return rows && !rows->empty() && isEndRow(rows->at(0)); }
 
 Dictionary* endRow(int position) {
     auto* row = Dictionary::create();
@@ -40,7 +45,7 @@ void setDone(Dictionary* town, bool done) { town->set("hasDone", engine::CocoDat
 
 /// A list request field: the ids as a list keyed "0", "1", … of boxes of the field's width.
 template <class Box>
-engine::CocoData<Dictionary*>* idList(Array* ids) {
+engine::CocoData<Dictionary*>* array2Dict(Array* ids) {
     auto* boxes = Array::create();
     if (ids) {
         for (engine::Object* o : *ids) boxes->add(engine::CocoData<Box>::create(static_cast<Box>(engine::integerOf(o).value_or(0))));
@@ -134,7 +139,7 @@ void MissionHeroListScene::getTableData() {
         isShowNoInfo(nullptr);
         return;
     }
-    Module_Mobile::getInstance()->sendGet_hero_mission_list(idList<int>(ids));
+    Module_Mobile::getInstance()->sendGet_hero_mission_list(array2Dict<int>(ids));
 }
 
 void MissionHeroListScene::heroMissionList(Dictionary* reply) {
@@ -143,7 +148,9 @@ void MissionHeroListScene::heroMissionList(Dictionary* reply) {
     for (engine::Object* o : *tomnIdList_) listIds.push_back(engine::integerOf(o).value_or(0));
     const std::vector<Dictionary*> replyTowns = reply->list("town_mission_list");
     std::vector<std::int64_t> replyIds;
-    for (Dictionary* town : replyTowns) replyIds.push_back(town ? town->number("town_id") : -1);
+    // A town the reply does not describe pairs with none of ours.
+    for (Dictionary* town : replyTowns)
+        replyIds.push_back(town ? town->number("town_id") : std::numeric_limits<std::int64_t>::min());
     const std::vector<int> pairs = missions::pairSweptTowns(listIds, replyIds);
 
     auto* rows = Array::create();
@@ -164,18 +171,18 @@ void MissionHeroListScene::heroMissionList(Dictionary* reply) {
             missionIds.push_back(mission ? mission->number("mission_id") : 0);
             missionRows.push_back(mission);
         }
-        const std::vector<int> left = missions::notSwept(missionIds, swept);
+        const std::vector<int> left = missions::getNotSwept(missionIds, swept);
         setDone(town, left.empty());
         auto* shown = Array::create();
         shown->add(endRow(static_cast<int>(i)));
         for (int index : left) shown->add(missionRows[static_cast<std::size_t>(index)]);
         town->set("cell_data", shown);
-        if (full->empty() || !isEndRow(full->at(0))) full->insert(0, endRow(static_cast<int>(i)));
+        if (!hasEndItemInList(full)) full->insert(0, endRow(static_cast<int>(i)));
         rows->add(town);
     }
     pendingRows_ = rows;
     Array* townIds = tomnIdList_;
-    Module_Mobile::getInstance()->sendGet_buy_hero_challenge_info(idList<short>(townIds));
+    Module_Mobile::getInstance()->sendGet_buy_hero_challenge_info(array2Dict<short>(townIds));
 }
 
 void MissionHeroListScene::get_buy_hero_challenge_info(Dictionary* reply) {

@@ -25,12 +25,13 @@ void MissionHeroPageScene::addAllNotification() {
 
 MissionSet* MissionHeroPageScene::getMissionSet(MissionSetDelegate* delegate) {
     MissionSet* settings = MissionPageScene::getMissionSet(delegate);
-    settings->isHideRound(true);
+    if (settings) settings->isHideRound(true);
     return settings;
 }
 
 MissionEnd* MissionHeroPageScene::getMissionEnd(TemplateData* items, int roleId) {
     MissionEnd* panel = MissionPageScene::getMissionEnd(items, roleId);
+    if (!panel) return nullptr;
     panel->setAwardColor(engine::Color3(0, 255, 0));
     panel->setgoodsColor(engine::Color3(255, 0, 255));
     return panel;

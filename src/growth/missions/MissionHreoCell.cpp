@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Texture.h"
 #include "text/LanguageManage.h"
+#include "widget/util/TouchPriorities.h"
 #include "widget/util/UIUtils.h"
 
 namespace {
@@ -30,7 +31,7 @@ bool MissionHreoCell::init() {
                         engine::Vec2(kButtonX, kMiddle), ButtonHandler(), look::kButtonCaps, engine::Size(200, 86),
                         look::kWhiteTitle, look::kTitleSize);
     if (!reset_) return false;
-    reset_->setTouchPriority(0);  // asked before the scrolling table, like the cell's own button
+    reset_->setTouchPriority(touch_priority::kButton);  // after the scrolling table, like the cell's own button
     reset_->addHandler(engine::TouchUpInside, [this](engine::Object* sender, engine::ControlEvent) {
         butnAction(dynamic_cast<engine::Node*>(sender));
     });

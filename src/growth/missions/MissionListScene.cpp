@@ -137,7 +137,7 @@ int MissionListScene::openTown() const {
 }
 
 std::size_t MissionListScene::numberOfCellsInTableView(engine::TableView*) {
-    return missions::listRows(childCounts(getData()), openTown()).size();
+    return missions::getTotalNumber(childCounts(getData()), openTown());
 }
 
 Dictionary* MissionListScene::getDataByIndex(std::size_t index) const {
@@ -205,7 +205,7 @@ void MissionListScene::tableCellTouched(engine::TableView* table, engine::TableV
     record->set("group_state", engine::CocoData<bool>::create(true));
     tableReload();
     const int rows = static_cast<int>(numberOfCellsInTableView(table));
-    table->setContentOffset(engine::Vec2(0, missions::openTownOffset(tableHeight(), rows, record->i32("group_id"))),
+    table->setContentOffset(engine::Vec2(0, missions::calculateTableOffset(tableHeight(), rows, record->i32("group_id"))),
                             true);
 }
 

@@ -51,6 +51,7 @@ bool MissionPageScene::init() {
     nodeBox_->setAnchorPoint(Vec2(0, 0));
 
     MissionSet* settings = getMissionSet(this);
+    if (!settings) return false;
     settings->setPosition(0, size.height - kBarHeight);
     settings->setRoundsNumber(missions::kProposedRounds);
     setMissionSet(settings);
@@ -85,12 +86,13 @@ void MissionPageScene::setScroll(engine::ScrollView* scroll) { scroll_ = scroll;
 
 MissionSet* MissionPageScene::getMissionSet(MissionSetDelegate* delegate) {
     MissionSet* settings = MissionSet::create();
-    settings->setDelegate(delegate);
+    if (settings) settings->setDelegate(delegate);
     return settings;
 }
 
 MissionEnd* MissionPageScene::getMissionEnd(TemplateData* items, int roleId) {
     MissionEnd* panel = MissionEnd::create();
+    if (!panel) return nullptr;
     panel->setTemplateData(items);
     panel->setrole_id(roleId);
     return panel;
@@ -295,7 +297,8 @@ void MissionPageScene::showSweepResult() {
     resultShown_ = true;
     removeAllTop();
     Dictionary* player = userModel_->getGameUserInfo();
-    MissionEnd* panel = getMissionEnd(getTemplateDataByName(kItemTemplate), player ? player->i32("main_role_id") : 0);
+    MissionEnd* panel = getMissionEnd(storedTemplate(kItemTemplate), player ? player->i32("main_role_id") : 0);
+    if (!panel) return;
     panel->setPosition(0, visible().height - kBarHeight);
     panel->setData(rewardList_);
     nodeBox_->addChild(panel);
@@ -323,9 +326,9 @@ void MissionPageScene::heroMissionStop() {
 void MissionPageScene::willPop() {
     if (popping_) return;
     popping_ = true;
-    engine::Ref<MissionPageScene> keep(this);
     engine::Scheduler::shared().scheduleOnce(this, kPopKey, kPopDelay, [this]() {
-        if (getParentScene()) popSence(true);
+        // Only from the screen: a page the player has already left stays left.
+        if (isEntered() && getParentScene() && !getChildScene()) popSence(true);
     });
 }
 

@@ -12,6 +12,29 @@ bool isElite(std::string_view missionName, std::string_view eliteWord) {
     return !eliteWord.empty() && missionName.find(eliteWord) != std::string_view::npos;
 }
 
+bool shortGroup(const Town& a, const Town& b) { return a.townId > b.townId; }
+bool shortCell(const Mission& a, const Mission& b) { return a.lock < b.lock; }
+
+std::vector<Mission> getitem(const Json::Value& missionList, int lock,
+                             const std::function<bool(const std::string& missionName)>& shows) {
+    std::vector<Mission> kept;
+    if (!missionList.isArray()) return kept;
+    for (const Json::Value& group : missionList) {
+        if (!group.isArray()) continue;
+        for (const Json::Value& mission : group) {
+            if (!mission.isObject()) continue;
+            Mission m;
+            m.lock = json::i32(mission, "lock");
+            m.name = json::text(mission, "mission_name");
+            m.missionId = json::number(mission, "mission_id");
+            m.type = static_cast<int>(json::number(mission, "type") & 0xff);
+            if (m.lock <= lock && shows && shows(m.name)) kept.push_back(std::move(m));
+        }
+    }
+    std::stable_sort(kept.begin(), kept.end(), shortCell);
+    return kept;
+}
+
 std::vector<Town> shownTowns(const Json::Value& townMission, int lock,
                              const std::function<bool(const std::string& missionName)>& shows) {
     std::vector<Town> towns;
@@ -22,26 +45,10 @@ std::vector<Town> shownTowns(const Json::Value& townMission, int lock,
         kept.name = json::text(town, "town_name");
         kept.townId = json::number(town, "town_id");
         kept.collected = static_cast<int>(towns.size());
-        const Json::Value& groups = json::member(town, "mission_list");
-        if (!groups.isArray()) continue;
-        for (const Json::Value& group : groups) {
-            if (!group.isArray()) continue;
-            for (const Json::Value& mission : group) {
-                if (!mission.isObject()) continue;
-                Mission m;
-                m.lock = json::i32(mission, "lock");
-                m.name = json::text(mission, "mission_name");
-                m.missionId = json::number(mission, "mission_id");
-                m.type = static_cast<int>(json::number(mission, "type") & 0xff);
-                if (m.lock <= lock && shows && shows(m.name)) kept.missions.push_back(std::move(m));
-            }
-        }
-        if (kept.missions.empty()) continue;
-        std::stable_sort(kept.missions.begin(), kept.missions.end(),
-                         [](const Mission& a, const Mission& b) { return a.lock < b.lock; });
-        towns.push_back(std::move(kept));
+        kept.missions = getitem(json::member(town, "mission_list"), lock, shows);
+        if (!kept.missions.empty()) towns.push_back(std::move(kept));
     }
-    std::stable_sort(towns.begin(), towns.end(), [](const Town& a, const Town& b) { return a.townId > b.townId; });
+    std::stable_sort(towns.begin(), towns.end(), shortGroup);
     return towns;
 }
 
@@ -55,7 +62,11 @@ std::vector<Row> listRows(const std::vector<int>& children, int openTown) {
     return rows;
 }
 
-float openTownOffset(float viewHeight, int rowCount, int townIndex) {
+std::size_t getTotalNumber(const std::vector<int>& children, int openTown) {
+    return listRows(children, openTown).size();
+}
+
+float calculateTableOffset(float viewHeight, int rowCount, int townIndex) {
     const float content = static_cast<float>(kRowHeight) * static_cast<float>(rowCount);
     if (content <= viewHeight) return viewHeight - content;
     const float wanted = viewHeight - static_cast<float>(kRowHeight) * static_cast<float>(rowCount - townIndex);
@@ -100,10 +111,17 @@ std::int64_t SweepSums::itemTotal() const {
     return total;
 }
 
-void addReward(SweepSums& sums, const engine::Dictionary& record) {
+std::int64_t getExperens(const engine::Dictionary& record) {
     const std::vector<engine::Dictionary*> experience = record.list("award_experience");
-    if (!experience.empty() && experience.front()) sums.experience += experience.front()->u32("experience");
-    sums.coins += std::int64_t{record.u32("award_coin")} + record.u32("award_random_coin");
+    return !experience.empty() && experience.front() ? experience.front()->u32("experience") : 0;
+}
+
+ItemCount* hasAward_ingot_id(std::vector<ItemCount>& items, std::int64_t itemId) {
+    auto found = std::find_if(items.begin(), items.end(), [itemId](const ItemCount& c) { return c.itemId == itemId; });
+    return found != items.end() ? &*found : nullptr;
+}
+
+void getWuPinNum(std::vector<ItemCount>& items, const engine::Dictionary& record) {
     for (engine::Dictionary* element : record.list("award_item")) {
         if (!element) continue;
         // The element holds the item's record; a flat element is the record itself.
@@ -111,11 +129,15 @@ void addReward(SweepSums& sums, const engine::Dictionary& record) {
         if (!item) item = element;
         const std::int64_t id = item->u32("item_id");
         const std::int64_t number = item->u32("number");
-        auto merged = std::find_if(sums.items.begin(), sums.items.end(),
-                                   [id](const ItemCount& c) { return c.itemId == id; });
-        if (merged != sums.items.end()) merged->number += number;
-        else sums.items.push_back({id, number});
+        if (ItemCount* merged = hasAward_ingot_id(items, id)) merged->number += number;
+        else items.push_back({id, number});
     }
+}
+
+void addReward(SweepSums& sums, const engine::Dictionary& record) {
+    sums.experience += getExperens(record);
+    sums.coins += std::int64_t{record.u32("award_coin")} + record.u32("award_random_coin");
+    getWuPinNum(sums.items, record);
     sums.skill += std::int64_t{record.u32("award_skill")} + record.u32("award_random_skill");
     if (sums.bless == 0) sums.bless = record.i16("bless");
 }
@@ -168,7 +190,7 @@ std::vector<int> pairSweptTowns(const std::vector<std::int64_t>& listTownIds,
     return pairs;
 }
 
-std::vector<int> notSwept(const std::vector<std::int64_t>& missionIds, const std::vector<std::int64_t>& sweptIds) {
+std::vector<int> getNotSwept(const std::vector<std::int64_t>& missionIds, const std::vector<std::int64_t>& sweptIds) {
     std::vector<int> left;
     for (std::size_t i = 0; i < missionIds.size(); ++i) {
         if (std::find(sweptIds.begin(), sweptIds.end(), missionIds[i]) == sweptIds.end())

@@ -59,6 +59,15 @@ struct Town {
 /// Whether a mission is an elite one: its name holds `eliteWord` ("精英").
 bool isElite(std::string_view missionName, std::string_view eliteWord);
 
+/// The two orderings: towns by descending town id, missions by ascending lock.
+bool shortGroup(const Town& a, const Town& b);
+bool shortCell(const Mission& a, const Mission& b);
+
+/// The missions of one town's "mission_list" (an array of arrays) that show to a player whose
+/// lock is `lock`, lowest lock first.
+std::vector<Mission> getitem(const Json::Value& missionList, int lock,
+                             const std::function<bool(const std::string& missionName)>& shows);
+
 /// The towns of the "town_mission" template that show a mission to a player whose lock is
 /// `lock`: the missions `shows` accepts by name with a lock up to the player's, lowest lock
 /// first; towns without such a mission are left out; the towns come in descending town id.
@@ -76,11 +85,13 @@ struct Row {
 /// every town is a row, and the open one is followed by its children in reverse order, so
 /// that the last (the highest lock) stands first.
 std::vector<Row> listRows(const std::vector<int>& children, int openTown);
+/// The number of those rows.
+std::size_t getTotalNumber(const std::vector<int>& children, int openTown);
 
 /// The content offset that brings the town row `townIndex` to the top of a table of
 /// `viewHeight` with `rowCount` rows; when the rows fit, the first row stands at the top. An
 /// offset past the last row is held at the last row.
-float openTownOffset(float viewHeight, int rowCount, int townIndex);
+float calculateTableOffset(float viewHeight, int rowCount, int townIndex);
 
 // --- the sweep page -------------------------------------------------------------------------
 
@@ -120,6 +131,12 @@ struct SweepSums {
 
 /// Adds one round's reward record ("rank_award" element) to the sums.
 void addReward(SweepSums& sums, const engine::Dictionary& record);
+/// The experience of a record's first experience entry (0 without one).
+std::int64_t getExperens(const engine::Dictionary& record);
+/// Merges one record's items into `items`.
+void getWuPinNum(std::vector<ItemCount>& items, const engine::Dictionary& record);
+/// The merged entry of an item id, or null.
+ItemCount* hasAward_ingot_id(std::vector<ItemCount>& items, std::int64_t itemId);
 
 /// The words of the four values ("经验", "铜钱", "阅历", "祝福").
 struct ValueWords {
@@ -144,7 +161,7 @@ std::vector<int> pairSweptTowns(const std::vector<std::int64_t>& listTownIds,
                                 const std::vector<std::int64_t>& replyTownIds);
 
 /// The indices of `missionIds` not in `sweptIds`, in order.
-std::vector<int> notSwept(const std::vector<std::int64_t>& missionIds, const std::vector<std::int64_t>& sweptIds);
+std::vector<int> getNotSwept(const std::vector<std::int64_t>& missionIds, const std::vector<std::int64_t>& sweptIds);
 
 /// Whether a town id of the buy information (read as a signed 16-bit value) is the town's.
 bool sameBuyTown(std::int64_t buyTownId, std::int64_t townId);

@@ -221,3 +221,19 @@ TEST_F(Formation, ASecondArrivalOfTheGridTemplateBuildsNothingMore) {
     drag(centre(bench(0)), centre(position(4)));
     expectRequests("up_super_deploy", 1);
 }
+
+TEST_F(Formation, AnEmptyOrCutShortFormationEmptiesTheViews) {
+    openEditor();
+    host().push("super_deploy_list", "{}");
+    player.wait(0.5);
+    for (int gridId = 1; gridId <= 9; ++gridId) EXPECT_TRUE(position(gridId)->getHead()->isEmpty()) << gridId;
+    EXPECT_TRUE(bench(0)->isEmpty());
+    EXPECT_TRUE(player.sees("太乙散人")) << "the substitute shown stays until another is named";
+    // A grid that names a role the list lacks shows nothing there.
+    host().push("super_deploy_list", R"({ "role_list": [], "player_grid": [ { "grid_id": 3, "player_role_id": 1001 } ] })");
+    player.wait(0.5);
+    EXPECT_TRUE(position(3)->getHead()->isEmpty());
+    drag(centre(position(3)), centre(position(4)));
+    player.wait(0.3);
+    EXPECT_EQ(server.count("up_super_deploy"), 0u);
+}

@@ -149,6 +149,16 @@ TEST_F(Missions, ThreeRoundsCountDownWhileTheReportsComeThenTheSumAndContinue) {
 TEST_F(Missions, AllStaminaSendsZeroAndTakesItAll) {
     stamina(13);
     openPage();
+    // A touch above the picker closes it; rounds picked while all stamina is chosen change the
+    // rounds shown, not the choice.
+    player.tap("10");
+    player.expectText("请选择轮数");
+    player.tap("扫荡轮数");
+    player.wait(1);
+    EXPECT_FALSE(player.sees("请选择轮数"));
+    player.tap("10");
+    player.tap("3轮");
+    player.expectText("轮需消耗体力15点");
     player.tap("开始扫荡");
     player.expectText("剩余 2 轮");
     EXPECT_THAT(server.last("start_practice"), HasField("practice_time", 0));
@@ -200,6 +210,17 @@ TEST_F(Missions, ARefusedStartKeepsTheSettingsAndASecondTapSendsNothingMore) {
     player.tap("开始扫荡");
     player.expectText("剩余 3 轮");
     EXPECT_EQ(server.count("start_practice"), 2u);
+}
+
+TEST_F(Missions, AStartRefusedForStaminaKeepsThePageOpen) {
+    host().setReply("start_practice", R"({ "result": 7 })");
+    openPage();
+    player.tap("开始扫荡");
+    player.expectText("体力不足");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("消耗完剩余体力")) << "the settings stay, the page stays";
+    EXPECT_TRUE(player.sees("开始扫荡"));
+    EXPECT_TRUE(player.sees("体力96"));
 }
 
 TEST_F(Missions, TheAutoSaleSwitchTellsTheServerAndGoesWithTheStart) {
@@ -378,6 +399,28 @@ TEST_F(Missions, AResetIsConfirmedOrCancelledAndItsAnswerGoesToItsTown) {
     player.expectText("精英·石魔");
     player.expectText("精英·山贼头目");
     EXPECT_EQ(server.count("buy_hero_challenge"), 1u);
+}
+
+TEST_F(Missions, ARefusedResetSpendsNothingAndAFreeSweepAfterItNeither) {
+    host().setReply("buy_hero_challenge", R"({ "result": 85 })");
+    host().setReply("start_hero_practice", accepted("start_hero_practice"));
+    openHeroList();
+    player.tap("落霞谷");
+    player.tap("重置副本");
+    player.tap("继续");
+    player.expectText("购买次数不足");
+    EXPECT_TRUE(player.sees("1280"));
+    EXPECT_TRUE(player.sees("重置副本")) << "still swept";
+
+    player.tap("青云镇");
+    player.expectText("精英·藤妖");
+    player.tap("扫荡");
+    player.expectText("消耗完剩余体力");
+    player.wait(1);
+    player.tap("开始扫荡");
+    player.expectText("剩余 1 轮");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("1280")) << "a free sweep spends no ingots";
 }
 
 TEST_F(Missions, ASpentResetSendsNothing) {

@@ -106,7 +106,7 @@ TEST(MissionRules, AnOpenedTownScrollsToTheTop) {
              Case{1076, 12, 10, 0},                // past the last row: held at the last row
              Case{1076, 11, 0, 1076 - 104 * 11},
          })
-        EXPECT_FLOAT_EQ(openTownOffset(c.view, c.rows, c.town), c.offset) << c.rows << " rows, town " << c.town;
+        EXPECT_FLOAT_EQ(calculateTableOffset(c.view, c.rows, c.town), c.offset) << c.rows << " rows, town " << c.town;
 }
 
 TEST(MissionRules, RoundsAndPracticeTimeOfASweep) {
@@ -221,9 +221,9 @@ TEST(MissionRules, SweptTownsPairByTownId) {
              Case{{12}, {}, {-1}},
          })
         EXPECT_EQ(pairSweptTowns(c.list, c.reply), c.pairs);
-    EXPECT_EQ(notSwept({301, 302, 303}, {302}), (std::vector<int>{0, 2}));
-    EXPECT_EQ(notSwept({301, 302}, {}), (std::vector<int>{0, 1}));
-    EXPECT_TRUE(notSwept({301}, {301, 999}).empty());
+    EXPECT_EQ(getNotSwept({301, 302, 303}, {302}), (std::vector<int>{0, 2}));
+    EXPECT_EQ(getNotSwept({301, 302}, {}), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(getNotSwept({301}, {301, 999}).empty());
     EXPECT_TRUE(sameBuyTown(3, 3));
     EXPECT_TRUE(sameBuyTown(65535, -1));  // the buy list's ids read as signed 16-bit values
     EXPECT_FALSE(sameBuyTown(3, 4));

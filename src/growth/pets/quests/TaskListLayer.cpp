@@ -4,6 +4,7 @@
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
+#include "widget/lists/DragWatch.h"
 #include "widget/util/Amounts.h"
 #include "widget/util/UIUtils.h"
 
@@ -79,6 +80,7 @@ bool TaskListLayer::init() {
 TaskListLayer::~TaskListLayer() { engine::Scheduler::shared().unschedule(this, kTick); }
 
 void TaskListLayer::butnAction(engine::Node*) {
+    if (listWasDragged(this)) return;  // the list was scrolled by this row's button
     engine::Ref<TaskListLayer> keep(this);
     engine::Ref<engine::Dictionary> quest(getData());
     const int state = style_;

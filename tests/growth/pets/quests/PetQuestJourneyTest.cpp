@@ -62,7 +62,9 @@ protected:
         return dynamic_cast<T*>(SceneControl::getInstance()->getCurrentScene());
     }
 
-    void openList() {
+    void openList() { openListShowing("寻找灵草 (2小时)"); }
+
+    void openListShowing(const std::string& firstRow) {
         reachHub();
         player.tap("功能大厅");
         player.wait(1);
@@ -72,7 +74,7 @@ protected:
         ASSERT_NE(icon, nullptr);
         app.probe().tapAt(icon->getbutn()->worldBoundingBox().center());
         player.expectText("宠物任务");
-        player.expectText("寻找灵草 (2小时)");
+        player.expectText(firstRow);
     }
 
     void openAssignment() {
@@ -148,12 +150,30 @@ TEST_F(PetQuests, TheListShowsEachQuestByItsState) {
     player.expectText("护送仙使 (8小时)");
     player.expectText("已领取");
     EXPECT_THAT(server.last("get_courtyard_pet_quest_list"), testing::NotNull());
+    // Drawn again, a row goes on from where it was: it counts from the list's arrival.
+    player.wait(2);
+    screen<Pet_TaskScene>()->tableReload();
+    EXPECT_FALSE(player.sees("00:00:05"));
+    EXPECT_FALSE(player.sees("00:00:04"));
     // Time passes on the app's clock: the running row counts down, never below zero, and
     // turns collectable; the collected row keeps its text.
     player.wait(6);
     player.expectText("领取");
     EXPECT_FALSE(player.sees("剩于"));
     EXPECT_TRUE(player.sees("已领取"));
+}
+
+TEST_F(PetQuests, DraggingTheListByARowsButtonScrollsIt) {
+    std::string quests = quest(101, 2, 0, 5, 0, 0, monster(201, 32));
+    for (int id = 110; id < 120; ++id) quests += "," + quest(id, 1, 0, 0, 0, 5, monster(201, 10));
+    host().setReply("get_courtyard_pet_quest_list", list(quests));
+    openList();
+    auto enter = app.probe().findInRow("寻找灵草 (2小时)", "进入");
+    ASSERT_TRUE(enter.has_value());
+    // The finger moves the list up with it and lifts on the same button.
+    drag(enter->world.center(), enter->world.center() + engine::Vec2(0, 100));
+    player.wait(0.5);
+    EXPECT_NE(screen<Pet_TaskScene>(), nullptr) << "the drag entered the quest";
 }
 
 TEST_F(PetQuests, ACollectedAwardBringsANewListARefusedOneNothing) {
@@ -269,4 +289,66 @@ TEST_F(PetQuests, ASecondStartBeforeTheAnswerSendsNothingMore) {
     player.tap("开始任务");
     player.tap("开始任务");
     expectRequests("accept_courtyard_pet_quest", 1);
+}
+
+TEST_F(PetQuests, LateTemplatesAreUsedWhenTheyCome) {
+    // The quest and pet templates fail at the first start and again when the screens ask.
+    for (const char* path : {"/templates/courtyard_pet_quest.json", "/templates/courtyard_pet.json"})
+        for (int i = 0; i < 2; ++i) account.service().scriptAnswer(path, 500, "");
+    openListShowing("飞龙 (2小时)");
+    // The quest template comes: the rows are drawn again with its names.
+    screen<Pet_TaskScene>()->requestTemplateData("courtyard_pet_quest");
+    player.expectText("寻找灵草 (2小时)");
+
+    player.tapInRow("寻找灵草 (2小时)", "进入");
+    player.expectText("寻找灵草\n用时2小时");
+    expectRequests("get_courtyard_pet_list", 1);
+    player.wait(0.5);
+    EXPECT_TRUE(layer()->assignment().strip().empty()) << "no pet is offered without the pet template";
+    // The pet template comes: the free pets are asked for again and offered.
+    screen<Pet_TaskAcceptScene>()->requestTemplateData("courtyard_pet");
+    expectRequests("get_courtyard_pet_list", 2);
+    EXPECT_EQ(stripPets(), (std::vector<std::uint32_t>{21, 23}));
+}
+
+TEST_F(PetQuests, IdsTheTemplatesDoNotKnowShowAsIds) {
+    host().setReply("get_courtyard_pet_quest_list",
+                    list(quest(999, 3, 0, 5, 0, 0, monster(777, 5) + "," + monster(201, 6) + "," + monster(202, 7) + "," +
+                                                       monster(203, 8))));
+    openListShowing("999 (3小时)");
+    player.tapInRow("999 (3小时)", "进入");
+    player.expectText("999\n用时3小时");
+    player.expectText("777 Lv.5");
+    // Four monsters: the layout has places for three.
+    ASSERT_NE(layer(), nullptr);
+    EXPECT_EQ(layer()->assignment().slotCount(), 3);
+    EXPECT_FALSE(player.sees("山魈 Lv.8"));
+    ASSERT_TRUE(app.waitUntil([&] { return stripButton(21) != nullptr; }, 10));
+    drag(centre(stripButton(21)), centre(layer()->slotImage(2)));
+    expectRequests("courtyard_pet_reload", 1);
+    EXPECT_EQ(lineUpSent("courtyard_pet_reload"), (std::vector<long long>{0, 0, 21}));
+    // A tap on a placed pet sends the line-up again.
+    app.probe().tapAt(centre(layer()->headOf(2)));
+    expectRequests("courtyard_pet_reload", 2);
+    EXPECT_EQ(lineUpSent("courtyard_pet_reload"), (std::vector<long long>{0, 0, 21}));
+}
+
+TEST_F(PetQuests, EmptyAndCutShortRepliesChangeNothingThatIsNotThere) {
+    openList();
+    host().push("get_courtyard_pet_award", "{}");
+    host().push("get_courtyard_pet_quest_list", R"({ "usable_count": 1 })");
+    player.wait(0.5);
+    EXPECT_EQ(screen<Pet_TaskScene>()->numberOfCellsInTableView(nullptr), 0u);
+    EXPECT_EQ(server.count("get_courtyard_pet_quest_list"), 1u) << "a cut-short award answer asks for nothing";
+    host().push("get_courtyard_pet_quest_list", list(quest(101, 2, 0, 5, 0, 0, "")));
+    player.expectText("寻找灵草 (2小时)");
+    player.tapInRow("寻找灵草 (2小时)", "进入");
+    player.expectText("寻找灵草\n用时2小时");
+    ASSERT_NE(layer(), nullptr);
+    EXPECT_EQ(layer()->assignment().slotCount(), 0) << "no monsters: no slots";
+    host().push("accept_courtyard_pet_quest", "{}");
+    host().push("courtyard_pet_reload", "{}");
+    host().push("get_courtyard_pet_list", "{}");
+    player.wait(0.5);
+    EXPECT_NE(layer(), nullptr) << "the screen stays";
 }
