@@ -10,4 +10,6 @@ const bool kAllianceGodEntry [[maybe_unused]] = registerActivityScene(
     ActivityScene::GangBurnIncenseScene, []() -> BasicScene* { return GangBurnIncenseScene::create(); });
 }  // namespace
 
-COMPANION_SCREEN("alliance_god", [] { return GangBurnIncenseScene::create(); });
+// The alliance hub that opens it is a screen of its own: until it stands, the contact sheet
+// opens the entry as the hub would.
+COMPANION_SCREEN_JOURNEY("alliance_god", "reach hub\nopen GangBurnIncenseScene\nexpect 沉香\nwait 1s\n");

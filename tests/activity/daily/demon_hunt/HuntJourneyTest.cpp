@@ -21,11 +21,20 @@ class DemonHunt : public journey::PhoneJourney {
 protected:
     sandbox::GameHost& host() { return server.host(); }
 
+    /// Taps a function hall icon, scrolling the hall up until it shows.
+    void openIcon(const std::string& picture) {
+        for (int i = 0; i < 4 && !player.sees(picture); ++i) {
+            player.swipe(journey::Swipe::Up);
+            player.wait(0.5);
+        }
+        player.tap(picture);
+    }
+
     void openHunt() {
         reachHub();
         player.tap("功能大厅");
         player.wait(1);
-        player.tap("icon_LY.png");
+        openIcon("icon_LY.png");
         player.expectText("猎妖");
         player.expectText("免费猎妖");
         player.wait(0.5);

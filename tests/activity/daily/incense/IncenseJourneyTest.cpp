@@ -13,11 +13,20 @@ protected:
 
     sandbox::GameHost& host() { return server.host(); }
 
+    /// Taps a function hall icon, scrolling the hall up until it shows.
+    void openIcon(const std::string& picture) {
+        for (int i = 0; i < 4 && !player.sees(picture); ++i) {
+            player.swipe(journey::Swipe::Up);
+            player.wait(0.5);
+        }
+        player.tap(picture);
+    }
+
     void openLordGuan() {
         reachHub();
         player.tap("功能大厅");
         player.wait(1);
-        player.tap("icon_BGG.png");
+        openIcon("icon_BGG.png");
         player.expectText("拜关公");
         player.expectText("清香");
         player.wait(0.5);
@@ -80,7 +89,7 @@ TEST_F(Incense, NoOfferingLeftOnOpeningShowsTheDaysEnd) {
     reachHub();
     player.tap("功能大厅");
     player.wait(1);
-    player.tap("icon_BGG.png");
+    openIcon("icon_BGG.png");
     player.expectText("今日已上香，请明日再来");
     EXPECT_FALSE(player.sees("清香"));
 }
@@ -89,7 +98,7 @@ TEST_F(Incense, TheAllianceGodAtItsLastOfferingShowsTheEnd) {
     host().setReply("faction_god_info", R"({ "incense_count": 3, "total_count": 3 })");
     reachHub();
     player.wait(0.5);
-    show("alliance_god");
+    play("open GangBurnIncenseScene\n");
     player.expectText("帮派祭神");
     player.expectText("今日已上香，请明日再来");
 }
@@ -98,7 +107,7 @@ TEST_F(Incense, TheAllianceGodsRefusalShowsItsText) {
     host().setReply("faction_incense", R"({ "result": 80 })");
     reachHub();
     player.wait(0.5);
-    show("alliance_god");
+    play("open GangBurnIncenseScene\n");
     player.expectText("沉香");
     player.tapInRow("清香", "上香");
     player.expectText("无此会员");
