@@ -36,7 +36,7 @@ protected:
         player.wait(1);
         openIcon("icon_LY.png");
         player.expectText("猎妖");
-        player.expectText("免费猎妖");
+        player.expectText("元宝猎妖");
         player.wait(0.5);
     }
 };

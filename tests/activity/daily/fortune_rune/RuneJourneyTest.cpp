@@ -42,7 +42,7 @@ TEST_F(Rune, ARuneAndABatchAtVipSix) {
     player.expectText("花费24元宝,获得11000铜钱?");
     player.tap("继续");
     player.expectText("获得15000铜钱");
-    player.expectText("剩余招财0次");
+    player.expectText("1246");  // both uses booked: 1280 − 10 − 24
     EXPECT_EQ(server.count("batch_rune_use"), 1u);
 }
 
