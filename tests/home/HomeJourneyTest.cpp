@@ -172,11 +172,11 @@ TEST_F(Home, DraggingTheHallByAnIconScrollsItAndOpensNothing) {
     for (auto direction : {engine::Probe::Direction::Up, engine::Probe::Direction::Down}) {
         app.probe().swipe(direction, icon->getbutn()->worldBoundingBox().center());
         player.wait(1);
-        EXPECT_FALSE(player.sees("功能未开放")) << "a drag that began on the cornucopia";
+        EXPECT_FALSE(player.sees("聚宝盆")) << "a drag that began on the cornucopia";
     }
     // A tap after the drags still opens it.
     player.tap("icon_JBP.png");
-    player.expectText("功能未开放");
+    player.expectText("聚宝盆");
 }
 
 TEST_F(Home, TheMailboxListsTheNoticesAndReadingOneDeletesIt) {

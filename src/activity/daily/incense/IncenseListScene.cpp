@@ -14,6 +14,7 @@ using engine::Dictionary;
 namespace {
 /// The key of the offering while it is out: one at a time, whichever row.
 constexpr const char* kOfferingKey = "incense:offering";
+constexpr std::uint8_t kWatermarkOpacity = 60;
 }  // namespace
 
 bool IncenseListScene::init() {
@@ -85,7 +86,10 @@ void IncenseListScene::getListData() {
 
 engine::Sprite* IncenseListScene::setJiShenackground(const std::string& image) {
     auto* sprite = engine::Sprite::create(image);
-    if (sprite) addChild(sprite, 0);
+    if (!sprite) return nullptr;
+    // A watermark: faint, so that the rows over it stay readable.
+    sprite->setOpacity(kWatermarkOpacity);
+    addChild(sprite, 0);
     return sprite;
 }
 
