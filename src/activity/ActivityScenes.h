@@ -31,8 +31,8 @@ class BasicScene;
     SCREEN(FiveElementScene)             /* the five-element slot draw */                                    \
     SCREEN(ChaoSpaceScene)               /* the chaos-void beast hunt */                                     \
     SCREEN(FishScene)                    /* fishing (takes its replies through processData) */               \
+    SCREEN(GangBurnIncenseScene)         /* incense to the alliance god, opened by the alliance hub */       \
     SCREEN(SealTheMagicScene)            /* seal the demon, opened by the alliance hub */                    \
-    SCREEN(GangBurnIncenseScene)         /* the alliance god's incense, opened by the alliance hub */        \
     SCREEN(GangSmilesOfFortuneScene)     /* the alliance dice, opened by the alliance hub */                 \
     SCREEN(XmTreeScene)                  /* the cross-server alliance's tree */                              \
     SCREEN(DonationScene)                /* the cross-server alliance's donation */                          \
