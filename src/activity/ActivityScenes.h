@@ -33,6 +33,7 @@ class BasicScene;
     SCREEN(FishScene)                    /* fishing (takes its replies through processData) */               \
     SCREEN(SealTheMagicScene)            /* seal the demon, opened by the alliance hub */                    \
     SCREEN(GangSmilesOfFortuneScene)     /* the alliance dice, opened by the alliance hub */                 \
+    SCREEN(SignInScene)                  /* the monthly sign-in, opened by the contest hub */                \
     /* a new screen: one line above this one */
 
 enum class ActivityScene {
