@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "account/service/AccountSettings.h"
+#include "account/service/RequestModel.h"
 #include "app/AppWiring.h"
 #include "app/GameFactory.h"
 #include "app/SearchPaths.h"
@@ -26,10 +27,13 @@ AppDelegate::~AppDelegate() { g_factory.reset(); }
 bool AppDelegate::didFinishLaunching() {
     (void)registered;
     // Without a usable signing key no account request could be answered: refuse to start.
-    if (auto problem = accountSettingsProblem(accountSettingsFromEngine())) {
+    // The account requests of this launch are signed with the settings checked here.
+    const AccountSettings account = accountSettingsFromEngine();
+    if (auto problem = accountSettingsProblem(account)) {
         engine::logf("cannot start: %s", problem->c_str());
         return false;
     }
+    RequestModel::configure(account);
     // The text lookup asks the host for its language and builds the edition's table.
     LanguageManage::setHostLanguageSource([] { return app::host().getLanguage(); });
     LanguageManage* language = LanguageManage::getInstance();

@@ -257,7 +257,7 @@ TEST_P(BrokenFiles, AreToldAndTheCompanionWorksOnWithoutLosingWhatCanBeRead) {
         passGuide();
         player.expectText("选择服务器");
     } else {
-        player.expectText("记住密码");
+        player.expectText("guide_1.jpg");  // the login screen, under the first-run guide
         if (broken.shown) {
             player.expectText(broken.shown);
             player.wait(2);  // the message goes before the guide is swiped through

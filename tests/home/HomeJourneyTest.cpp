@@ -12,9 +12,9 @@
 #include "home/UserInfoScene.h"
 #include "model/UserinfoModel.h"
 #include "scene/stack/SceneControl.h"
-#include "widget/button/IconButton.h"
 #include "support/Journey.h"
 #include "text/LanguageManage.h"
+#include "widget/button/IconButton.h"
 
 using journey::HasField;
 using journey::phone;
@@ -32,12 +32,6 @@ protected:
         ASSERT_NE(node, nullptr);
         app.probe().tapAt(node->worldBoundingBox().center());
         player.wait(0.1);
-    }
-    /// A finger on an icon of the function hall.
-    void tapIcon(FunctionHallScene* hall, int tag) {
-        auto* icon = dynamic_cast<IconButton*>(hall->iconByTag(tag));
-        ASSERT_NE(icon, nullptr) << "no icon " << tag;
-        tapNode(icon->getbutn());
     }
     void waitFor(const std::function<bool()>& done, double seconds = 10) { ASSERT_TRUE(app.waitUntil(done, seconds)); }
     /// Waits until the server has received `n` requests of this name.
@@ -127,20 +121,21 @@ TEST_F(Home, TheFunctionHallShowsTheOpenFunctionsAndOpensThem) {
     ASSERT_NE(hall->iconByTag(9), nullptr);
     EXPECT_NE(hall->iconByTag(9)->getChildByTag(FunctionHallScene::kBadgeTag), nullptr);
 
-    // Fate hunting wants level 90; the player is 88.
-    tapIcon(hall, 12);
+    // Fate hunting wants level 90; the player is 88. The hall's icons carry their words in
+    // their pictures, so they are tapped by their pictures' names.
+    player.tap("icon_lieming.png");
     player.expectText("等级不够暂时不能使用该功能");
     player.wait(1.6);  // the message holds the touches while it shows
 
     // The moral award is collected in place and its icon leaves the grid.
-    tapIcon(hall, 14);
+    player.tap("icon_DXJL.png");
     expectRequests("get_moral_award", 1);
     EXPECT_THAT(server.last("get_moral_award"), HasField("moral_level", 3));
     waitFor([&] { return hall->iconByTag(14) == nullptr; });
     player.wait(1.6);  // the award's message
 
     // The cornucopia has no gate; its screen is not open yet.
-    tapIcon(hall, 13);
+    player.tap("icon_JBP.png");
     player.expectText("功能未开放");
     player.wait(0.5);
     player.back();
@@ -180,7 +175,7 @@ TEST_F(Home, DraggingTheHallByAnIconScrollsItAndOpensNothing) {
         EXPECT_FALSE(player.sees("功能未开放")) << "a drag that began on the cornucopia";
     }
     // A tap after the drags still opens it.
-    tapIcon(hall, 13);
+    player.tap("icon_JBP.png");
     player.expectText("功能未开放");
 }
 

@@ -8,7 +8,7 @@ rc=$?
 fail() { echo "$1"; echo "$report"; exit 1; }
 ((rc != 0)) || fail "the driver exited 0"
 grep -q "line 2 failed: tap 一个不存在的按钮" <<<"$report" || fail "the failed line is not named"
-grep -q "记住密码" <<<"$report" || fail "the visible texts are missing"
+grep -q "not visible, under UserGuide: " <<<"$report" || fail "the covered texts are not summed up"
 grep -q "last log lines:" <<<"$report" || fail "the log lines are missing"
 picture=$(sed -n 's/^picture: //p' <<<"$report")
 [[ -s "$picture" ]] || fail "no picture of the screen"

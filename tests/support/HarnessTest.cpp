@@ -8,10 +8,12 @@
 #include "engine/controls/TextField.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Node.h"
+#include "engine/graphics/Director.h"
 #include "engine/runtime/Screens.h"
 #include "model/UserinfoModel.h"
 #include "scene/model/FunctionGates.h"
 #include "text/LanguageManage.h"
+#include "widget/popup/TouchLayer.h"
 
 namespace {
 
@@ -49,6 +51,11 @@ public:
             sell->setPosition(engine::Vec2(560, y));
             menu->addItem(sell);
         }
+        // A picture button whose words would be painted into the picture.
+        auto* ingots = engine::MenuItemImage::create("icon_YB.png", "icon_YB.png",
+                                                     [this](engine::Object*) { greeting_->setString("元宝到手"); });
+        ingots->setPosition(engine::Vec2(360, 300));
+        menu->addItem(ingots);
         engine::KeypadDispatcher::shared().add(this);
         return true;
     }
@@ -69,8 +76,9 @@ COMPANION_SCREEN("sample_greeting", [] { return GreetingScene::create(); });
 class Harness : public journey::Journey {};
 
 TEST_F(Harness, TapTypeAndRowsActOnWhatTheScreenShows) {
-    // The start-up chain ends on the login screen; the sample is shown once it is there.
-    player.expectText("记住密码");
+    // The start-up chain ends on the login screen, under the first-run guide; the sample is
+    // shown once it is there.
+    player.expectText("guide_1.jpg");
     player.wait(1);
     show("sample_greeting");
     player.type("道号", "青云子");
@@ -85,10 +93,69 @@ TEST_F(Harness, TapTypeAndRowsActOnWhatTheScreenShows) {
     player.expectText("再会");
 }
 
+namespace {
+/// A transparent layer over the whole screen that takes every touch before the menus, as a
+/// tap catcher does.
+class Catcher : public engine::Make<Catcher, TouchLayer>, public TouchLayerDelegate {
+public:
+    int taps = 0;
+    bool init() {
+        if (!TouchLayer::init()) return false;
+        setTouchPriority(-200);
+        setDelegate(this);
+        return true;
+    }
+    void touchAction(int) override { ++taps; }
+};
+}  // namespace
+
+TEST_F(Harness, WhatLiesUnderAFullScreenLayerIsNeitherSeenNorPressed) {
+    player.expectText("guide_1.jpg");
+    player.wait(1);
+    show("sample_greeting");
+    player.tap("icon_YB.png");  // a picture, by its file name
+    player.expectText("元宝到手");
+    engine::Node* scene = engine::Director::shared().runningScene();
+    ASSERT_NE(scene, nullptr);
+
+    // An opaque layer: nothing under it is seen, and a tap names it.
+    auto* shade = engine::ColorLayer::create(engine::Color4(0, 0, 0, 200));
+    shade->setName("shade");
+    scene->addChild(shade, 5);
+    EXPECT_FALSE(player.sees("灵符(3)"));
+    EXPECT_FALSE(app.probe().isVisible("icon_YB.png"));
+    std::string why;
+    EXPECT_FALSE(app.probe().tap("问候", &why));
+    EXPECT_EQ(why, "\"问候\" is covered by ColorLayer \"shade\"");
+    EXPECT_FALSE(app.probe().tap("icon_YB.png", &why));
+    EXPECT_EQ(why, "\"icon_YB.png\" is covered by ColorLayer \"shade\"");
+    EXPECT_NE(app.probe().describeScreen().find("not visible, under ColorLayer \"shade\": "), std::string::npos);
+    shade->setOpacity(60);  // a light tint hides nothing
+    EXPECT_TRUE(player.sees("灵符(3)"));
+    shade->removeFromParent();
+
+    // A transparent layer that takes the touches: what is under it shows, but a tap is
+    // cancelled, acts on neither, and names it.
+    engine::Ref<Catcher> catcher(Catcher::create());
+    scene->addChild(catcher.get(), 5);
+    EXPECT_TRUE(player.sees("灵符(3)"));
+    EXPECT_FALSE(app.probe().tapInRow("灵符(3)", "出售", &why));
+    EXPECT_NE(why.find("is covered by"), std::string::npos) << why;
+    EXPECT_NE(why.find("Catcher"), std::string::npos) << why;
+    EXPECT_EQ(catcher->taps, 0);
+    player.wait(0.2);
+    EXPECT_TRUE(player.sees("灵符(3)"));
+    catcher->removeFromParent();
+
+    player.tapInRow("灵符(3)", "出售");
+    player.expectText("灵符(2)");
+}
+
 TEST_F(Harness, TheCompanionStartsAgainstTheSandbox) {
     // The start screen checks the network, registers the device, asks for an update and,
-    // without a remembered account, opens the login screen.
-    player.expectText("记住密码");
+    // without a remembered account, opens the login screen under the first-run guide.
+    player.expectText("guide_1.jpg");
+    EXPECT_FALSE(player.sees("记住密码")) << "the guide covers the login screen";
     EXPECT_TRUE(account.last("/v1/device/register").has_value());
     EXPECT_EQ(server.count("assistant_login"), 0u);
     EXPECT_FALSE(account.last("/nothing").has_value());

@@ -38,7 +38,10 @@ void show(const std::string& text) { engine::post("showMessage", engine::box(tex
 bool isLogin(int kind) { return kind == static_cast<int>(RequestKind::Login); }
 }  // namespace
 
-void RequestModel::configure(AccountSettings settings) { sharedSettings() = std::move(settings); }
+void RequestModel::configure(AccountSettings settings) {
+    sharedSettings() = settings;
+    getInstanceModel()->settings_ = std::move(settings);
+}
 
 RequestModel* RequestModel::getInstanceModel() {
     static engine::Ref<RequestModel> shared = RequestModel::create();

@@ -54,7 +54,7 @@ public:
 class RequestModel : public engine::Make<RequestModel, Model> {
 public:
     static RequestModel* getInstanceModel();
-    /// Settings for the shared client; call before first use.
+    /// Settings for the shared client from now on (each launch of the application sets them).
     static void configure(AccountSettings settings);
 
     bool init();

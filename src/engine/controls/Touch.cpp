@@ -61,6 +61,21 @@ std::vector<TouchTarget*> TouchDispatcher::orderedTargets() const {
     return out;
 }
 
+std::vector<TouchTarget*> TouchDispatcher::claimants(int id) const {
+    std::vector<TouchTarget*> out;
+    for (const auto& a : active_)
+        if (a.touch.id() == id)
+            for (const auto& [target, alive] : a.claimed)
+                if (!alive.expired()) out.push_back(target);
+    return out;
+}
+
+bool TouchDispatcher::swallows(const TouchTarget* target) const {
+    for (const auto& h : handlers_)
+        if (h.target == target) return h.swallows;
+    return false;
+}
+
 TouchDispatcher::Active* TouchDispatcher::find(int id) {
     for (auto& a : active_)
         if (a.touch.id() == id) return &a;

@@ -67,6 +67,10 @@ public:
 
     /// Handlers in the order they would be asked (for tests and diagnostics).
     std::vector<TouchTarget*> orderedTargets() const;
+    /// The handlers that took the touch `id` and still live (for tests and diagnostics).
+    std::vector<TouchTarget*> claimants(int id) const;
+    /// Whether a registered handler hides the touches it takes from the handlers after it.
+    bool swallows(const TouchTarget* target) const;
 
 private:
     struct Handler {

@@ -9,8 +9,9 @@
 namespace hosts {
 
 const char* const kRoadToTheAccountPage =
-    "expect 记住密码\n"
+    "expect guide_1.jpg\n"
     "swipe left\nwait 500ms\nswipe left\nwait 500ms\nswipe left\nwait 500ms\nswipe left\nwait 500ms\n"
+    "expect 记住密码\n"
     "type 请输入您的邮箱帐号 lingxiao@yunximen.cn\n"
     "type 至少输入6位密码 qingyun88\n"
     "tap 登陆\n";

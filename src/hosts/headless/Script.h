@@ -2,12 +2,15 @@
 // Scripted journeys, one step a line:
 //
 //   tap TEXT            a button title or any visible text; the first match in touch order
-//                       (a text still to come is waited for, as `expect` waits)
+//                       (a text still to come is waited for, as `expect` waits); a picture's
+//                       file name (icon_JXGZ.png) taps that picture. A text under a full-screen
+//                       layer (a guide, a pop-up) is not visible, and a tap whose touch such a
+//                       layer takes fails naming it.
 //   type FIELD TEXT     FIELD: an input box's placeholder or the label beside it ("…" quotes
 //                       a FIELD with spaces); the rest of the line is typed
 //   swipe left|right|up|down
 //   back                the back key
-//   expect TEXT         waits up to 10 s of the app's clock for TEXT to be visible
+//   expect TEXT         waits up to 10 s of the app's clock for TEXT (or a picture) to be visible
 //   wait 2s             lets time pass (also 500ms, or a bare number of seconds)
 //   shot NAME           writes NAME.png into the pictures folder
 //   reach hub           from a fresh install to the home hub (`kRoadToTheHub`)
