@@ -124,3 +124,5 @@ engine::Scene* buildStore() {
 COMPANION_SCREEN("merchant", [] { return buildMerchant(false); }, 60);
 COMPANION_SCREEN("merchant_confirm", [] { return buildMerchant(true); }, 60);
 COMPANION_SCREEN("xianjie_store", buildStore, 60);
+COMPANION_SCREEN_JOURNEY("merchant_from_hall", "player function.11=open\nreach hub\ntap 功能大厅\ntap icon_SMSR.png\n"
+                                               "expect 灵符x60\nexpect 已购买\nwait 1s\n");
