@@ -31,6 +31,8 @@ class BasicScene;
     SCREEN(FiveElementScene)             /* the five-element slot draw */                                    \
     SCREEN(ChaoSpaceScene)               /* the chaos-void beast hunt */                                     \
     SCREEN(FishScene)                    /* fishing (takes its replies through processData) */               \
+    SCREEN(SealTheMagicScene)            /* seal the demon, opened by the alliance hub */                    \
+    SCREEN(GangSmilesOfFortuneScene)     /* the alliance dice, opened by the alliance hub */                 \
     /* a new screen: one line above this one */
 
 enum class ActivityScene {
