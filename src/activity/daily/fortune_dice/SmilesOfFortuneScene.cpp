@@ -84,6 +84,12 @@ void SmilesOfFortuneScene::addAllNotification() {
     on("roll", &SmilesOfFortuneScene::roll);
     on("roll_cake_award", &SmilesOfFortuneScene::roll_cake_award);
     on("player_state_point_info", &SmilesOfFortuneScene::player_state_point_info);
+    // A refused throw: a one-key run cannot go on without it.
+    centre.observe(this, "roll_refused", [this](engine::Object*) {
+        if (asked_ != Asked::Roll) return;
+        asked_ = Asked::Nothing;
+        if (oneKey_ && phase_ == Phase::Running) endRun();
+    });
 }
 
 // The opening waits for the template once; a template of another type asks nothing again.
@@ -254,8 +260,7 @@ void SmilesOfFortuneScene::reroll(Dictionary* reply) {
     if (!reply) return;
     const int result = reply->u8("result");
     const bool running = oneKey_ && phase_ == Phase::Running;
-    if (!running && result == dice::kSuccess) UserinfoModel::getInstanceModel()->clearWillSpend();
-    if (asked_ != Asked::Reroll) return;  // late or repeated
+    if (asked_ != Asked::Reroll) return;  // late or repeated (its processor booked any spend)
     asked_ = Asked::Nothing;
     if (!running)
         if (const char* key = dice::rerollResultText(result)) showMessage(std::string(language_->getString(key)));

@@ -267,6 +267,17 @@ TEST_F(Dice, ARunWhoseCollectIsRefusedAsksTheStateAgain) {
     EXPECT_EQ(shown("批量改运"), 1);
 }
 
+TEST_F(Dice, ARefusedThrowEndsARunAndTheIdleButtonsComeBack) {
+    host().setReply("roll", R"({ "result": 75 })");
+    openDice();
+    player.tap("radio_normal.png");
+    player.tap("投掷");
+    player.expectText("失败");
+    player.wait(0.5);
+    EXPECT_EQ(server.count("get_roll_cake_state"), 2u);
+    EXPECT_EQ(shown("投掷"), 1);
+}
+
 TEST_F(Dice, ACollectBooksTheThrowOnceAndASecondTapSendsNothing) {
     openDice();
     throwOnce();
