@@ -37,6 +37,10 @@ class BasicScene;
     SCREEN(XmTreeScene)                  /* the cross-server alliance's tree */                              \
     SCREEN(DonationScene)                /* the cross-server alliance's donation */                          \
     SCREEN(StoreScene)                   /* the cross-server alliance's shop */                              \
+    SCREEN(FetchScene)                   /* the scripture escort, opened by the cross-server hub */        \
+    SCREEN(SMDZScene)                    /* the gods-and-demons bets, the same hub at status 23 */         \
+    SCREEN(SMJJScene)                    /* the gods-and-demons arena, the same hub otherwise */           \
+    SCREEN(SignInScene)                  /* the monthly sign-in, opened by the contest hub */                \
     /* a new screen: one line above this one */
 
 enum class ActivityScene {
