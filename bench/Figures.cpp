@@ -1,11 +1,13 @@
 // Frame time of the busiest registered screen (p50 and p99 over 1,000 headless frames that
 // draw, and over 1,000 with nothing changed, which draw nothing), and the frames of a table of
-// 10, 1,000 and 10,000 rows scrolled through at one speed (p99 over 1,000 frames).
+// 10, 1,000 and 10,000 rows scrolled through at one speed (p99 over 1,000 frames). Times are
+// the frame thread's CPU time.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -72,10 +74,18 @@ Percentiles percentiles(std::vector<double> ms) {
     return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)]};
 }
 
+// The frame's own CPU time: on a machine that other work shares, the wall clock would count
+// the time this thread waited for a core.
+double threadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double timedFrame() {
-    auto start = std::chrono::steady_clock::now();
+    const double start = threadMilliseconds();
     app().frames(1);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return threadMilliseconds() - start;
 }
 
 void BusiestScreenFrame(benchmark::State& state) {
@@ -142,8 +152,9 @@ void TableScroll(benchmark::State& state) {
     const auto rows = static_cast<std::size_t>(state.range(0));
     RankingSource source(rows);
     auto* scene = engine::Scene::create();
-    auto* table = engine::TableView::create(&source, engine::Size(720, 1000));
-    table->setPosition(engine::Vec2(0, 140));
+    // Ten rows are taller than the view, so that the shortest table scrolls too.
+    auto* table = engine::TableView::create(&source, engine::Size(720, 600));
+    table->setPosition(engine::Vec2(0, 340));
     scene->addChild(table);
     engine::Director::shared().replaceScene(scene);
     app().frames(5);
@@ -176,13 +187,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (figures.framed) {
-        std::printf("figure: frame|%s: p99 %.2f ms (p50 %.2f) over 1,000 frames that draw\n", figures.screen.c_str(),
-                    figures.p99, figures.p50);
+        std::printf("figure: frame|%s: p99 %.2f ms (p50 %.2f) over 1,000 frames that draw, CPU time\n",
+                    figures.screen.c_str(), figures.p99, figures.p50);
         std::printf("figure: still|p99 %.3f ms over 1,000 frames with nothing changed, %llu of them drew\n",
                     figures.stillP99, static_cast<unsigned long long>(figures.stillDrawn));
     }
     if (figures.tableP99.size() == 3)
-        std::printf("figure: table|p99 %.2f / %.2f / %.2f ms at 10 / 1,000 / 10,000 rows: %.2fx\n",
+        std::printf("figure: table|p99 %.2f / %.2f / %.2f ms at 10 / 1,000 / 10,000 rows (CPU time): %.2fx\n",
                     figures.tableP99[10], figures.tableP99[1000], figures.tableP99[10000],
                     figures.tableP99[10000] / figures.tableP99[10]);
     theApp().reset();

@@ -1,6 +1,6 @@
 // The resident memory of the companion on the home hub after a login, reached as a player
 // gets there (past the first-run guide, logged in, a server chosen), and its growth over
-// 1,000 pushes and pops of a page on top of the hub against the first 10. The sandbox servers
+// 1,000 pushes and pops of a page on top of the hub against the first 10, and over 1,000 more. The sandbox servers
 // run in this process; their share is measured before the companion starts.
 
 #include <unistd.h>
@@ -77,7 +77,7 @@ int main(int, char** argv) {
     }
     sandbox.use();
     const long withSandbox = residentKilobytes();
-    long onHub = 0, after10 = 0, after1010 = 0;
+    long onHub = 0, after10 = 0, after1010 = 0, after2010 = 0;
     std::int64_t objects10 = 0, objects1010 = 0;
     int shown = 0;
     {
@@ -103,11 +103,15 @@ int main(int, char** argv) {
         shown += pushAndPop(app, 1000);
         after1010 = residentKilobytes();
         objects1010 = engine::liveObjectCount();
+        shown += pushAndPop(app, 1000);
+        after2010 = residentKilobytes();
     }
-    if (shown != 1010) std::fprintf(stderr, "bench_hub: only %d of 1,010 pushed pages showed\n", shown);
+    if (shown != 2010) std::fprintf(stderr, "bench_hub: only %d of 2,010 pushed pages showed\n", shown);
     std::printf("figure: hub|%.1f MB on the hub (the process %.1f MB, less %.1f MB the in-process sandbox took at its start)\n",
                 (onHub - (withSandbox - atStart)) / 1024.0, onHub / 1024.0, (withSandbox - atStart) / 1024.0);
-    std::printf("figure: growth|%ld kB and %lld objects after 1,000 pushes and pops on the hub (%ld kB after 10, %ld kB after 1,010)\n",
-                after1010 - after10, static_cast<long long>(objects1010 - objects10), after10, after1010);
+    std::printf("figure: growth|%ld kB and %lld objects after 1,000 pushes and pops on the hub, %ld kB after 1,000 more "
+                "(%ld kB after 10, %ld kB after 1,010, %ld kB after 2,010)\n",
+                after1010 - after10, static_cast<long long>(objects1010 - objects10), after2010 - after1010, after10,
+                after1010, after2010);
     return 0;
 }

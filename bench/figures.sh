@@ -22,17 +22,19 @@ window() { xvfb-run -a -s "-screen 0 800x1400x24" "$@"; }
 # The companion starts only with a well-formed signing key; these figures ask no service.
 key="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')&"
 
-# From the exec to the line the companion prints right after drawing its first frame; the
-# best of five starts (the first also fills the font and file caches).
-first_frame_ms=$(window bash -c '
-  best=""
+# From the exec to the line the companion prints right after drawing its first frame, over
+# five starts (the first also fills the font and file caches of a fresh machine): the median,
+# and the slowest.
+first_frame=$(window bash -c '
+  all=()
   for _ in 1 2 3 4 5; do
     start=$(date +%s%N)
     ms=$("$0" --set data.dir="$1" --set signing.key="$2" --set account.url=http://127.0.0.1:9 --report-first-frame 2>/dev/null |
       { read -r _; end=$(date +%s%N); echo $(( (end - start) / 1000000 )); cat >/dev/null; })
-    [[ -z "$best" || "$ms" -lt "$best" ]] && best=$ms
+    all+=("$ms")
   done
-  echo "$best"' "$bin/companion" "$data" "$key")
+  sorted=($(printf "%s\n" "${all[@]}" | sort -n))
+  echo "${sorted[2]} ms median, ${sorted[4]} ms the slowest of five starts"' "$bin/companion" "$data" "$key")
 
 idle_cpu=$(window bash -c '
   "$0" --set data.dir="$1" --set signing.key="$2" --set account.url=http://127.0.0.1:9 >/dev/null 2>&1 & pid=$!
@@ -58,7 +60,7 @@ row "a list reply, cost per element" "$(figure list)" "flat: within 1.5× from t
 row "busiest screen, headless frame that draws" "$(figure frame)" "p99 ≤ 2 ms"
 row "busiest screen, frame with nothing changed" "$(figure still)" "no drawing"
 row "a table of 10, 1,000 and 10,000 rows scrolled through" "$(figure table)" "flat: 10,000 rows within 1.5× of 10"
-row "process start to the first drawn frame, window under Xvfb" "${first_frame_ms} ms (best of five starts)" "≤ 150 ms"
+row "process start to the first drawn frame, window under Xvfb" "${first_frame}" "≤ 150 ms"
 row "resident memory on the home hub after login" "$(figure hub)" "≤ 80 MB"
 row "growth after 1,000 pushes and pops" "$(figure growth)" "0"
 row "idle window over 10 s" "${idle_cpu}% of one core" "≤ 0.5 % of a core"

@@ -108,6 +108,12 @@ public:
     /// Stores under `key` itself, a text that outlives the dictionary (a literal: the names
     /// the generated decoders write).
     void setLasting(std::string_view key, ObjectRef value);
+    /// `setLasting` for a key known not to be there yet (a decoder's fields name each key of
+    /// their dictionary once): no search.
+    void addLasting(std::string_view key, ObjectRef value) {
+        if (items.capacity() == 0) items.reserve(8);
+        items.emplace_back(key, std::move(value));
+    }
     Object* get(std::string_view key) const {
         for (const auto& e : items)
             if (e.first == key) return e.second.get();

@@ -98,7 +98,7 @@ void FieldReader::fail(std::string_view name, std::string_view why) {
 template <class Box, class Get>
 void FieldReader::scalar(Dictionary& into, std::string_view name, Get get) {
     if (failed()) return;
-    if (auto v = get(in_)) into.setLasting(name, Box::create(std::move(*v)));
+    if (auto v = get(in_)) into.addLasting(name, Box::create(std::move(*v)));
     else fail(name, "runs past the end of the frame");
 }
 

@@ -66,7 +66,7 @@ class FieldReader {
 public:
     /// Reads from `bytes[offset]` up to `bytes[length]`; an offset beyond the end fails at once.
     /// The field names given to the readers below are kept as they are: texts that outlive
-    /// the reply (the generated decoders pass literals).
+    /// the reply (the generated decoders pass literals), each named once in its dictionary.
     FieldReader(const std::uint8_t* bytes, std::size_t length, std::size_t offset, int moduleId, int actionId);
 
     void u8(Dictionary& into, std::string_view name);
@@ -92,7 +92,7 @@ public:
             if (failed()) return;
             array->add(std::move(e));
         }
-        into.setLasting(name, std::move(array));
+        into.addLasting(name, std::move(array));
     }
 
     /// A record: its fields read by `fields` into one dictionary, no count.
@@ -101,7 +101,7 @@ public:
         if (failed()) return;
         auto r = Dictionary::create();
         fields(*r);
-        if (!failed()) into.setLasting(name, std::move(r));
+        if (!failed()) into.addLasting(name, std::move(r));
     }
 
     Unpacked finish(std::shared_ptr<Dictionary> reply);

@@ -41,6 +41,8 @@ public:
     /// Restricts drawing to a world rectangle (intersected with the current one).
     void pushClip(const Rect& world);
     void popClip();
+    /// Sets the renderer's clip again (after drawing into another picture changed it).
+    void reapplyClip() { applyClip(); }
 
 private:
     void applyClip();

@@ -1,6 +1,9 @@
 #include "engine/graphics/Sprite.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Texture.h"
@@ -123,6 +126,58 @@ std::array<Rect, 9> NineSliceSprite::destinationRects() const {
 
 void NineSliceSprite::draw(Canvas& canvas, const Affine& toWorld, float opacity) {
     if (!texture_) return;
+    Color4 tint = tintOf(*this, opacity);
+    if (tint.a == 0 || contentSize().empty()) return;
+    if (!drawComposed(canvas, toWorld, tint)) drawSlices(canvas, toWorld, tint);
+}
+
+bool NineSliceSprite::drawComposed(Canvas& canvas, const Affine& toWorld, Color4 tint) {
+    SDL_Renderer* renderer = canvas.renderer();
+    if (!renderer || toWorld.b != 0 || toWorld.c != 0 || toWorld.a <= 0 || toWorld.d <= 0) return false;
+    // The quad on the output, in whole pixels, as the canvas rounds a picture's edges.
+    Size s = contentSize();
+    Vec2 p0 = canvas.toPixels(toWorld.apply(Vec2(0, s.height)));
+    Vec2 p1 = canvas.toPixels(toWorld.apply(Vec2(s.width, 0)));
+    const float x0 = std::round(std::min(p0.x, p1.x)), x1 = std::round(std::max(p0.x, p1.x));
+    const float y0 = std::round(std::min(p0.y, p1.y)), y1 = std::round(std::max(p0.y, p1.y));
+    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+    if (w <= 0 || h <= 0) return true;  // nothing to see
+    if (w > 4096 || h > 4096) return false;
+    Composition wanted{w, h, insets_, s, texture_.get()};
+    SDL_Texture* picture = composed_ ? composed_->platformTexture(renderer) : nullptr;
+    if (!picture || !(wanted == composedFor_)) {
+        composed_ = Texture::createDrawable(renderer, w, h, "nine-slice:" + file_);
+        picture = composed_ ? composed_->platformTexture(renderer) : nullptr;
+        SDL_Texture* pieces = texture_->platformTexture(renderer);
+        if (!picture || !pieces) {
+            composed_.reset();
+            return false;
+        }
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, picture);
+        {
+            // The pieces' own pixels, alpha and all, not blended onto the cleared picture.
+            Canvas into(renderer, Size(static_cast<float>(w), static_cast<float>(h)), s);
+            into.clear(Color4(0, 0, 0, 0));
+            SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+            SDL_GetTextureBlendMode(pieces, &mode);
+            SDL_SetTextureBlendMode(pieces, SDL_BLENDMODE_NONE);
+            drawSlices(into, Affine(), Color4(255, 255, 255, 255));
+            SDL_SetTextureBlendMode(pieces, mode);
+        }
+        SDL_SetRenderTarget(renderer, previous);
+        canvas.reapplyClip();
+        composedFor_ = wanted;
+    }
+    SDL_Rect from{0, 0, w, h};
+    SDL_FRect to{x0, y0, static_cast<float>(w), static_cast<float>(h)};
+    SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(picture, tint.a);
+    SDL_RenderCopyF(renderer, picture, &from, &to);
+    return true;
+}
+
+void NineSliceSprite::drawSlices(Canvas& canvas, const Affine& toWorld, Color4 tint) {
     Size o = originalSize();
     Rect in = effectiveInsets();
     float sx[3] = {0, in.minX(), in.maxX()};
@@ -130,7 +185,6 @@ void NineSliceSprite::draw(Canvas& canvas, const Affine& toWorld, float opacity)
     float sy[3] = {0, in.minY(), in.maxY()};
     float sh[3] = {in.minY(), in.size.height, o.height - in.maxY()};
     auto dst = destinationRects();
-    Color4 tint = tintOf(*this, opacity);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const Rect& d = dst[row * 3 + col];

@@ -79,9 +79,22 @@ public:
 
 private:
     Rect effectiveInsets() const;
+    void drawSlices(Canvas& canvas, const Affine& toWorld, Color4 tint);
+    /// Draws the nine pieces once into a picture of the size they take on the output and
+    /// that picture from then on (a stretched, blended piece costs a pass over its pixels
+    /// on the CPU each time); false when the node is turned or mirrored, or the renderer cannot.
+    bool drawComposed(Canvas& canvas, const Affine& toWorld, Color4 tint);
     Ref<Texture> texture_;
     Rect insets_;
     std::string file_;
+    Ref<Texture> composed_;  // the nine pieces, at composedFor_
+    struct Composition {
+        int width = 0, height = 0;
+        Rect insets;
+        Size size;
+        const Texture* picture = nullptr;
+        bool operator==(const Composition&) const = default;
+    } composedFor_;
 };
 
 }  // namespace engine

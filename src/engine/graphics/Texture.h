@@ -22,6 +22,9 @@ class Texture : public Object {
 public:
     /// Takes ownership of `surface` (any pixel format; converted to RGBA).
     static Texture* createFromSurface(SDL_Surface* surface, std::string name);
+    /// A picture drawn by `renderer` itself, `width` × `height` pixels, cleared: it exists
+    /// only on that renderer (null where the renderer cannot draw into pictures).
+    static Texture* createDrawable(SDL_Renderer* renderer, int width, int height, std::string name);
     ~Texture() override;
 
     /// Size in pixels.

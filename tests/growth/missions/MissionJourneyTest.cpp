@@ -149,6 +149,16 @@ TEST_F(Missions, ThreeRoundsCountDownWhileTheReportsComeThenTheSumAndContinue) {
 TEST_F(Missions, AllStaminaSendsZeroAndTakesItAll) {
     stamina(13);
     openPage();
+    // A touch above the picker closes it; rounds picked while all stamina is chosen change the
+    // rounds shown, not the choice.
+    player.tap("10");
+    player.expectText("请选择轮数");
+    player.tap("扫荡轮数");
+    player.wait(1);
+    EXPECT_FALSE(player.sees("请选择轮数"));
+    player.tap("10");
+    player.tap("3轮");
+    player.expectText("轮需消耗体力15点");
     player.tap("开始扫荡");
     player.expectText("剩余 2 轮");
     EXPECT_THAT(server.last("start_practice"), HasField("practice_time", 0));

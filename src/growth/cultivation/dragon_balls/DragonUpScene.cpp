@@ -324,7 +324,6 @@ void DragonUpBagScene::initView() {
         list_->setAnchorPoint({0, 0});
         list_->setPosition(0, HasBottomBaeScene::kBottomBarHeight);
         addChild(list_, 2);
-        list_->setBallTemplate(storedTemplate(kBallTemplate));
     }
 }
 
@@ -335,7 +334,15 @@ void DragonUpBagScene::addAllNotification() {
     });
 }
 
-void DragonUpBagScene::loadSceneData() { Module_Mobile::getInstance()->sendGet_player_dragonball_pack(); }
+void DragonUpBagScene::loadSceneData() {
+    Module_Mobile::getInstance()->sendGet_player_dragonball_pack();
+    // The balls' names: a bag opened before the template came draws its rows again with them.
+    whenTemplatesStored({kBallTemplate}, [this] {
+        if (!list_) return;
+        list_->setBallTemplate(storedTemplate(kBallTemplate));
+        list_->tableReload();
+    });
+}
 
 void DragonUpBagScene::get_dragon_bag_list(Dictionary* reply) {
     if (!reply) return;

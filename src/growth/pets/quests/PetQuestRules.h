@@ -116,10 +116,11 @@ public:
     bool move(int from, int target);
     /// The pet id of each slot, 0 for an empty one.
     std::vector<std::uint32_t> lineUp() const;
+    /// Takes every entry of the pet out of the strip.
+    void removeFromStrip(std::uint32_t petId);
 
 private:
     void addToStrip(const Pet& pet);
-    void removeFromStrip(std::uint32_t petId);
     bool inSlot(std::uint32_t petId) const;
 
     std::vector<std::optional<Pet>> slots_;

@@ -382,8 +382,8 @@ void PetTaskLayer::addPetVerFunction(int petId, int quality) {
     if (strip_) strip_->reloadData();
 }
 
-void PetTaskLayer::delPetVerFunction(int) {
-    // The strip holds no pet that stands in a slot; the assignment sees to it.
+void PetTaskLayer::delPetVerFunction(int petId) {
+    assignment_.removeFromStrip(static_cast<std::uint32_t>(petId));
     if (strip_) strip_->reloadData();
 }
 

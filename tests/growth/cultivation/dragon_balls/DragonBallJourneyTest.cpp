@@ -44,7 +44,7 @@ protected:
 TEST_F(DragonBalls, OfferingsListTheBallsNewestFirst) {
     host().setReply("dragonball_sacrifice", offered(ball(2, 1, 0, 120, 0) + "," + ball(9, 1, 0, 0, 500)));
     openOffering();
-    EXPECT_EQ(hall::picturesOf("btn_none_2.png").size(), 0u);
+    EXPECT_EQ(pictures("btn_none_2.png"), 0u);
     player.tap("普通上供");
     player.expectText("青木龙珠");
     player.expectText("经验0/120");
@@ -68,7 +68,7 @@ TEST_F(DragonBalls, OfferingsListTheBallsNewestFirst) {
 TEST_F(DragonBalls, ABatchAdvancedOfferingConfirmedAndCancelled) {
     host().setReply("dragonball_sacrifice", offered(ball(6, 1, 0, 200, 0)));
     openOffering();
-    tapPicture("radio_normal.png");
+    player.tap("radio_normal.png");
     player.tap("高级上供");
     player.expectText("您确认花费80元宝、16万");
     player.tap("取消");
@@ -108,7 +108,7 @@ TEST_F(DragonBalls, ASpentKindGreysForTheScreensLife) {
                     R"({ "remain_normal_count": 8, "remain_high_count": 0, "coin_cost": 20000, "ingot_cost": 10 })");
     host().setReply("dragonball_sacrifice", offered(ball(2, 1, 0, 120, 0)));
     openOffering();
-    EXPECT_EQ(hall::picturesOf("btn_none_2.png").size(), 1u);
+    EXPECT_EQ(pictures("btn_none_2.png"), 1u);
     player.tap("高级上供");
     player.wait(1);
     EXPECT_FALSE(player.sees("继续")) << "the spent kind cannot be asked for";
@@ -117,7 +117,7 @@ TEST_F(DragonBalls, ASpentKindGreysForTheScreensLife) {
     player.tap("普通上供");
     player.expectText("青木龙珠");
     player.wait(1);
-    EXPECT_EQ(hall::picturesOf("btn_none_2.png").size(), 1u) << "stays grey while the screen lives";
+    EXPECT_EQ(pictures("btn_none_2.png"), 1u) << "stays grey while the screen lives";
 }
 
 TEST_F(DragonBalls, TheBagShowsTheBallsAndItsFill) {
@@ -127,7 +127,7 @@ TEST_F(DragonBalls, TheBagShowsTheBallsAndItsFill) {
                                                { "dragonball_id": 77, "level": 1, "cur_experience": 0 } ],
                          "cur_pack_num": 3, "max_pack_num": 24 })");
     openOffering();
-    tapPicture("text_lzbg.png");
+    player.tap("text_lzbg.png");
     player.expectText("龙珠背包");
     player.expectText("紫电龙珠");
     player.expectText("经验3600");

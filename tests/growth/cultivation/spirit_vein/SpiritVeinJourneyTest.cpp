@@ -100,7 +100,7 @@ TEST_F(SpiritVein, ASpentGourdIsGreyAndCannotBePressed) {
                     R"({ "nimbus_num": 12800, "p_gather_num": 0, "y_gather_num": 2, "buff_time": 2, "need_ingot": 20 })");
     openVein();
     player.expectText("X2");
-    EXPECT_EQ(hall::picturesOf("btn_none_2.png").size(), 1u);
+    EXPECT_EQ(pictures("btn_none_2.png"), 1u);
     player.tap("木葫芦");
     player.wait(1);
     EXPECT_EQ(server.count("gather_nimbus"), 0u);
@@ -116,10 +116,10 @@ TEST_F(SpiritVein, OddRepliesDrawWhatTheySay) {
     openVein();
     host().push("nimbus_info", "{}");  // cut short: nothing left
     player.expectText("我的灵气 0");
-    EXPECT_EQ(hall::picturesOf("btn_none_2.png").size(), 2u);
+    EXPECT_EQ(pictures("btn_none_2.png"), 2u);
     host().push("nimbus_info", R"({ "nimbus_num": 500, "p_gather_num": 1, "y_gather_num": 1, "buff_time": 1 })");
     player.expectText("我的灵气 500");
-    EXPECT_EQ(hall::picturesOf("btn_none_2.png").size(), 0u) << "a later reply with gathers left brings them back";
+    EXPECT_EQ(pictures("btn_none_2.png"), 0u) << "a later reply with gathers left brings them back";
     host().push("gather_nimbus", R"({ "result": 6 })");  // a success cut short after its result
     player.expectText("发现灵脉芦");
 }

@@ -13,8 +13,6 @@ std::string pet(int id, int quality, int exp, int merged, int count) {
            R"(, "count": )" + std::to_string(count) + " } }";
 }
 
-using hall::picturesOf;
-
 class PetHouse : public hall::HallJourney {
 protected:
     PetHouse() { playerIs(3, 1280); }
@@ -31,22 +29,22 @@ TEST_F(PetHouse, ASummonShowsThePetAndConfirmGoesBack) {
     host().setReply("get_player_pet_call_info", R"({ "normal_call_count": 3, "ingot_call_count": 1 })");
     host().setReply("courtyard_pet_call", R"({ "result": 6, "courtyard_pet_id": 23 })");
     openHouse();
-    EXPECT_EQ(picturesOf("avata_age.png").size(), 1u);
+    EXPECT_EQ(pictures("avata_age.png"), 1u);
     host().setReply("get_player_pet_call_info", R"({ "normal_call_count": 2, "ingot_call_count": 1 })");
     player.tap("灵符召唤");
     player.expectText("斑斓虎");
     player.expectText("加成: 生命:+ 220普攻:+ 40暴击:+ 15");
     player.expectText("技能");
     EXPECT_THAT(server.last("courtyard_pet_call"), HasField("type", 226));
-    EXPECT_EQ(picturesOf("avata_23.png").size(), 1u);
-    EXPECT_EQ(picturesOf("pet_skill_3.png").size(), 1u);
+    EXPECT_EQ(pictures("avata_23.png"), 1u);
+    EXPECT_EQ(pictures("pet_skill_3.png"), 1u);
     EXPECT_FALSE(player.sees("灵符召唤")) << "the summon buttons wait for 确定";
     player.wait(1);
     EXPECT_EQ(server.count("get_player_pet_call_info"), 2u) << "the counts are asked again";
     player.tap("确定");
     player.expectText("灵符召唤");
     EXPECT_FALSE(player.sees("斑斓虎"));
-    EXPECT_EQ(picturesOf("avata_age.png").size(), 1u);
+    EXPECT_EQ(pictures("avata_age.png"), 1u);
 }
 
 TEST_F(PetHouse, ADoubleTapSummonsOnce) {
@@ -92,7 +90,7 @@ TEST_F(PetHouse, APetTheTemplateLacksShowsItsId) {
     player.expectText("42");
     player.expectText("确定");
     EXPECT_FALSE(player.sees("技能")) << "no skill";
-    EXPECT_EQ(picturesOf("avata_age.png").size(), 1u) << "no portrait of its own";
+    EXPECT_EQ(pictures("avata_age.png"), 1u) << "no portrait of its own";
 }
 
 TEST_F(PetHouse, TheHandbookShowsLevelsStarsAndCounts) {
@@ -100,16 +98,16 @@ TEST_F(PetHouse, TheHandbookShowsLevelsStarsAndCounts) {
                                                   pet(23, 3, 260, 1, 1) + "," + pet(26, 6, 9000, 5, 1) + "," +
                                                   pet(25, 4, 7000, 0, 3) + " ] }");
     openHouse();
-    tapPicture("chongwuanniu.png");
+    player.tap("chongwuanniu.png");
     player.expectText("宠物图鉴");
     player.expectText("小白狐 Lv.4");
     player.expectText("斑斓虎 Lv.2");
     player.expectText("竹影熊 Lv.1");  // quality 6 has no level column
     player.expectText("玄甲龟 Lv.5");  // the top row of the level template is reached
     player.expectText("X 3");
-    EXPECT_EQ(picturesOf("xingliang.png").size(), 3u + 1u + 5u);
-    EXPECT_EQ(picturesOf("xingan.png").size(), 2u + 4u + 0u + 5u);
-    EXPECT_EQ(picturesOf("宠物框_2.png").size(), 1u) << "quality 6 takes frame 2";
+    EXPECT_EQ(pictures("xingliang.png"), 3u + 1u + 5u);
+    EXPECT_EQ(pictures("xingan.png"), 2u + 4u + 0u + 5u);
+    EXPECT_EQ(pictures("宠物框_2.png"), 1u) << "quality 6 takes frame 2";
     EXPECT_EQ(server.count("get_courtyard_pet_list"), 1u);
 }
 
@@ -119,7 +117,7 @@ TEST_F(PetHouse, AReusedHandbookRowWithoutAPictureShowsNoOldPet) {
     for (int i = 0; i < 10; ++i) pets += "," + pet(42, 1, 0, 1, 1);
     host().setReply("get_courtyard_pet_list", R"({ "pet_list": [ )" + pets + " ] }");
     openHouse();
-    tapPicture("chongwuanniu.png");
+    player.tap("chongwuanniu.png");
     player.expectText("小白狐 Lv.1");
     for (int i = 0; i < 4; ++i) {
         player.swipe(journey::Swipe::Up);
