@@ -10,8 +10,8 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 # The benchmarks' own tables go by as they run; their "figure:" lines make the table below.
-"$bin/bench_link" --benchmark_counters_tabular=true 2>/dev/null | tee "$data/link.txt"
-"$bin/bench_companion" --benchmark_counters_tabular=true 2>/dev/null | tee "$data/frames.txt"
+"$bin/bench_link" --benchmark_counters_tabular=true --benchmark_color=false 2>/dev/null | tee "$data/link.txt"
+"$bin/bench_companion" --benchmark_counters_tabular=true --benchmark_color=false 2>/dev/null | tee "$data/frames.txt"
 "$bin/bench_hub" 2>&1 | tee "$data/hub.txt"
 for other in "$bin"/bench_*; do
   case "$(basename "$other")" in bench_link | bench_companion | bench_hub) continue ;; esac
@@ -23,18 +23,22 @@ window() { xvfb-run -a -s "-screen 0 800x1400x24" "$@"; }
 key="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')&"
 
 # From the exec to the line the companion prints right after drawing its first frame, over
-# five starts (the first also fills the font and file caches of a fresh machine): the median,
-# and the slowest.
+# five starts (the first also fills the font and file caches of a fresh machine): the median
+# and the slowest; and the median CPU time of a whole start (to the first frame and out again),
+# which other work on the machine does not stretch.
 first_frame=$(window bash -c '
-  all=()
+  walls=() cpus=()
   for _ in 1 2 3 4 5; do
     start=$(date +%s%N)
     ms=$("$0" --set data.dir="$1" --set signing.key="$2" --set account.url=http://127.0.0.1:9 --report-first-frame 2>/dev/null |
       { read -r _; end=$(date +%s%N); echo $(( (end - start) / 1000000 )); cat >/dev/null; })
-    all+=("$ms")
+    walls+=("$ms")
+    cpu=$( { TIMEFORMAT="%3U %3S"; time "$0" --set data.dir="$1" --set signing.key="$2" --set account.url=http://127.0.0.1:9 \
+             --report-first-frame >/dev/null 2>/dev/null; } 2>&1 | awk "{ printf \"%d\", (\$1 + \$2) * 1000 }")
+    cpus+=("$cpu")
   done
-  sorted=($(printf "%s\n" "${all[@]}" | sort -n))
-  echo "${sorted[2]} ms median, ${sorted[4]} ms the slowest of five starts"' "$bin/companion" "$data" "$key")
+  w=($(printf "%s\n" "${walls[@]}" | sort -n)); c=($(printf "%s\n" "${cpus[@]}" | sort -n))
+  echo "${w[2]} ms median, ${w[4]} ms the slowest of five starts; CPU of a whole start ${c[2]} ms"' "$bin/companion" "$data" "$key")
 
 idle_cpu=$(window bash -c '
   "$0" --set data.dir="$1" --set signing.key="$2" --set account.url=http://127.0.0.1:9 >/dev/null 2>&1 & pid=$!

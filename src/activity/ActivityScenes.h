@@ -31,6 +31,9 @@ class BasicScene;
     SCREEN(FiveElementScene)             /* the five-element slot draw */                                    \
     SCREEN(ChaoSpaceScene)               /* the chaos-void beast hunt */                                     \
     SCREEN(FishScene)                    /* fishing (takes its replies through processData) */               \
+    SCREEN(GangBurnIncenseScene)         /* incense to the alliance god, opened by the alliance hub */       \
+    SCREEN(SealTheMagicScene)            /* seal the demon, opened by the alliance hub */                    \
+    SCREEN(GangSmilesOfFortuneScene)     /* the alliance dice, opened by the alliance hub */                 \
     /* a new screen: one line above this one */
 
 enum class ActivityScene {

@@ -26,6 +26,8 @@ class BasicScene;
     SCREEN(SkillBookScene)             /* skill books */                                           \
     SCREEN(Pet_HouseScene)             /* the courtyard pet house (replies through processData) */ \
     SCREEN(Pet_TaskScene)              /* the courtyard pet quests (replies through processData) */ \
+    SCREEN(XianJieStore)               /* the cross-server store (the cross-server hub opens it) */ \
+    SCREEN(Xianjie_Training_Room)      /* the cross-server training rooms (the same hub) */        \
     /* a new screen: one line above this one */
 
 enum class GrowthScene {

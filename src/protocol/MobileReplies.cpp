@@ -21,7 +21,7 @@ using PostRow = ProcessorTable::PostRow;
 const PostRow kPosts[] = {
     // Posted under the action's name.
     {"get_server_war_sign_up_state"}, {"get_server_faction_war_sign_up_state"}, {"up_pet_animal"},
-    {"player_get_peach_info"}, {"reroll"}, {"faction_roll_cake_remain_times"}, {"open_find_immortal"},
+    {"player_get_peach_info"}, {"faction_roll_cake_remain_times"}, {"open_find_immortal"},
     {"start_find_immortal"}, {"goad"}, {"faction_roll_cake_info"}, {"info_assistant"}, {"get_farmlandinfo_list"},
     {"get_player_roleinfo_list"}, {"get_herbs_seed"}, {"get_player_rob_times"}, {"buy_coin_tree_count_info"},
     {"seal_satan_join_notify"}, {"seal_satan_award_notify"}, {"seal_satan_member_list"},
@@ -145,8 +145,8 @@ const ResultTable kResultTables[] = {
       {31, {show("socket_model_baoming_ERROR")}}}},
     {"roll",  // 36
      {{6, {post("roll")}},
-      {10, {show("message_content_INSUFFICIENT_INGOT")}},
-      {75, {show("ZCSF_FAILED")}}}},
+      {10, {show("message_content_INSUFFICIENT_INGOT"), postNothing("roll_refused")}},
+      {75, {show("ZCSF_FAILED"), postNothing("roll_refused")}}}},
     {"buy_monkeys",  // 59
      {{6, {bookSpend, show("socket_model_ZHDS_SUCCESS"), post("buy_monkeysSuccess")}},
       {75, {show("socket_model_ZHDS_FAILURE")}}}},
@@ -337,8 +337,9 @@ void Module_Mobile::addProcessors() {
         table.add(action, [answered](Dictionary&) { return answered ? 1 : -1; });
     }
     table.addResultTables(kResultTables);
-    // Paid searches: posted whatever the result, the spend booked on success.
-    for (const char* action : {"do_space_find", "buy_space_find_count"}) {
+    // Paid searches and the fortune dice's reroll: posted whatever the result, the spend
+    // booked on success.
+    for (const char* action : {"do_space_find", "buy_space_find_count", "reroll"}) {
         table.add(action, [action](Dictionary& reply) {
             if (codeOf(reply) == 6) UserinfoModel::getInstanceModel()->clearWillSpend();
             engine::post(action, &reply);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
+
 #include "engine/core/Notifications.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Value.h"
@@ -57,6 +61,73 @@ TEST(Dictionary, ListElementsComeInElementOrderUpToTheFirstGap) {
     ASSERT_EQ(elements.size(), 3u);
     EXPECT_EQ(elements[2]->number("id"), 2);
     EXPECT_TRUE(reply->list("missing").empty());
+}
+
+// However a dictionary was filled (a list in element order, keys in order or not, few or many,
+// by the decoder's fast paths, with removals), every key is found, iteration is in key order,
+// and a list reads up to its first gap.
+TEST(Dictionary, EveryLayoutFindsEachKeyAndIteratesInKeyOrder) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> keys;
+        bool decoder;                  // filled as the template decoder fills
+        std::vector<std::string> removed;
+    };
+    auto indices = [](int n) {
+        std::vector<std::string> k;
+        for (int i = 0; i < n; ++i) k.push_back(std::to_string(i));
+        return k;
+    };
+    auto names = [](int n, bool shuffled) {
+        std::vector<std::string> k;
+        for (int i = 0; i < n; ++i) k.push_back("field_" + std::string(1, static_cast<char>('a' + i % 26)) + std::to_string(i));
+        if (shuffled) std::shuffle(k.begin(), k.end(), std::mt19937(7));
+        return k;
+    };
+    std::vector<std::string> mixed = indices(12);
+    mixed.push_back("count");
+    const Case cases[] = {
+        {"a list of 3", indices(3), false, {}},
+        {"a list of 40", indices(40), true, {}},
+        {"a list of 40, an element removed", indices(40), false, {"17"}},
+        {"a list, then a named key", mixed, false, {}},
+        {"a few names in order", names(5, false), false, {}},
+        {"a few names out of order", names(6, true), true, {}},
+        {"many names out of order", names(60, true), false, {"field_c2", "field_z25"}},
+        {"many names, as decoded", names(60, true), true, {"field_a0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ref<Dictionary> d = Dictionary::create();
+        std::map<std::string, std::int64_t> expected;
+        for (std::size_t i = 0; i < c.keys.size(); ++i) {
+            const std::string& k = c.keys[i];
+            auto* b = new CocoData<int>();
+            b->value = static_cast<int>(i);
+            if (c.decoder && k == std::to_string(d->size())) d->adoptNext(b);
+            else if (c.decoder) d->adoptNew(k, b);
+            else d->adopt(k, b);
+            expected[k] = static_cast<std::int64_t>(i);
+        }
+        // A key set again keeps one entry with the new value.
+        d->set(c.keys.front(), boxInt(-5));
+        expected[c.keys.front()] = -5;
+        for (const auto& k : c.removed) {
+            d->remove(k);
+            expected.erase(k);
+        }
+        ASSERT_EQ(d->size(), expected.size());
+        for (const auto& [k, v] : expected) EXPECT_EQ(d->maybeNumber(k), v) << k;
+        EXPECT_FALSE(d->has("absent"));
+        EXPECT_FALSE(d->has("99999"));
+        std::vector<std::string> order;
+        for (const auto& [k, v] : d->items()) order.push_back(k);
+        std::vector<std::string> sorted;
+        for (const auto& [k, v] : expected) sorted.push_back(k);
+        EXPECT_EQ(order, sorted);
+        // Lookups after the iteration still find every key.
+        for (const auto& [k, v] : expected) EXPECT_EQ(d->number(k), v) << k;
+    }
 }
 
 TEST(Notifications, OneRegistrationPerTargetAndNameEndingWithTheTarget) {

@@ -1,11 +1,19 @@
 // The engine as screens lean on it: touch order, the input method's Enter, the slide's length,
-// an idle frame loop, fonts for the names screens use, and the HTTP client's success flag.
+// an idle frame loop, a still frame that draws nothing, a nine-slice picture drawn whole as in
+// pieces, fonts for the names screens use, and the HTTP client's success flag.
 
 #include <gtest/gtest.h>
 
 #include <httplib.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <functional>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "engine/controls/TextField.h"
@@ -16,6 +24,7 @@
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Node.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Transition.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/runtime/Runtime.h"
@@ -134,6 +143,95 @@ TEST_F(Engine, ASlideLastsThreeTenthsAndThenTheLoopIsIdle) {
     runtime.frame(0);
     EXPECT_FLOAT_EQ(dot->position().x, 100);
     EXPECT_FALSE(runtime.isBusy());
+}
+
+TEST_F(Engine, AStillFrameDrawsNothingAndEachChangeDrawsOnce) {
+    auto* scene = engine::Scene::create();
+    auto* dot = engine::ColorLayer::create(engine::Color4(200, 30, 30, 255), 40, 40);
+    auto* text = engine::Label::create("云溪", "Arial", 30);
+    scene->addChild(dot);
+    scene->addChild(text);
+    engine::Director::shared().replaceScene(scene);
+    runtime.frames(2);
+    const auto drawn = runtime.drawnFrameCount();
+    runtime.frames(5);
+    EXPECT_EQ(runtime.drawnFrameCount(), drawn) << "nothing changed";
+
+    struct Change { const char* what; std::function<void()> apply; bool draws; };
+    const Change changes[] = {
+        {"a move", [&] { dot->setPosition(engine::Vec2(100, 100)); }, true},
+        {"the same place again", [&] { dot->setPosition(engine::Vec2(100, 100)); }, false},
+        {"a new text", [&] { text->setString("云溪门"); }, true},
+        {"the same text", [&] { text->setString("云溪门"); }, false},
+        {"a colour", [&] { dot->setColor(engine::Color3(0, 0, 255)); }, true},
+        {"hidden", [&] { text->setVisible(false); }, true},
+        {"a child gone", [&] { dot->removeFromParent(); }, true},
+        {"a tag", [&] { text->setTag(3); }, false},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const auto before = runtime.drawnFrameCount();
+        c.apply();
+        runtime.frames(3);
+        EXPECT_EQ(runtime.drawnFrameCount() - before, c.draws ? 1u : 0u);
+    }
+}
+
+// A picture with four coloured corners, edges and a half-transparent middle, stretched by nine
+// slices: drawn once into one picture and then from it, it shows what its nine pieces show.
+TEST_F(Engine, ANineSlicePictureLooksTheSameWholeAsInPieces) {
+    const auto file = std::filesystem::temp_directory_path() / ("nine-" + std::to_string(::getpid()) + ".bmp");
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x) {
+                const int col = x < 10 ? 0 : x < 20 ? 1 : 2, row = y < 10 ? 0 : y < 20 ? 1 : 2;
+                const Uint8 a = col == 1 && row == 1 ? 128 : 255;
+                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                    SDL_MapRGBA(s->format, static_cast<Uint8>(60 + col * 90), static_cast<Uint8>(60 + row * 90), 40, a);
+            }
+        ASSERT_EQ(SDL_SaveBMP(s, file.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    auto picture = [&](bool whole) {
+        auto* scene = engine::Scene::create();
+        scene->addChild(engine::ColorLayer::create(engine::Color4(250, 250, 250, 255)));
+        auto* nine = engine::NineSliceSprite::create(file.string(), engine::Rect(10, 10, 10, 10), engine::Size(300, 160));
+        nine->setPosition(engine::Vec2(360, 640));
+        // A turn by a whole circle is drawn in pieces: only an unturned one is drawn whole.
+        if (!whole) nine->setRotation(360);
+        scene->addChild(nine);
+        engine::Director::shared().replaceScene(scene);
+        runtime.frames(2);
+        const auto png = std::filesystem::temp_directory_path() / ("nine-" + std::to_string(::getpid()) + (whole ? "-whole.png" : "-pieces.png"));
+        EXPECT_TRUE(runtime.savePNG(png.string()));
+        SDL_Surface* s = IMG_Load(png.c_str());
+        SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (s) SDL_FreeSurface(s);
+        std::filesystem::remove(png);
+        return argb;
+    };
+    SDL_Surface* whole = picture(true);
+    SDL_Surface* pieces = picture(false);
+    ASSERT_TRUE(whole && pieces);
+    int worst = 0, differing = 0;
+    for (int y = 560; y < 720; ++y)
+        for (int x = 210; x < 510; ++x) {
+            const Uint32 a = static_cast<Uint32*>(whole->pixels)[y * (whole->pitch / 4) + x];
+            const Uint32 b = static_cast<Uint32*>(pieces->pixels)[y * (pieces->pitch / 4) + x];
+            int d = 0;
+            for (int shift : {0, 8, 16}) d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+            worst = std::max(worst, d);
+            differing += d > 8;
+        }
+    // Rounding at the slices' edges may differ by a line of pixels, not the picture.
+    EXPECT_LT(differing, 2 * (300 + 160)) << "worst channel difference " << worst;
+    const Uint32 middle = static_cast<Uint32*>(whole->pixels)[640 * (whole->pitch / 4) + 360];
+    EXPECT_NEAR(static_cast<int>((middle >> 16) & 0xFF), (150 + 250) / 2, 12) << "the half-transparent middle is blended once";
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(pieces);
+    std::filesystem::remove(file);
 }
 
 TEST_F(Engine, TheFontNamesScreensUseFindAFaceWithChineseGlyphs) {

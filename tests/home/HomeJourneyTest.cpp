@@ -134,9 +134,9 @@ TEST_F(Home, TheFunctionHallShowsTheOpenFunctionsAndOpensThem) {
     waitFor([&] { return hall->iconByTag(14) == nullptr; });
     player.wait(1.6);  // the award's message
 
-    // The cornucopia has no gate; its screen is not open yet.
+    // The cornucopia has no gate.
     player.tap("icon_JBP.png");
-    player.expectText("功能未开放");
+    player.expectText("聚宝盆");
     player.wait(0.5);
     player.back();
     player.expectText("功能大厅");
@@ -172,11 +172,11 @@ TEST_F(Home, DraggingTheHallByAnIconScrollsItAndOpensNothing) {
     for (auto direction : {engine::Probe::Direction::Up, engine::Probe::Direction::Down}) {
         app.probe().swipe(direction, icon->getbutn()->worldBoundingBox().center());
         player.wait(1);
-        EXPECT_FALSE(player.sees("功能未开放")) << "a drag that began on the cornucopia";
+        EXPECT_FALSE(player.sees("聚宝盆")) << "a drag that began on the cornucopia";
     }
     // A tap after the drags still opens it.
     player.tap("icon_JBP.png");
-    player.expectText("功能未开放");
+    player.expectText("聚宝盆");
 }
 
 TEST_F(Home, TheMailboxListsTheNoticesAndReadingOneDeletesIt) {

@@ -22,7 +22,8 @@ TEST(Script, EachStepAndItsArguments) {
                                     "wait 2s\n"
                                     "wait 500ms\n"
                                     "wait 1.5\n"
-                                    "shot bag\n",
+                                    "shot bag\n"
+                                    "open SealTheMagicScene\n",
                                     &error);
     ASSERT_EQ(error, "");
     struct Want { Step::Kind kind; const char* a; const char* b; double seconds; int line; };
@@ -37,6 +38,7 @@ TEST(Script, EachStepAndItsArguments) {
         {Step::Kind::Wait, "", "", 0.5, 10},
         {Step::Kind::Wait, "", "", 1.5, 11},
         {Step::Kind::Shot, "bag", "", 0, 12},
+        {Step::Kind::Open, "SealTheMagicScene", "", 0, 13},
     };
     ASSERT_EQ(steps.size(), std::size(want));
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -53,7 +55,7 @@ TEST(Script, ALineThatIsNoStepIsRefusedByNumber) {
     const char* bad[] = {"click 背包", "tap", "swipe sideways", "wait soon", "wait -1s", "back now",
                          "type", "type \"unclosed text", "shot ../escape", "expect", "reach", "reach moon",
                          "player", "player level", "player level=high", "player rank=3", "player function.x=open",
-                         "player function.12=half"};
+                         "player function.12=half", "open"};
     for (const char* line : bad) {
         std::string error;
         auto steps = hosts::parseScript(std::string("tap 背包\n") + line + "\n", &error);

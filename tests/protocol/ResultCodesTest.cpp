@@ -50,9 +50,9 @@ TEST_F(ResultCodes, ModuleMobile) {
     const ResultCase cases[] = {
         // The same code means different things in different actions.
         {"roll", {{"result", 6}}, {"post roll"}},
-        {"roll", {{"result", 75}}, {"show 失败"}},
+        {"roll", {{"result", 75}}, {"show 失败", "post roll_refused -"}},
         {"roll", {{"result", 7}}, {}},
-        {"roll", {{"result", 10}}, {"show 元宝不足"}},
+        {"roll", {{"result", 10}}, {"show 元宝不足", "post roll_refused -"}},
         {"roll_cake", {{"result", 110}}, {"show 正在奖励吉星高照"}},
         {"hunt_demon", {{"result", 109}}, {"show 龙鱼令数量满"}},
         {"hunt_demon", {{"result", 196}}, {"show 龙鱼令数量满"}},

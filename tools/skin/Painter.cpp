@@ -479,6 +479,15 @@ struct Painting {
             cairo_pattern_destroy(p);
             return;
         }
+        if (const double parts = recipe.number("parts", 0); parts > 0) {
+            // One frame of a filling ring: `part` of `parts` of the way round from the top.
+            const double share = std::clamp(recipe.number("part", 0) / parts, 0.0, 1.0);
+            cairo_arc(cr, cx, cy, r - 14, -M_PI / 2, -M_PI / 2 + share * 2 * M_PI);
+            set(cr, kGold);
+            cairo_set_line_width(cr, 24);
+            cairo_stroke(cr);
+            return;
+        }
         if (recipe.flag("filled")) {
             cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
             fillVertical(cr, rgb(70, 60, 70), rgb(30, 26, 34), cy - r, cy + r);

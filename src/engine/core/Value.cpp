@@ -170,7 +170,21 @@ void Dictionary::adopt(std::string key, Object* fresh) {
 }
 
 void Dictionary::adoptNew(std::string key, Object* fresh) {
-    if (fresh) append(std::move(key), Ref<Object>::adopt(fresh));
+    if (!fresh) return;
+    const std::size_t n = items_.size();
+    if (order_ == Order::Indexed) {
+        if (auto i = indexOf(key); i && *i == n) {
+            items_.emplace_back(std::move(key), Ref<Object>::adopt(fresh));
+            return;
+        }
+    } else if (order_ == Order::Sorted && n >= kScanLoose) {
+        append(std::move(key), Ref<Object>::adopt(fresh));  // a large block stays in order
+        return;
+    }
+    // A record's fields come in wire order: none is kept while it is filled (a lookup scans
+    // the few keys, or puts a larger block in order once).
+    order_ = n == 0 ? Order::Sorted : Order::Loose;
+    items_.emplace_back(std::move(key), Ref<Object>::adopt(fresh));
 }
 
 void Dictionary::adoptNext(Object* fresh) {

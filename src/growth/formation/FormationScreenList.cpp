@@ -13,3 +13,5 @@ const bool kFormationEntry [[maybe_unused]] =
 }  // namespace
 
 COMPANION_SCREEN_JOURNEY("formation", "reach hub\ntap 布阵\nexpect 替补\nexpect 太乙散人\nwait 2s\n");
+COMPANION_SCREEN_JOURNEY("formation_substitutes",
+                         "reach hub\ntap 布阵\nexpect 太乙散人\ntap btn_drop_list.png\nexpect 赤炎真人\nwait 1s\n");

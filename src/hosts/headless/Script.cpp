@@ -3,8 +3,13 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "activity/ActivityScenes.h"
+#include "engine/graphics/Director.h"
+#include "growth/GrowthScenes.h"
 #include "hosts/headless/HeadlessApp.h"
 #include "hosts/headless/Sandbox.h"
+#include "scene/stack/BasicScene.h"
+#include "scene/stack/SceneControl.h"
 
 namespace hosts {
 
@@ -97,6 +102,10 @@ std::vector<Step> parseScript(const std::string& text, std::string* error) {
             if (rest.empty()) return fail("player needs NAME=VALUE words");
             if (!parsePlayerState(rest, &why)) return fail(why);
             step.a = rest;
+        } else if (word == "open") {
+            step.kind = Step::Kind::Open;
+            if (rest.empty()) return fail("open needs a screen's name");
+            step.a = rest;
         } else if (word == "reach") {
             if (rest != "hub") return fail("reach goes to: hub");
             // The road's own steps, each reported under this line.
@@ -108,13 +117,37 @@ std::vector<Step> parseScript(const std::string& text, std::string* error) {
             }
             continue;
         } else {
-            return fail("no such step (tap, type, swipe, back, expect, wait, shot, player, reach)");
+            return fail("no such step (tap, type, swipe, back, expect, wait, shot, player, reach, open)");
         }
         steps.push_back(std::move(step));
     }
     if (error) error->clear();
     return steps;
 }
+
+namespace {
+
+/// A new scene of the growth or activity entry named `name`, or null.
+BasicScene* createByName(const std::string& name) {
+    for (GrowthScene screen : kGrowthScenes)
+        if (growthSceneName(screen) == name) return createGrowthScene(screen);
+    for (ActivityScene screen : kActivityScenes)
+        if (activitySceneName(screen) == name) return createActivityScene(screen);
+    return nullptr;
+}
+
+/// Pushes the screen onto the one on show, as a hub's button does.
+bool openFactoryScreen(HeadlessApp& app, const std::string& name) {
+    BasicScene* next = createByName(name);
+    if (!next) return false;
+    BasicScene* current = SceneControl::getInstance()->getCurrentScene();
+    if (current) current->pushSenc(next, true);
+    else engine::Director::shared().replaceScene(next);
+    app.advance(0.5);
+    return true;
+}
+
+}  // namespace
 
 StepOutcome runStep(HeadlessApp& app, const Step& step, const std::string& shots, Sandbox* sandbox) {
     auto& probe = app.probe();
@@ -147,6 +180,10 @@ StepOutcome runStep(HeadlessApp& app, const Step& step, const std::string& shots
                 break;
             }
             sandbox->setPlayer(*parsePlayerState(step.a, nullptr));
+            break;
+        case Step::Kind::Open:
+            out.ok = openFactoryScreen(app, step.a);
+            if (!out.ok) out.why = "no screen's entry is named " + step.a;
             break;
         case Step::Kind::Shot: {
             std::string file = shots + "/" + step.a + ".png";

@@ -14,6 +14,8 @@
 //   wait 2s             lets time pass (also 500ms, or a bare number of seconds)
 //   shot NAME           writes NAME.png into the pictures folder
 //   reach hub           from a fresh install to the home hub (`kRoadToTheHub`)
+//   open NAME           opens a screen by its factory entry's name (SealTheMagicScene), as
+//                       its hub would: for a screen whose hub is not built yet
 //   player level=60 vip=5 coins=1000 ingots=300 lock=200 function.12=open
 //                       the sandbox game server's player from now on (before `reach hub`:
 //                       the login reads it); any of the words, in any order
@@ -37,7 +39,7 @@ extern const char* const kRoadToTheAccountPage;
 extern const char* const kRoadFromTheAccountPage;
 
 struct Step {
-    enum class Kind { Tap, Type, Swipe, Back, Expect, Wait, Shot, Player };
+    enum class Kind { Tap, Type, Swipe, Back, Expect, Wait, Shot, Player, Open };
     Kind kind;
     std::string a, b;   // tap/expect/shot: a; type: field a, text b; swipe: direction a; player: a
     double seconds = 0; // wait

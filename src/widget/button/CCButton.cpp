@@ -150,12 +150,12 @@ void CCButton::onTouchMoved(engine::Touch& touch) {
 }
 
 void CCButton::onTouchEnded(engine::Touch& touch) {
+    engine::Ref<CCButton> keep(this);  // the callbacks may remove the button (a list reloaded)
     if (type_ == kDragHandle) {
         if (beganInside_) dragEnded(this);
         restoreLook();
         return;
     }
-    engine::Ref<CCButton> keep(this);  // the callback may remove the button
     bool inside = hitRect_.contains(convertToNodeSpace(touch.location()));
     restoreLook();
     if (inside) onPress_(this);

@@ -153,7 +153,9 @@ TEST_F(Missions, AllStaminaSendsZeroAndTakesItAll) {
     // rounds shown, not the choice.
     player.tap("10");
     player.expectText("请选择轮数");
-    player.tap("扫荡轮数");
+    // The picker's own layer takes the touch above it: a finger on the page's words there.
+    for (const auto& text : app.probe().visibleTexts())
+        if (text.text == "扫荡轮数") app.probe().tapAt(text.world.center());
     player.wait(1);
     EXPECT_FALSE(player.sees("请选择轮数"));
     player.tap("10");

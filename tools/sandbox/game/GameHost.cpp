@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <filesystem>
@@ -111,6 +112,7 @@ struct GameHost::State {
     bool compress;
     std::map<std::string, std::string> variables;
     std::map<std::string, Json::Value> replies;
+    std::map<std::string, std::size_t> turns;       // request -> answers given from its "in_turn" list
     std::map<std::string, std::string> answeredBy;  // request -> the data file that answers it
     std::string dataError;                          // why the data files cannot be served
     std::set<std::string> silent;
@@ -321,6 +323,13 @@ struct GameHost::State {
                 return {};
             }
             entry = it->second;
+            // Answers given in turn: the n-th request gets the n-th, the last one repeats.
+            if (entry.isObject() && entry["in_turn"].isArray() && !entry["in_turn"].empty()) {
+                const Json::Value& list = entry["in_turn"];
+                std::size_t& turn = turns[request.actionName];
+                entry = list[static_cast<Json::ArrayIndex>(std::min<std::size_t>(turn, list.size() - 1))];
+                ++turn;
+            }
         }
         std::vector<std::vector<std::uint8_t>> out;
         auto add = [&](unsigned m, unsigned a, const Json::Value& fields) {
@@ -659,6 +668,7 @@ void GameHost::setReply(const std::string& action, const std::string& json) {
     std::lock_guard lock(state_->mutex);
     state_->silent.erase(action);
     state_->replies[action] = value;
+    state_->turns.erase(action);
 }
 
 void GameHost::editReply(const std::string& action, const std::function<void(Json::Value&)>& edit) {

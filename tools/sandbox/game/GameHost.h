@@ -10,6 +10,7 @@
 //       "get_player_info": { "nickname": "青云子", "level": 88 },          reply of that request
 //       "assistant_login": [ { "message": "assistant_login", "fields": {...} },
 //                            { "message": "get_player_info", "fields": {...} } ] } }
+//       "roll": { "in_turn": [ {...}, {...} ] }     one answer per request, in turn; the last repeats
 // Fields left out are sent as 0, an empty text or an empty list. A text "${name}" is
 // replaced by the value of `setVariable(name, ...)` (the cross-server port, for instance).
 

@@ -9,7 +9,6 @@
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
-#include "widget/util/Lists.h"
 #include "widget/util/UIUtils.h"
 
 using engine::Dictionary;

@@ -1,5 +1,6 @@
-// The pet quest list takes its entry of the function hall. The earlier assignment view, which
-// no screen opens, stands on the contact sheet with a quest of two assigned and three free pets.
+// The pet quest list takes its entry of the function hall, and stands on the contact sheet as a
+// player reaches it, with the assignment of a quest of three monsters. The earlier assignment
+// view, which no screen opens, stands there with a quest of two assigned and four listed pets.
 
 #include "engine/runtime/Screens.h"
 #include "growth/GrowthScenes.h"
@@ -13,7 +14,14 @@ namespace {
 const bool kPetQuestEntry [[maybe_unused]] =
     registerGrowthScene(GrowthScene::Pet_TaskScene, []() -> BasicScene* { return Pet_TaskScene::create(); });
 
+constexpr const char* kToTheList =
+    "player function.25=open\nreach hub\ntap 功能大厅\nwait 1s\nswipe up\nwait 1s\nswipe up\nwait 1s\ntap icon_pet_task.png\nexpect 寻找灵草 (2小时)\n";
+
 }  // namespace
+
+COMPANION_SCREEN_JOURNEY("pet_quests", std::string(kToTheList) + "expect 剩于\nwait 2s\n");
+COMPANION_SCREEN_JOURNEY("pet_quest_assignment",
+                         std::string(kToTheList) + "tap 进入\nexpect 用时6小时\nexpect 九头魔龙 Lv.65\nwait 2s\n");
 
 COMPANION_SCREEN("pet_quest_earlier_view", []() -> engine::Scene* {
     auto* scene = NavigationScene::create();

@@ -352,3 +352,21 @@ TEST_F(PetQuests, EmptyAndCutShortRepliesChangeNothingThatIsNotThere) {
     player.wait(0.5);
     EXPECT_NE(layer(), nullptr) << "the screen stays";
 }
+
+TEST_F(PetQuests, WithoutAQuestBelowTheAssignmentShowsNothingToSend) {
+    reachHub();
+    // Opened from a screen that is not the quest list: there is no quest to assign.
+    BasicScene* hub = SceneControl::getInstance()->getCurrentScene();
+    ASSERT_NE(hub, nullptr);
+    hub->pushSenc(Pet_TaskAcceptScene::create(), true);
+    player.expectText("开始任务");
+    player.wait(0.5);
+    ASSERT_NE(layer(), nullptr);
+    EXPECT_FALSE(layer()->hasQuest());
+    EXPECT_EQ(layer()->assignment().slotCount(), 0);
+    player.tap("开始任务");
+    player.wait(0.5);
+    EXPECT_EQ(server.count("accept_courtyard_pet_quest"), 0u);
+    player.back();
+    player.expectText("青云子");
+}

@@ -1,0 +1,107 @@
+// The training room list takes its entry for the cross-server hub, and the list and the seat
+// screen stand on the contact sheet with a sample player on the cross-server host. The
+// pictures are taken without game servers: their answers are handed to them as the link
+// would.
+
+#include <json/json.h>
+
+#include "engine/runtime/Screens.h"
+#include "growth/GrowthScenes.h"
+#include "growth/cultivation/training/St_Training_Room_Info.h"
+#include "growth/cultivation/training/Xianjie_Training_Room.h"
+#include "growth/cultivation/training/XjPracticeRoomScene.h"
+#include "model/JsonRead.h"
+#include "model/UserinfoModel.h"
+#include "text/LanguageManage.h"
+
+using engine::Dictionary;
+
+namespace {
+
+const bool kRoomsEntry [[maybe_unused]] = registerGrowthScene(
+    GrowthScene::Xianjie_Training_Room, []() -> BasicScene* { return Xianjie_Training_Room::create(); });
+
+/// A reply as the decoder builds it: lists become dictionaries keyed "0", "1", ...
+Dictionary* decoded(const Json::Value& v) {
+    Dictionary* d = Dictionary::create();
+    if (v.isArray()) {
+        for (Json::ArrayIndex i = 0; i < v.size(); ++i) d->set(std::to_string(i), decoded(v[i]));
+        return d;
+    }
+    for (const std::string& key : v.getMemberNames()) {
+        const Json::Value& field = v[key];
+        if (field.isObject() || field.isArray()) d->set(key, decoded(field));
+        else if (field.isString()) d->set(key, engine::box(field.asString()));
+        else d->set(key, engine::CocoData<long long>::create(field.asInt64()));
+    }
+    return d;
+}
+
+Dictionary* sample(const char* text) {
+    Json::Value v;
+    json::parse(text, v);
+    return decoded(v);
+}
+
+class RoomsPicture : public engine::Make<RoomsPicture, Xianjie_Training_Room> {
+public:
+    void loadSceneData() override {
+        processData(SCENE_PRACTICE_ROOMS, DATA_PRACTICE_ROOMS, sample(R"({ "in_practice_flag": 24, "self_room_quality": 0,
+            "room_list": [ { "room_quality": 3, "player_count": 5 }, { "room_quality": 100, "player_count": 40 },
+                           { "room_quality": 1, "player_count": 6 }, { "room_quality": 5, "player_count": 12 },
+                           { "room_quality": 2, "player_count": 0 }, { "room_quality": 4, "player_count": 7 } ] })"));
+    }
+};
+
+/// The seats without a game link: the picture hands over the answers itself.
+class SeatsPicture : public engine::Make<SeatsPicture, XjPracticeRoomScene> {
+public:
+    void askRoom() override {}
+};
+
+/// A full five-star room with the player on one seat, or the common room he practises in.
+engine::Scene* buildSeats(bool common) {
+    UserinfoModel::getInstanceModel()->setst_player_id(9001);
+    LanguageManage::getInstance()->set_G_UserInfo(501, "青云子", 88);
+    SeatsPicture* scene = SeatsPicture::create(common ? 100 : 5, common ? 100 : 5, 39);
+    if (!scene || !scene->layer()) return scene;
+    std::string seats;
+    const char* names[] = {"碧瑶", "张小凡", "陆雪琪", "林惊羽", "曾书书", "田灵儿", "齐昊", "宋大仁", "文敏", "小环",
+                           "鬼厉", "法相"};
+    for (int i = 0; i < (common ? 2 : 12); ++i) {
+        if (!seats.empty()) seats += ",";
+        const int player = i == 4 && !common ? 9001 : 9100 + i;
+        seats += "{ \"st_practice_player_info\": { \"seat_seq\": " + std::to_string(i + 1) + ", \"role_id\": " +
+                 std::to_string(1 + i % 4) + ", \"st_player_id\": " + std::to_string(player) + ", \"nickname\": \"" +
+                 (player == 9001 ? "青云子" : names[i]) + "\" } }";
+    }
+    scene->layer()->getPracticeRoomInfo(sample(("{ \"practice_time_left\": 3726, \"exp_total\": 500, "
+                                                "\"rob_time_left\": 3, \"exp_plus_percent\": 50, \"seat_list\": [ " +
+                                                seats + " ] }")
+                                                   .c_str()));
+    return scene;
+}
+
+/// The earlier seat screen, which no screen opens, with a three-star room's answer.
+class EarlierSeatsPicture : public engine::Make<EarlierSeatsPicture, St_Training_Room_Info> {
+public:
+    void loadSceneData() override {
+        processData(SCENE_PRACTICE_ROOM_INFO, DATA_PRACTICE_ROOM_INFO, sample(R"({ "exp_total": 500, "exp_plus_percent": 150,
+            "rob_time_left": 2, "seat_list": [
+              { "st_practice_player_info": { "seat_seq": 0, "role_id": 1, "st_player_id": 9100, "nickname": "碧瑶" } },
+              { "st_practice_player_info": { "seat_seq": 1, "role_id": 2, "st_player_id": 9001, "nickname": "青云子" } } ] })"));
+    }
+};
+
+engine::Scene* buildEarlierSeats() {
+    UserinfoModel::getInstanceModel()->setst_player_id(9001);
+    EarlierSeatsPicture* scene = EarlierSeatsPicture::create(3);
+    return scene;
+}
+
+}  // namespace
+
+COMPANION_SCREEN("training_rooms", [] { return RoomsPicture::create(); }, 60);
+COMPANION_SCREEN("training_room_full", [] { return buildSeats(false); }, 90);
+COMPANION_SCREEN("training_room_common", [] { return buildSeats(true); }, 90);
+COMPANION_SCREEN("training_room_earlier", buildEarlierSeats, 60);
