@@ -28,26 +28,8 @@ long residentKilobytes() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-const char* kToTheHub = R"(
-expect 记住密码
-swipe left
-wait 0.5s
-swipe left
-wait 0.5s
-swipe left
-wait 0.5s
-swipe left
-wait 0.5s
-type 请输入您的邮箱帐号 lingxiao@yunximen.cn
-type 至少输入6位密码 qingyun88
-tap 登陆
-expect 选择服务器
-tap 选择服务器
-expect 三区 紫霞洞
-tap 三区 紫霞洞
-expect 青云子
-wait 2s
-)";
+// As a player gets there: past the first-run guide, logged in, a server chosen.
+const char* kToTheHub = "reach hub\nwait 2s\n";
 
 /// Pushes and pops a page `times` times; the number of pushes that showed their page.
 int pushAndPop(hosts::HeadlessApp& app, int times) {

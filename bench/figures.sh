@@ -50,7 +50,7 @@ idle_cpu=$(window bash -c '
   awk -v a=$t0 -v b=$t1 -v hz=$(getconf CLK_TCK) "BEGIN { printf \"%.2f\", (b - a) * 100 / (10 * hz) }"' \
   "$bin/companion" "$data" "$key")
 
-figure() { grep -h "^figure: $1|" "$data"/*.txt | head -n1 | cut -d'|' -f2- || true; }
+figure() { grep -ho "figure: $1|.*" "$data"/*.txt | head -n1 | cut -d'|' -f2- || true; }
 row() { printf '| %s | %s | %s |\n' "$1" "${2:-(not measured)}" "$3"; }
 
 echo
