@@ -34,6 +34,10 @@ class BasicScene;
     SCREEN(GangBurnIncenseScene)         /* incense to the alliance god, opened by the alliance hub */       \
     SCREEN(SealTheMagicScene)            /* seal the demon, opened by the alliance hub */                    \
     SCREEN(GangSmilesOfFortuneScene)     /* the alliance dice, opened by the alliance hub */                 \
+    SCREEN(FetchScene)                   /* the scripture escort, opened by the cross-server hub */        \
+    SCREEN(SMDZScene)                    /* the gods-and-demons bets, the same hub at status 23 */         \
+    SCREEN(SMJJScene)                    /* the gods-and-demons arena, the same hub otherwise */           \
+    SCREEN(SignInScene)                  /* the monthly sign-in, opened by the contest hub */                \
     /* a new screen: one line above this one */
 
 enum class ActivityScene {

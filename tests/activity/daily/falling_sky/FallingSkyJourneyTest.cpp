@@ -13,7 +13,9 @@ protected:
     sandbox::GameHost& host() { return server.host(); }
 
     void openFallingSky() {
-        setPlayer({.functions = {{1, hosts::kFunctionOpen}}});
+        hosts::PlayerState state;
+        state.functions = {{1, hosts::kFunctionOpen}};
+        setPlayer(state);
         reachHub();
         player.tap("功能大厅");
         player.wait(1);
