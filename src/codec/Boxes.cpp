@@ -11,9 +11,9 @@ namespace {
 // Sizes up to 256 bytes in steps of 16; each thread keeps up to 32 MiB of freed blocks on
 // lists threaded through the blocks. A block is an ordinary allocation, so one freed on
 // another thread, or while its thread ends, goes back as usual.
-constexpr std::size_t kStep = 16;
+[[maybe_unused]] constexpr std::size_t kStep = 16;  // unused where the sanitizers allocate plainly
 constexpr std::size_t kClasses = 16;
-constexpr std::size_t kKeepBytes = std::size_t{32} << 20;
+[[maybe_unused]] constexpr std::size_t kKeepBytes = std::size_t{32} << 20;
 
 struct FreeBlock {
     FreeBlock* next;

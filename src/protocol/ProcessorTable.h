@@ -43,8 +43,10 @@ public:
     template <class Module>
     void addMembers(Module& module,
                     std::span<const std::pair<const char*, int (Module::*)(engine::Dictionary&)>> members) {
-        for (const auto& [action, member] : members)
-            add(action, [&module, member](engine::Dictionary& reply) { return (module.*member)(reply); });
+        for (const auto& entry : members) {
+            const auto member = entry.second;
+            add(entry.first, [&module, member](engine::Dictionary& reply) { return (module.*member)(reply); });
+        }
     }
     void clear() { processors_.clear(); }
     std::size_t count(int actionId) const;

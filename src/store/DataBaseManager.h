@@ -8,7 +8,7 @@
 #include "store/Tables.h"
 
 struct StoreOptions {
-    std::filesystem::path directory;  // empty: the application's writable folder
+    std::filesystem::path directory = {};  // empty: the application's writable folder
     std::string fileName = "qav.db";
     /// Keep the password key in the desktop keyring when one runs (else a 0600 file beside
     /// the database).

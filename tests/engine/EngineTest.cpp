@@ -291,7 +291,9 @@ TEST(Http, SuccessMeansATransferThatEndedWith200) {
         ASSERT_TRUE(got);
         EXPECT_EQ(got->succeeded, c.succeeded);
         EXPECT_EQ(got->status, c.status);
-        if (c.succeeded) EXPECT_EQ(got->body, c.body);
+        if (c.succeeded) {
+            EXPECT_EQ(got->body, c.body);
+        }
     }
     EXPECT_EQ(form, "a=1&b=%E4%BA%91 application/x-www-form-urlencoded");
     server.stop();

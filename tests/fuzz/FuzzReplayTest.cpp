@@ -44,7 +44,9 @@ std::vector<std::uint8_t> readAll(const fs::path& path) {
 
 TEST(FuzzFindings, EveryFindingsFolderHasItsTarget) {
     for (const auto& entry : fs::directory_iterator(FUZZ_FINDINGS)) {
-        if (entry.is_directory()) EXPECT_TRUE(bodies().count(entry.path().filename().string())) << entry.path();
+        if (entry.is_directory()) {
+            EXPECT_TRUE(bodies().count(entry.path().filename().string())) << entry.path();
+        }
     }
 }
 

@@ -24,9 +24,9 @@ namespace {
 struct Target : engine::Make<Target> {};
 
 struct Notice {
-    std::string name;
+    std::string name = {};
     std::int64_t value = 0;   // a CCUInt's value
-    std::string text;         // a text box's text
+    std::string text = {};    // a text box's text
     std::int64_t nowP = -1;   // for "upItemNum": the used bag grids the model held when it was told
 };
 

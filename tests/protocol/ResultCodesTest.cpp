@@ -36,9 +36,11 @@ TEST_F(ResultCodes, EveryTextKeyOfTheTablesHasAText) {
     for (auto tables : {Module_Mobile::resultTables(), Module_St_mobile::resultTables()}) {
         for (const auto& t : tables)
             for (const auto& o : t.outcomes)
-                for (const auto& s : o.steps)
-                    if (s.kind == replies::Step::Kind::ShowText)
+                for (const auto& s : o.steps) {
+                    if (s.kind == replies::Step::Kind::ShowText) {
                         EXPECT_STRNE(texts->getString(s.name), LanguageManage::kMissingText) << t.action << " " << s.name;
+                    }
+                }
     }
 }
 
@@ -102,7 +104,9 @@ TEST_F(ResultCodes, ASpendIsBookedOnlyOnSuccess) {
         user()->setWillSpendIngot(-50);
         mobileRun(c.action, reply({{"result", c.code}}));
         EXPECT_EQ(user()->getIngot(), c.ingotsAfter) << c.action << " " << c.code;
-        if (c.ingotsAfter == 450) EXPECT_EQ(user()->getWillSpendIngot(), 0) << c.action;
+        if (c.ingotsAfter == 450) {
+            EXPECT_EQ(user()->getWillSpendIngot(), 0) << c.action;
+        }
     }
     // Without a result the spend stays pending.
     user()->setIngot(500);

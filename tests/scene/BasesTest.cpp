@@ -107,9 +107,10 @@ TEST_F(Bases, SpendingAsksOnlyWhenTheIngotsSuffice) {
         const std::size_t before = page->children().size();
         page->showSpendMesg(c.cost, [](engine::Object*) {}, nullptr);
         EXPECT_EQ(page->children().size() > before, c.dialog) << c.ingots << " ingots for " << c.cost;
-        if (!c.dialog)
+        if (!c.dialog) {
             EXPECT_EQ(page->messageBox()->message(),
                       LanguageManage::getInstance()->getString("message_content_INSUFFICIENT_INGOT"));
+        }
     }
     // The answer alone holds no spend: a spend belongs to the request its confirmation sent.
     user->setWillSpendIngot(0);
@@ -138,7 +139,9 @@ TEST_F(Bases, PowerCanBeBoughtUpTo199WhilePurchasesAreLeft) {
         const std::size_t before = page->children().size();
         page->addPower();
         EXPECT_EQ(page->children().size() > before, c.dialog) << "power " << c.power;
-        if (c.message) EXPECT_EQ(page->messageBox()->message(), LanguageManage::getInstance()->getString(c.message));
+        if (c.message) {
+            EXPECT_EQ(page->messageBox()->message(), LanguageManage::getInstance()->getString(c.message));
+        }
     }
 }
 

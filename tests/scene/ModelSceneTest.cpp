@@ -151,7 +151,7 @@ TEST_F(ModelScene, ReLoginWithoutServersOrWithoutAMatchLeavesTheStoredChoice) {
         {"no matching player", R"({"ret":0,"servers":[{"player_name":"someone else","server":"s2"}]})"},
     };
     for (const auto& c : cases) {
-        Loader* b = pushLoader(root);
+        pushLoader(root);
         engine::Ref<engine::Dictionary> account = accountChoosing("小明");
         const std::string before = account->text("nowServer");
         UserinfoModel::getInstanceModel()->setAccountinfo(account);

@@ -64,7 +64,9 @@ TEST(IconGrid, ThreeToARowWithTheGapOfTheScreenWidth) {
         const IconGridLayout grid = layOutIcons(c.count, engine::Size(194, 194), 720);
         EXPECT_EQ(grid.containerHeight, c.height) << c.count << " icons";
         ASSERT_EQ(grid.centres.size(), static_cast<std::size_t>(c.count));
-        if (c.count) EXPECT_EQ(grid.centres.back(), c.last) << c.count << " icons";
+        if (c.count) {
+            EXPECT_EQ(grid.centres.back(), c.last) << c.count << " icons";
+        }
     }
     const IconGridLayout three = layOutIcons(3, engine::Size(194, 194), 720);
     EXPECT_EQ(three.centres[0].x, 117);

@@ -418,7 +418,7 @@ std::size_t listThreads(std::uint32_t self) {
 // fields are the stack and instruction pointers. A thread running on a processor reads
 // "running", and gives nothing.
 bool waitingAt(std::uint32_t id, std::uint64_t& stackPointer, std::uint64_t& instructionPointer) {
-    char path[64];
+    char path[64] = {};
     char* at = append(path, path + sizeof path - 1, "/proc/self/task/");
     char digits[10];
     int n = 0;

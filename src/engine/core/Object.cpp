@@ -82,9 +82,9 @@ inline void countBy(std::int64_t delta) {
 // threaded through the blocks themselves. A block is an ordinary allocation,
 // so one freed on another thread, or after its thread's list has closed, goes back as usual.
 
-constexpr std::size_t kStep = 16;
+[[maybe_unused]] constexpr std::size_t kStep = 16;  // unused where the sanitizers allocate plainly
 constexpr std::size_t kClasses = 16;
-constexpr std::size_t kKeepBytes = std::size_t{32} << 20;
+[[maybe_unused]] constexpr std::size_t kKeepBytes = std::size_t{32} << 20;
 
 struct FreeBlock {
     FreeBlock* next;

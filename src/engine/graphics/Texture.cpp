@@ -41,8 +41,8 @@ Texture* Texture::createFromSurface(SDL_Surface* surface, std::string name) {
 Texture* Texture::createDrawable(SDL_Renderer* renderer, int width, int height, std::string name) {
     if (!renderer || !SDL_RenderTargetSupported(renderer) || width <= 0 || height <= 0) return nullptr;
     SDL_RendererInfo info{};
-    Uint32 format = SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0 ? info.texture_formats[0]
-                                                                                             : SDL_PIXELFORMAT_ARGB8888;
+    const bool listed = SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0;
+    const Uint32 format = listed ? info.texture_formats[0] : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* target = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target) return nullptr;
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);

@@ -21,7 +21,7 @@ struct ScreenEntry {
     int settleFrames = 30;
     /// Instead of a builder: the journey (in the driver's step language) that reaches the
     /// screen from the start, run on a freshly started application against the sandbox.
-    std::string journey;
+    std::string journey = {};
 };
 
 class ScreenRegistry {

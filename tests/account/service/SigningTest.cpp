@@ -177,7 +177,9 @@ TEST(Signing, LanguageCodeAndKeyChecks) {
         auto problem = signingKeyProblem(bad);
         ASSERT_TRUE(problem) << bad.size();
         EXPECT_NE(problem->find("signing.key"), std::string::npos);
-        if (!bad.empty()) EXPECT_EQ(problem->find(bad), std::string::npos);
+        if (!bad.empty()) {
+            EXPECT_EQ(problem->find(bad), std::string::npos);
+        }
     }
 }
 

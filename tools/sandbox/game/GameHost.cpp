@@ -60,7 +60,7 @@ struct Client {
     bool mute = false;        // stalled: nothing more is sent
     // The header form this client speaks, learnt from its first request: module ids are
     // 100 and 200, so a first byte of 0 can only be the high byte of a two-byte id.
-    std::optional<gamelink::HeaderForm> form;
+    std::optional<gamelink::HeaderForm> form = std::nullopt;
 };
 
 constexpr std::pair<Hostile, const char*> kHostileNames[] = {

@@ -71,7 +71,7 @@ TEST(PetQuestRules, SlotsAndMonstersStandForOneToThreeMonsters) {
 }
 
 TEST(PetQuestRules, TheStripOffersFreePetsOutsideTheHighQualities) {
-    for (const auto [quality, frame] : {std::pair{1, 1}, {4, 4}, {5, 1}, {6, 2}, {7, 3}, {8, 8}})
+    for (const auto& [quality, frame] : {std::pair{1, 1}, {4, 4}, {5, 1}, {6, 2}, {7, 3}, {8, 8}})
         EXPECT_EQ(frameOfQuality(quality), frame) << quality;
 
     const Json::Value pets = parsed(R"({"21": {"quality": "1"}, "26": {"quality": "6"}, "27": {"quality": "8"},
