@@ -1,6 +1,7 @@
 #pragma once
 // Which icons the cross-server hub shows, free of nodes.
 
+#include <string_view>
 #include <vector>
 
 namespace cross {
@@ -16,7 +17,7 @@ enum HubTag : int { kEscort = 1, kGodsAndDemons = 2, kArena = 3, kStore = 4, kTr
 
 struct HubIcon {
     int tag;
-    const char* image;
+    std::string_view image;  // compared by its text, not by where the text lies
     bool operator==(const HubIcon&) const = default;
 };
 

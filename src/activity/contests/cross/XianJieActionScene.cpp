@@ -1,5 +1,7 @@
 #include "activity/contests/cross/XianJieActionScene.h"
 
+#include <string>
+
 #include "activity/ActivityScenes.h"
 #include "activity/contests/cross/CrossRules.h"
 #include "engine/core/Notifications.h"
@@ -47,7 +49,7 @@ void XianJieActionScene::get_st_super_sport_status(Dictionary* reply) {
     setIconList(engine::Array::create());
     for (const cross::HubIcon& icon : cross::hubIcons(getFunctionState(cross::kEscortFunction),
                                                       getFunctionState(cross::kContestFunction), sportStatus_))
-        createIcon(icon.image, icon.tag);
+        createIcon(std::string(icon.image).c_str(), icon.tag);
     upButtonSit();
 }
 
