@@ -104,6 +104,14 @@ void Journey::reachHub(std::source_location at) { play("reach hub", at); }
 
 void Journey::chooseServer(std::source_location at) { play(hosts::kRoadFromTheAccountPage, at); }
 
+void Journey::openHallIcon(const std::string& picture, std::source_location at) {
+    for (int i = 0; i < 4 && !player.sees(picture); ++i) {
+        player.swipe(Swipe::Up);
+        player.wait(0.5);
+    }
+    player.tap(picture, at);
+}
+
 void Journey::reachCrossServer(std::source_location at) {
     if (!play("reach hub", at)) return;
     // The login's success is posted once its reply has been processed.

@@ -130,6 +130,8 @@ protected:
     /// (the game server's "get_st_login_info") and the player is logged in on it ("st_login"
     /// answered): requests of the cross-server module reach `cross` from here.
     void reachCrossServer(std::source_location at = std::source_location::current());
+    /// Taps an icon of the function hall by its picture, scrolling the hall up until it shows.
+    void openHallIcon(const std::string& picture, std::source_location at = std::source_location::current());
     /// Plays steps of the driver's language (`tap`, `expect`, `reach hub`, ...; see the README);
     /// stops at the first that does not hold and reports it.
     bool play(const std::string& steps, std::source_location at = std::source_location::current());

@@ -8,20 +8,12 @@ class Cornucopia : public journey::PhoneJourney {
 protected:
     sandbox::GameHost& host() { return server.host(); }
 
-    /// Taps a function hall icon, scrolling the hall up until it shows.
-    void openIcon(const std::string& picture) {
-        for (int i = 0; i < 4 && !player.sees(picture); ++i) {
-            player.swipe(journey::Swipe::Up);
-            player.wait(0.5);
-        }
-        player.tap(picture);
-    }
 
     void openCornucopia() {
         reachHub();
         player.tap("功能大厅");
         player.wait(1);
-        openIcon("icon_JBP.png");
+        openHallIcon("icon_JBP.png");
         player.expectText("聚宝盆");
         player.expectText("今日还可聚宝");
         player.wait(0.5);

@@ -21,20 +21,12 @@ class DemonHunt : public journey::PhoneJourney {
 protected:
     sandbox::GameHost& host() { return server.host(); }
 
-    /// Taps a function hall icon, scrolling the hall up until it shows.
-    void openIcon(const std::string& picture) {
-        for (int i = 0; i < 4 && !player.sees(picture); ++i) {
-            player.swipe(journey::Swipe::Up);
-            player.wait(0.5);
-        }
-        player.tap(picture);
-    }
 
     void openHunt() {
         reachHub();
         player.tap("功能大厅");
         player.wait(1);
-        openIcon("icon_LY.png");
+        openHallIcon("icon_LY.png");
         player.expectText("猎妖");
         player.expectText("元宝猎妖");
         player.wait(0.5);

@@ -10,20 +10,12 @@ class Fishing : public journey::PhoneJourney {
 protected:
     sandbox::GameHost& host() { return server.host(); }
 
-    /// Taps a function hall icon, scrolling the hall up until it shows.
-    void openIcon(const std::string& picture) {
-        for (int i = 0; i < 4 && !player.sees(picture); ++i) {
-            player.swipe(journey::Swipe::Up);
-            player.wait(0.5);
-        }
-        player.tap(picture);
-    }
 
     void openFishing() {
         reachHub();
         player.tap("功能大厅");
         player.wait(1);
-        openIcon("icon_fish.png");
+        openHallIcon("icon_fish.png");
         player.expectText("钓一钓");
     }
 
@@ -64,7 +56,7 @@ TEST_F(Fishing, ACatchBeforeTheItemNamesAskForThemAndTheNextCatchShows) {
     for (int i = 0; i < 6; ++i) account.service().scriptAnswer("/v1/game/cdn_template", 500, "");
     player.tap("功能大厅");
     player.wait(1);
-    openIcon("icon_fish.png");
+    openHallIcon("icon_fish.png");
     player.expectText("钓一钓");
     player.wait(1);
     player.tap("钓一钓");
@@ -82,7 +74,7 @@ TEST_F(Fishing, EveryEntryAsksForTheHooksAndTheNamesOnlyWhileMissing) {
     const std::size_t fetched = templateFetches("item");
     player.back();
     player.wait(1);
-    openIcon("icon_fish.png");
+    openHallIcon("icon_fish.png");
     player.expectText("钓一钓");
     player.wait(1);
     EXPECT_EQ(server.count("get_player_fishhook"), 2u);

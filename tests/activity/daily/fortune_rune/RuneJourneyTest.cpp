@@ -8,21 +8,13 @@ class Rune : public journey::PhoneJourney {
 protected:
     sandbox::GameHost& host() { return server.host(); }
 
-    /// Taps a function hall icon, scrolling the hall up until it shows.
-    void openIcon(const std::string& picture) {
-        for (int i = 0; i < 4 && !player.sees(picture); ++i) {
-            player.swipe(journey::Swipe::Up);
-            player.wait(0.5);
-        }
-        player.tap(picture);
-    }
 
     void openRunes(int vip) {
         setPlayer({.vip = vip, .functions = {{5, hosts::kFunctionOpen}}});
         reachHub();
         player.tap("功能大厅");
         player.wait(1);
-        openIcon("icon_ZCSF.png");
+        openHallIcon("icon_ZCSF.png");
         player.expectText("招财神符");
         player.expectText("剩余招财");
         player.wait(0.5);

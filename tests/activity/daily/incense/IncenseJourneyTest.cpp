@@ -13,20 +13,12 @@ protected:
 
     sandbox::GameHost& host() { return server.host(); }
 
-    /// Taps a function hall icon, scrolling the hall up until it shows.
-    void openIcon(const std::string& picture) {
-        for (int i = 0; i < 4 && !player.sees(picture); ++i) {
-            player.swipe(journey::Swipe::Up);
-            player.wait(0.5);
-        }
-        player.tap(picture);
-    }
 
     void openLordGuan() {
         reachHub();
         player.tap("功能大厅");
         player.wait(1);
-        openIcon("icon_BGG.png");
+        openHallIcon("icon_BGG.png");
         player.expectText("拜关公");
         player.expectText("清香");
         player.wait(0.5);
@@ -89,7 +81,7 @@ TEST_F(Incense, NoOfferingLeftOnOpeningShowsTheDaysEnd) {
     reachHub();
     player.tap("功能大厅");
     player.wait(1);
-    openIcon("icon_BGG.png");
+    openHallIcon("icon_BGG.png");
     player.expectText("今日已上香，请明日再来");
     EXPECT_FALSE(player.sees("清香"));
 }

@@ -18,20 +18,12 @@ protected:
 
     sandbox::GameHost& host() { return server.host(); }
 
-    /// Taps a function hall icon, scrolling the hall up until it shows.
-    void openIcon(const std::string& picture) {
-        for (int i = 0; i < 4 && !player.sees(picture); ++i) {
-            player.swipe(journey::Swipe::Up);
-            player.wait(0.5);
-        }
-        player.tap(picture);
-    }
 
     void openAssistant() {
         reachHub();
         player.tap("功能大厅");
         player.wait(1);
-        openIcon("icon_XZS.png");
+        openHallIcon("icon_XZS.png");
         player.expectText("小助手");
         player.wait(1.5);
     }
@@ -75,7 +67,7 @@ TEST_F(Assistant, AReopenedScreenHasItsStepsOnceAndOddRepliesCrashNothing) {
     openAssistant();
     player.back();
     player.wait(1);
-    openIcon("icon_XZS.png");
+    openHallIcon("icon_XZS.png");
     player.expectText("小助手");
     player.wait(1.5);
     ASSERT_NE(scene(), nullptr);

@@ -15,17 +15,9 @@ protected:
         reachHub();
         player.tap("功能大厅");
         player.wait(1);
-        openIcon("icon_ZXT.png");
+        openHallIcon("icon_ZXT.png");
         player.expectText("仙桃5");
         player.wait(0.5);
-    }
-    /// Taps a function hall icon, scrolling the hall up until it shows.
-    void openIcon(const std::string& picture) {
-        for (int i = 0; i < 4 && !player.sees(picture); ++i) {
-            player.swipe(journey::Swipe::Up);
-            player.wait(0.5);
-        }
-        player.tap(picture);
     }
     /// Whether the panel offers the summon (its caption also says 召唤).
     bool summonShown() {
