@@ -40,6 +40,7 @@ class BasicScene;
     SCREEN(FetchScene)                   /* the scripture escort, opened by the cross-server hub */        \
     SCREEN(SMDZScene)                    /* the gods-and-demons bets, the same hub at status 23 */         \
     SCREEN(SMJJScene)                    /* the gods-and-demons arena, the same hub otherwise */           \
+    SCREEN(SMJJRankingScene)             /* the arena's group ranking, opened by the arena and the bets */  \
     SCREEN(SignInScene)                  /* the monthly sign-in, opened by the contest hub */                \
     /* a new screen: one line above this one */
 
