@@ -2,8 +2,6 @@
 // rows backed, open and later, the drop-down open, the contest over. Logged in nowhere, the
 // pages show the sandbox's kind of answers instead of asking.
 
-#include <json/json.h>
-
 #include "activity/contests/bet_pages/DFDJBetActionScene.h"
 #include "activity/contests/bet_pages/MySupportScene.h"
 #include "activity/contests/bet_pages/SLHBetActionScene.h"
@@ -14,30 +12,10 @@
 
 namespace {
 
-// A decoded reply: lists keyed "0", "1", ... as the game link decodes them.
-engine::Object* decoded(const Json::Value& v) {
-    if (v.isArray()) {
-        auto* d = engine::Dictionary::create();
-        for (Json::ArrayIndex i = 0; i < v.size(); ++i) d->set(std::to_string(i), decoded(v[i]));
-        return d;
-    }
-    if (v.isObject()) {
-        auto* d = engine::Dictionary::create();
-        for (const std::string& key : v.getMemberNames()) d->set(key, decoded(v[key]));
-        return d;
-    }
-    if (v.isString()) return engine::box(v.asString());
-    return engine::CocoData<long long>::create(v.asInt64());
-}
+engine::Dictionary* reply(const char* json) { return json::sampleReply(json); }
 
-engine::Dictionary* reply(const char* json) {
-    Json::Value value;
-    json::parse(json, value);
-    return dynamic_cast<engine::Dictionary*>(decoded(value));
-}
-
-/// The schedule the hub hands over: the 8-strong at 20:00 of the sheet's day, then every
-/// half hour.
+/// The schedule the hub hands over: step 47 at 20:00 of the clock's first day, each later
+/// step a quarter of an hour after the one before.
 engine::Array* schedule() {
     auto* list = engine::Array::create();
     const long long start = 1767297600;  // 20:00 UTC on the clock's first day
