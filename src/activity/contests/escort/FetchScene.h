@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/contests/escort/EscortRules.h"
 #include "activity/contests/escort/HuSongListLayer.h"
 #include "engine/controls/ControlButton.h"
 #include "engine/graphics/Label.h"
@@ -108,6 +109,8 @@ public:
     int getShengyu() const;
     /// Opens the interception.
     void shangxiang(engine::Object* sender);
+    /// Envoy ids 69 to 72 as envoy numbers 2 to 5, any other id 1.
+    int getprotectionId(int id) const { return escort::getprotectionId(id); }
 
     FetchChooseLayer* choosePanel() const { return childByTag<FetchChooseLayer>(FetchChooseLayer::kTag); }
     HuSongListLayer* escortList() const { return childByTag<HuSongListLayer>(kListTag); }
