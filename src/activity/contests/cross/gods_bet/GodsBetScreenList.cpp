@@ -15,27 +15,6 @@ constexpr const char* kEnded = R"({ "cur_race_step": 57, "next_race_time": 0, "i
   "nickname": "凌霄子", "stage_name": "一区", "server_name": "凌霄殿" })";
 constexpr const char* kWinnings = R"({ "result": [ { "race_step": 57, "group": 32, "bet_result": 1, "win_coin": 120000 } ] })";
 
-// A reply as the link decodes it: records and lists are dictionaries, numbers and texts boxes.
-engine::Object* decoded(const Json::Value& v) {
-    if (v.isObject() || v.isArray()) {
-        auto* dict = engine::Dictionary::create();
-        if (v.isArray()) {
-            for (Json::ArrayIndex i = 0; i < v.size(); ++i) dict->set(engine::indexKey(i), decoded(v[i]));
-        } else {
-            for (const std::string& key : v.getMemberNames()) dict->set(key, decoded(v[key]));
-        }
-        return dict;
-    }
-    if (v.isString()) return engine::box(v.asString());
-    return engine::boxInt(v.asInt());
-}
-
-engine::Dictionary* reply(const char* text) {
-    Json::Value value;
-    json::parse(text, value);
-    return dynamic_cast<engine::Dictionary*>(decoded(value));
-}
-
 // The road a player takes: the cross-server hub logs in; its contest icon opens the page
 // at status 23, which the sandbox's hub does not report, so the entry is opened as the icon
 // would open it.
@@ -53,8 +32,8 @@ COMPANION_SCREEN("gods_bet_ended", [] {
     SMDZScene* scene = SMDZScene::create();
     if (scene && !UserinfoModel::getInstanceModel()->getIsInGame()) {
         scene->setIsLoadSceneData(true);
-        scene->showRaceBet(reply(kEnded));
-        scene->get_stss_player_bet(reply(kWinnings));
+        scene->showRaceBet(json::sampleReply(kEnded));
+        scene->get_stss_player_bet(json::sampleReply(kWinnings));
     }
     return scene;
 });
