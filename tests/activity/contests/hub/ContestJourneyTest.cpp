@@ -103,6 +103,11 @@ TEST_F(Contests, ARefusedTwinDragonsSignUpKeepsTheButtonAndASecondTapSendsAgain)
     EXPECT_EQ(server.count("sign_up_twin_dragons"), 1u);
     EXPECT_TRUE(page->getsingButn()->isVisible());
     EXPECT_FALSE(page->gettips()->isVisible());
+    // An answer cut short before its result is no success either.
+    host().push("sign_up_twin_dragons", "{}");
+    player.wait(1);
+    EXPECT_TRUE(page->getsingButn()->isVisible());
+    EXPECT_FALSE(player.sees("您的队伍已报名双龙会争霸赛"));
 
     host().setReply("sign_up_twin_dragons", R"({ "result": 6 })");
     player.wait(1.6);
