@@ -102,3 +102,6 @@ COMPANION_SCREEN("contest_my_bets", [] {
     scene->setResultData(list, false);
     return scene;
 });
+// 双龙会's page as a player reaches it: Home, 精彩活动, 双龙会 waiting for its 8-strong.
+COMPANION_SCREEN_JOURNEY("contest_bets_from_hub",
+                         "reach hub\ntap 精彩活动\nexpect icon_SLH.png\nwait 1s\ntap icon_SLH.png\nexpect 8强赛\nwait 1s\n");

@@ -1,6 +1,9 @@
 #include "activity/contests/hub/GoodActivityScene.h"
 
 #include "activity/ActivityScenes.h"
+#include "activity/contests/bet_pages/DFDJBetActionScene.h"
+#include "activity/contests/bet_pages/SLHBetActionScene.h"
+#include "activity/contests/bet_pages/XDHBetScene.h"
 #include "activity/contests/hub/HubRules.h"
 #include "activity/contests/signup/DFDJActivityScene.h"
 #include "activity/contests/signup/SLHActivityScene.h"
@@ -9,8 +12,8 @@
 #include "engine/core/Notifications.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
-#include "scene/bases/DidNotRealizeScene.h"
 #include "text/LanguageManage.h"
+#include "widget/util/Lists.h"
 #include "widget/util/UIUtils.h"
 
 using engine::Dictionary;
@@ -81,10 +84,16 @@ int GoodActivityScene::canInputAction(Dictionary* reply) {
     return static_cast<int>(answer.gate);
 }
 
-BasicScene* GoodActivityScene::betPage(int, Dictionary*, int raceType) {
+BasicScene* GoodActivityScene::betPage(int tag, Dictionary* reply, int raceType) {
     engine::logf("contest race type %d", raceType);
-    // The bet pages are not open yet.
-    return DidNotRealizeScene::create();
+    ActionBetScene* page = nullptr;
+    if (tag == contest_hub::kImmortalWay) page = XDHBetScene::create();
+    else if (tag == contest_hub::kTwinDragons) page = SLHBetActionScene::create();
+    else if (tag == contest_hub::kPeakDuel) page = DFDJBetActionScene::create();
+    if (!page) return nullptr;
+    page->setsaiChenData(dictList2ArrayList(reply ? reply->dict("time_list") : nullptr));
+    if (tag == contest_hub::kImmortalWay) page->setRaceType(static_cast<std::uint8_t>(raceType));
+    return page;
 }
 
 void GoodActivityScene::iconButtonAction(int, Dictionary*, engine::Node* icon) {

@@ -1,6 +1,9 @@
-// Journeys on the contest bet pages and 我的支持, over real sockets to the sandbox game host:
-// choosing and backing a team, refused and repeated bets, two open rows, replies that come
-// again, short or not at all.
+// Journeys from the home hub through 精彩活动 to the contest bet pages and 我的支持, over real
+// sockets to the sandbox game host: choosing and backing a team, refused and repeated bets,
+// two open rows, replies that come again, short or not at all.
+
+#include <cstdlib>
+#include <ctime>
 
 #include "activity/contests/bet_pages/DFDJBetActionScene.h"
 #include "activity/contests/bet_pages/MySupportScene.h"
@@ -35,17 +38,31 @@ std::string backed(int step, const char* members) {
 
 class BetPages : public journey::PhoneJourney {
 protected:
+    BetPages() {
+        // The schedule's times read in local time.
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+
+    /// Home, 精彩活动, then a contest's icon, as a player goes.
+    void openFromHub(const char* icon, const char* shown) {
+        reachHub();
+        player.tap("精彩活动");
+        player.expectText("icon_XDH_a.png");
+        player.wait(1);
+        player.tap(icon);
+        player.expectText(shown);
+        player.wait(1);
+    }
+
     /// The scene on screen: a bet page, or null.
     ActionBetScene* page() const { return dynamic_cast<ActionBetScene*>(onScreen()); }
     static engine::Scene* onScreen() { return engine::Director::shared().runningScene(); }
 
-    /// Opens the 双龙会 page in the state given.
+    /// Opens the 双龙会 page (the sandbox's contest waits for its 8-strong, step 49).
     void openTwinDragons(const char* state = kTwinDragons49) {
         server.host().setReply("get_twin_dragons_bet", state);
-        reachHub();
-        show("contest_bets_twin_dragons");
-        player.expectText("8强赛");
-        player.wait(1);
+        openFromHub("icon_SLH.png", "8强赛");
         ASSERT_NE(dynamic_cast<SLHBetActionScene*>(page()), nullptr);
     }
 
@@ -80,6 +97,7 @@ TEST_F(BetPages, ChoosingATeamAndBackingItMarksTheRowWithItsMembers) {
     EXPECT_FALSE(row(2)->getbetButn()->isTouchEnabled());
     // The team contests give step 49 no stage name: today's time and "将进行" alone.
     EXPECT_TRUE(player.sees("今天"));
+    EXPECT_TRUE(player.sees("20:00"));  // the 8-strong of the hub's schedule
     EXPECT_TRUE(player.sees("将进行"));
 
     openListOf(0);
@@ -131,6 +149,7 @@ TEST_F(BetPages, ARefusedBetKeepsTheChoiceAndASecondSupportSendsAgain) {
     player.wait(1);
     EXPECT_EQ(server.count("bet_twin_dragons"), 2u);
     EXPECT_THAT(server.last("bet_twin_dragons"), journey::HasField("team_id", 302));
+    EXPECT_TRUE(player.sees("1280"));  // bets cost coins: the ingots stay the server's
 }
 
 TEST_F(BetPages, WithTwoRowsOpenEachRowBacksOnlyWhatItsOwnListChose) {
@@ -183,9 +202,7 @@ TEST_F(BetPages, ARepeatedStateReplacesTheRowsAndForgetsTheirChoices) {
 
 TEST_F(BetPages, MyBetsBeforeTheStateCameShowsTheStagesWithoutBets) {
     server.host().setSilent("get_twin_dragons_bet");
-    reachHub();
-    show("contest_bets_twin_dragons");
-    player.wait(1);
+    openFromHub("icon_SLH.png", "双龙会");
     player.tap("font_WDZC.png");
     player.expectText("我的支持");
     player.wait(1);
@@ -199,10 +216,9 @@ TEST_F(BetPages, MyBetsBeforeTheStateCameShowsTheStagesWithoutBets) {
 }
 
 TEST_F(BetPages, MyBetsAtTheEndShowAWonALostAndAnUnbackedStage) {
-    reachHub();
-    show("contest_bets_peak_duel");
-    player.expectText("比赛结束");
-    player.wait(1);
+    server.host().setReply("get_new_top_war_sign_up_state",
+                           R"({ "time_list": [ { "race_step": 56, "time": 1767211200 } ], "race_type": 39, "race_step": 57 })");
+    openFromHub("icon_DFDJ.png", "比赛结束");
     EXPECT_TRUE(player.sees("剑无尘,寒江雪"));  // the backed rows name their teams
     player.tap("font_WDZC.png");
     player.expectText("我的支持");
@@ -221,11 +237,10 @@ TEST_F(BetPages, MyBetsAtTheEndShowAWonALostAndAnUnbackedStage) {
 TEST_F(BetPages, AnImmortalWayPlayerWithoutAnIdBetsZeroAndOddRepliesBreakNothing) {
     server.host().setReply("get_server_war_bet", R"({ "cur_race_step": 49,
       "can_bet_player": [ { "bet_nickname": "无名", "attack_power": 1 } ], "result": [] })");
-    reachHub();
-    show("contest_bets_immortal");
-    player.expectText("16强赛");
-    player.wait(1);
+    server.host().setReply("get_server_war_sign_up_state", R"({ "race_type": 39, "race_step": 49, "player_step": 40 })");
+    openFromHub("icon_XDH_a.png", "16强赛");
     ASSERT_NE(dynamic_cast<XDHBetScene*>(page()), nullptr);
+    EXPECT_TRUE(player.sees("仙道会跨服赛"));  // the title by the hub's race type
     choose(1, "无名");
     player.tapInRow("8强赛", "支持");
     player.expectText("下注成功");

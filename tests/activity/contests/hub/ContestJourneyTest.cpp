@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "activity/contests/bet_pages/DFDJBetActionScene.h"
+#include "activity/contests/bet_pages/SLHBetActionScene.h"
 #include "activity/contests/hub/GoodActivityScene.h"
 #include "activity/contests/signup/DFDJActivityScene.h"
 #include "activity/contests/signup/SLHActivityScene.h"
@@ -174,15 +176,18 @@ TEST_F(Contests, ACrossServerTwinDragonsRaceShowsItsOwnScheduleAndNoButton) {
 TEST_F(Contests, PastSignUpTheIconsLeadToTheBetPages) {
     openHub();
     player.tap("icon_SLH.png");  // the sandbox's twin dragons wait for the 8-strong
-    player.expectText("功能未开放");
+    player.expectText("8强赛");
     player.wait(1);
+    EXPECT_NE(onScreen<SLHBetActionScene>(), nullptr);
     player.back();
     player.wait(1);
     // An empty state counts as step 0 of a cross-server race: the bet page, for the peak duel too.
     host().push("get_new_top_war_sign_up_state", "{}");
     player.wait(0.5);
     player.tap("icon_DFDJ.png");
-    player.expectText("功能未开放");
+    player.expectText("巅峰对决");
+    player.wait(1);
+    EXPECT_NE(onScreen<DFDJBetActionScene>(), nullptr);
 }
 
 TEST_F(Contests, AnIconWhoseStateHasNotComeDoesNothing) {
