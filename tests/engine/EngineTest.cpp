@@ -247,6 +247,15 @@ TEST_F(Engine, TheFontNamesScreensUseFindAFaceWithChineseGlyphs) {
     auto lines = engine::wrapText("云溪门掌门弟子今日完成了所有的日常任务", "Arial", 30, 200);
     EXPECT_GT(lines.size(), 1u);
     for (auto& l : lines) EXPECT_LE(engine::measureText(l, "Arial", 30), 200.5f) << l;
+
+    // A full stop that would start a line takes the character before it along.
+    const float fourWide = engine::measureText("一二三四", "Arial", 30) + 1;
+    EXPECT_EQ(engine::wrapText("一二三四。五", "Arial", 30, fourWide),
+              (std::vector<std::string>{"一二三", "四。五"}));
+    EXPECT_EQ(engine::wrapText("一二三四，", "Arial", 30, fourWide), (std::vector<std::string>{"一二三", "四，"}));
+    // A single character too narrow a line for anything more keeps the mark to itself.
+    const float oneWide = engine::measureText("一", "Arial", 30) + 1;
+    EXPECT_EQ(engine::wrapText("一。", "Arial", 30, oneWide), (std::vector<std::string>{"一", "。"}));
 }
 
 // A run that cannot make its own folder stops instead of writing into the player's data, and a

@@ -23,7 +23,7 @@ namespace {
 constexpr engine::Color3 kOrange{243, 151, 0};
 constexpr engine::Color3 kGreen{0, 255, 0};
 constexpr engine::Color3 kWhite{255, 255, 255};
-constexpr engine::Color3 kBlue{0, 0, 255};
+constexpr engine::Color3 kBlue{64, 156, 255};  // a blue that reads on the dark rows
 constexpr engine::Color3 kYellow{255, 255, 0};
 constexpr int kFont = 36;
 constexpr const char* kBuyKey = "buy_sttb_rob_times";
@@ -147,6 +147,14 @@ void InterceptEnemyList::cellActionL(int tag, engine::Object* data) {
     if (LayerActionDelegate* delegate = getLayerDelegate()) delegate->layerActionDelegate(0, tag, data);
 }
 
+engine::ControlButton* InterceptEnemyList::buttonOf(const Dictionary* row) const {
+    engine::TableView* table = getTable();
+    if (!table || !row) return nullptr;
+    for (engine::TableViewCell* cell : table->visibleCells())
+        if (auto* own = dynamic_cast<InterceptCell*>(cell); own && own->getData() == row) return own->button();
+    return nullptr;
+}
+
 void InterceptEnemyList::setList(engine::Array* rows) {
     setData(rows);
     tableReload();
@@ -234,7 +242,8 @@ void InterceptEnemyScene::layerActionDelegate(int, int tag, engine::Object* obje
         return;
     }
     engine::Ref<Dictionary> keep(row);
-    oneRequest(nullptr, [keep] {
+    // The row's button stays off while its robbery is out.
+    oneRequest(list_ ? list_->buttonOf(row) : nullptr, [keep] {
         Module_St_mobile::getInstance()->sendSt_take_bible_rob_new(
             engine::CocoData<int>::create(static_cast<int>(keep->u32("st_player_id"))),
             engine::CocoData<unsigned char>::create(static_cast<unsigned char>(keep->u8("sequence_id"))));

@@ -46,6 +46,8 @@ public:
     /// Seconds to `arrival` on the cross-server host's clock.
     int getShengyu(int arrival) const;
     void setList(engine::Array* rows);
+    /// The 拦截 button of the row on screen that shows `row`; null when none does.
+    engine::ControlButton* buttonOf(const engine::Dictionary* row) const;
 };
 
 class InterceptEnemyScene : public engine::Make<InterceptEnemyScene, HasBottomBaeScene>, public LayerActionDelegate {

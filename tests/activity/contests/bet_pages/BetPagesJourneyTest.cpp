@@ -149,6 +149,7 @@ TEST_F(BetPages, ARefusedBetKeepsTheChoiceAndASecondSupportSendsAgain) {
     player.wait(1);
     EXPECT_EQ(server.count("bet_twin_dragons"), 2u);
     EXPECT_THAT(server.last("bet_twin_dragons"), journey::HasField("team_id", 302));
+    EXPECT_TRUE(player.sees("1280"));  // bets cost coins: the ingots stay the server's
 }
 
 TEST_F(BetPages, WithTwoRowsOpenEachRowBacksOnlyWhatItsOwnListChose) {

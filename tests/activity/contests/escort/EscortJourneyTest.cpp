@@ -377,6 +377,9 @@ TEST_F(Interception, ListsTheEnemiesAndRobsTheRowTapped) {
     player.tapInRow("[碧瑶]  五区 青云山", "拦截");
     player.wait(0.3);
     EXPECT_EQ(cross.count("st_take_bible_rob_new"), 1u);
+    auto* robbed = dynamic_cast<engine::Dictionary*>(interception()->getst_player_id_list()->at(2));
+    ASSERT_NE(interception()->list()->buttonOf(robbed), nullptr);
+    EXPECT_FALSE(interception()->list()->buttonOf(robbed)->isEnabled());
     EXPECT_THAT(cross.last("st_take_bible_rob_new"), HasField("st_player_id", 9202));
     EXPECT_THAT(cross.last("st_take_bible_rob_new"), HasField("sequence_id", 2));
     cross.host().push("st_take_bible_rob_new",
@@ -384,6 +387,7 @@ TEST_F(Interception, ListsTheEnemiesAndRobsTheRowTapped) {
     player.expectText("铜钱+500  道缘+3");
     player.expectText("今日还可拦截2次");
     player.expectText("[碧瑶]  五区 青云山");  // the robbed row stays
+    waitFor([&] { return interception()->list()->buttonOf(robbed) && interception()->list()->buttonOf(robbed)->isEnabled(); });
 
     // A defeat, with the server's count.
     player.wait(1.6);
