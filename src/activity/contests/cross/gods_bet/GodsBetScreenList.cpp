@@ -15,11 +15,10 @@ constexpr const char* kEnded = R"({ "cur_race_step": 57, "next_race_time": 0, "i
   "nickname": "凌霄子", "stage_name": "一区", "server_name": "凌霄殿" })";
 constexpr const char* kWinnings = R"({ "result": [ { "race_step": 57, "group": 32, "bet_result": 1, "win_coin": 120000 } ] })";
 
-// The road a player takes: the cross-server hub logs in; its contest icon opens the page
-// at status 23, which the sandbox's hub does not report, so the entry is opened as the icon
-// would open it.
-constexpr const char* kRoad = "player function.15=open\nreach hub\nswipe up\nwait 1s\ntap 仙界活动\nwait 3s\n"
-                              "open SMDZScene\nexpect 总冠军\nexpect 将进行16强赛\nwait 1s\n";
+// The road a player takes: the cross-server hub logs in, and at status 23 its contest icon
+// opens the page.
+constexpr const char* kRoad = "player function.15=open championship=23\nreach hub\nswipe up\nwait 1s\n"
+                              "tap 仙界活动\ntap icon_SMDZ.png\nexpect 总冠军\nexpect 将进行16强赛\nwait 1s\n";
 }  // namespace
 
 COMPANION_SCREEN_JOURNEY("gods_bet", std::string(kRoad) + "tap btn_drop_list.png\nexpect 凌霄子\nwait 1s\n");
