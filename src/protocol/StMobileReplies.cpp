@@ -172,8 +172,8 @@ int Module_St_mobile::procStss_challenge(Dictionary& reply) {
 int Module_St_mobile::procGet_stss_rank_award(Dictionary& reply) {
     static const std::vector<Outcome> outcomes = {
         {0, {call([](Dictionary& r) {
-                 // The fame and blood awards are 16-bit fields of this reply.
-                 showMessage(plus("user_coin", r.i32("award_coin")) + " " + plus("user_fame", r.u16("award_fame")) + " " +
+                 // The coins are unsigned 32-bit, the fame and blood awards unsigned 16-bit.
+                 showMessage(plus("user_coin", r.u32("award_coin")) + " " + plus("user_fame", r.u16("award_fame")) + " " +
                              plus("XUE_MAI_JING_HUA", r.u16("award_blood")));
              }),
              post("get_stss_rank_award")}},

@@ -371,4 +371,8 @@ TEST_F(Awards, CrossServerLoginAndArena) {
     EXPECT_EQ(crossRun("get_stss_rank_award", reply({{"result", 0}, {"award_coin", 5}, {"award_fame", 300}, {"award_blood", 2}})),
               (Events{"show 铜钱+5 声望+300 血脉精华+2", "post get_stss_rank_award"}));
     EXPECT_EQ(crossRun("get_stss_rank_award", reply({{"result", 25}})), (Events{"show 领取奖励失败"}));
+    engine::Ref<Dictionary> largeAward = reply({{"result", 0}, {"award_fame", 300}, {"award_blood", 2}});
+    largeAward->set("award_coin", engine::CocoData<int>::create(static_cast<int>(3000000000u)));
+    EXPECT_EQ(crossRun("get_stss_rank_award", largeAward),
+              (Events{"show 铜钱+3000000000 声望+300 血脉精华+2", "post get_stss_rank_award"}));
 }
