@@ -343,8 +343,9 @@ void FetchScene::upprotection() {
     takeMinutes_ = row->u8("take_time");
     const int buff = info_->u8("buff");
     const int fame = escort::fameWithBonus(row->u16("award_fame"), buff);
-    const std::string reward = GameStringFormat("%s+%d   %s+%d", text("user_coin").c_str(),
-                                                static_cast<int>(row->u32("award_coin")), text("user_fame").c_str(), fame);
+    // The coins are unsigned 32-bit: a large award does not show negative.
+    const std::string reward = GameStringFormat("%s+%u   %s+%d", text("user_coin").c_str(),
+                                                static_cast<unsigned>(row->u32("award_coin")), text("user_fame").c_str(), fame);
     const std::string fellowship = text("HSQJ_dao_yuan") + "+" + std::to_string(row->u16("award_st_exp"));
     const std::string bonus = "+" + std::to_string(buff) + "%";
     if (FetchChooseLayer* panel = choosePanel()) {

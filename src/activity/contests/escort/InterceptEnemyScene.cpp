@@ -223,7 +223,7 @@ void InterceptEnemyScene::upinterceptTimes(int times) {
 
 void InterceptEnemyScene::get_sttb_recent_rob_player(Dictionary* reply) {
     if (!reply) return;
-    robCount_ = reply->i16("remain_rob_count");
+    robCount_ = reply->u16("remain_rob_count");
     engine::Array* rows = engine::Array::create();
     for (Dictionary* escortRow : reply->list("st_player_id_list")) rows->add(escortRow);
     auto* header = Dictionary::create();
@@ -253,7 +253,7 @@ void InterceptEnemyScene::layerActionDelegate(int, int tag, engine::Object* obje
 void InterceptEnemyScene::st_take_bible_rob(Dictionary* reply) {
     if (!reply) return;
     // The count is the server's after a defeat too.
-    robCount_ = reply->i16("remain_rob_count");
+    robCount_ = reply->u16("remain_rob_count");
     upinterceptTimes(robCount_);
     const std::string gains = escort::gainsText(reply->u32("rob_coin"), reply->u16("rob_fame"), reply->u16("rob_st_exp"),
                                                 [](const char* key) { return text(key); });
@@ -275,7 +275,7 @@ void InterceptEnemyScene::action(engine::Object*) {
 void InterceptEnemyScene::buy_sttb_rob_times(Dictionary* reply) {
     if (!reply) return;
     // Its processor has booked the confirmed spend; the server's ingots follow.
-    robCount_ = reply->i16("remain_rob_count");
+    robCount_ = reply->u16("remain_rob_count");
     upinterceptTimes(robCount_);
     Module_Mobile::getInstance()->sendGet_player_ingot();
 }

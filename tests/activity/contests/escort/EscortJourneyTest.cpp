@@ -320,6 +320,14 @@ TEST_F(Escort, AnEscortRunningShowsTheListAndItsEndAsksTheStateAgain) {
     EXPECT_FALSE(escortScreen()->escortEnded());
 }
 
+TEST_F(Escort, ALargeCoinAwardShowsUnsigned) {
+    std::string large = state(4);
+    large.replace(large.find("18000"), 5, "3000000000");
+    cross.host().setReply("get_st_take_bible_info_new", large);
+    openEscort();
+    player.expectText("铜钱+3000000000   声望+37");
+}
+
 TEST_F(Escort, NoEscortAndNoneLeftShowsOnlyThatTheDayIsOver) {
     cross.host().setReply("get_st_take_bible_info_new", state(4, 0));
     openEscort("今日次数用完");
@@ -423,6 +431,19 @@ TEST_F(Interception, AnEmptyListShowsOnlyItsHeader) {
     ASSERT_NE(interception()->getst_player_id_list(), nullptr);
     EXPECT_EQ(interception()->getst_player_id_list()->size(), 1u);
     EXPECT_FALSE(player.sees("剩余时间"));
+}
+
+TEST_F(Interception, TheCountsReadUnsigned) {
+    // The count travels unsigned 16-bit: past 32767 it still shows as the number it is.
+    cross.host().setReply("get_sttb_recent_rob_player_new", R"({ "remain_rob_count": 40000 })");
+    openInterception();
+    player.expectText("今日还可拦截40000次");
+    EXPECT_EQ(interception()->robberiesLeft(), 40000);
+    cross.host().push("st_take_bible_rob_new", R"({ "result": 0, "remain_rob_count": 40001 })");
+    player.expectText("今日还可拦截40001次");
+    cross.host().push("buy_sttb_rob_times", R"({ "result": 0, "remain_rob_count": 65535 })");
+    player.expectText("今日还可拦截65535次");
+    EXPECT_EQ(interception()->robberiesLeft(), 65535);
 }
 
 TEST_F(Interception, BoughtRobberiesAreConfirmedAndTheIngotsAreTheServers) {
