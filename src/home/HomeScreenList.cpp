@@ -22,28 +22,6 @@ using engine::Dictionary;
 
 namespace {
 
-/// A dictionary from JSON, the way the decoder builds one: lists keyed "0", "1", ...
-Dictionary* fromJson(const Json::Value& v) {
-    Dictionary* d = Dictionary::create();
-    if (v.isArray()) {
-        for (Json::ArrayIndex i = 0; i < v.size(); ++i) d->set(std::to_string(i), fromJson(v[i]));
-        return d;
-    }
-    for (const std::string& key : v.getMemberNames()) {
-        const Json::Value& field = v[key];
-        if (field.isObject() || field.isArray()) d->set(key, fromJson(field));
-        else if (field.isString()) d->set(key, engine::box(field.asString()));
-        else d->set(key, engine::CocoData<long long>::create(field.asInt64()));
-    }
-    return d;
-}
-
-Dictionary* sample(const char* text) {
-    Json::Value v;
-    json::parse(text, v);
-    return fromJson(v);
-}
-
 const char* const kPlayer = R"({
   "nickname": "青云子", "level": 88, "ingot": 1280, "coins": 356000, "power": 96, "vip_level": 12,
   "main_role_id": 3,
@@ -58,11 +36,11 @@ const char* const kBuffs = R"({ "addition_status_list": [
 /// The sample player in the user model.
 void samplePlayer() {
     UserinfoModel* user = UserinfoModel::getInstanceModel();
-    Dictionary* info = sample(kPlayer);
+    Dictionary* info = json::sampleReply(kPlayer);
     user->setGameUserInfo(info);
     user->setIngot(1280);
     user->setPhysical(96);
-    user->setplayer_moral_info(sample(R"({ "is_get": 188, "cur_level": 3 })"));
+    user->setplayer_moral_info(json::sampleReply(R"({ "is_get": 188, "cur_level": 3 })"));
     user->setFunction_list(nullptr);  // every function open
 }
 
@@ -89,7 +67,7 @@ public:
         top->upUserInfo(UserinfoModel::getInstanceModel()->getGameUserInfo());
         top->upIngnot(1280);
         top->upprogress(96, kPowerMaximum);
-        setAdditionlist(sample(kBuffs)->dict("addition_status_list"));
+        setAdditionlist(json::sampleReply(kBuffs)->dict("addition_status_list"));
         return true;
     }
 };
@@ -104,7 +82,7 @@ class HallPicture : public engine::Make<HallPicture, FunctionHallScene> {
 public:
     void onEnter() override {
         FunctionIconListScene::onEnter();
-        runeCount(sample(R"({ "remain_rune_count": 3 })"));
+        runeCount(json::sampleReply(R"({ "remain_rune_count": 3 })"));
     }
 };
 
@@ -158,17 +136,17 @@ const char* const kGiftNames = R"({
 class RewardsPicture : public engine::Make<RewardsPicture, ReceiveRewardsNew> {
 public:
     void loadSceneData() override {
-        game_function_end_gift(sample(R"({ "end_gift_list": [
+        game_function_end_gift(json::sampleReply(R"({ "end_gift_list": [
             { "end_gift_id": 1 },
             { "end_gift_id": 4, "skill": 120000, "xian_ling": 5, "fame": 300, "ingot": 20, "buff": 2 } ] })"));
-        showSuperGifts(sample(R"({ "player_gift_list": [
+        showSuperGifts(json::sampleReply(R"({ "player_gift_list": [
             { "player_gift_id": 501, "type": 13,
               "gift_info": [ { "info_type": 210, "info_value": 1 }, { "info_type": 204, "info_value": 50 } ] },
             { "player_gift_id": 502, "type": 2,
               "gift_info": [ { "info_type": 145, "info_value": 200000 }, { "info_type": 147, "info_value": 800 } ] } ] })"));
-        is_player_get_xian_ling_gift(sample(R"({ "get_count": 2 })"));
-        is_can_get_camp_salary_new(sample(R"({ "state": 1, "salary": 36000 })"));
-        get_stone_new(sample(R"({ "state": 1, "stone": 60 })"));
+        is_player_get_xian_ling_gift(json::sampleReply(R"({ "get_count": 2 })"));
+        is_can_get_camp_salary_new(json::sampleReply(R"({ "state": 1, "salary": 36000 })"));
+        get_stone_new(json::sampleReply(R"({ "state": 1, "stone": 60 })"));
     }
 };
 
@@ -182,7 +160,7 @@ engine::Scene* buildRewards() {
 /// Nothing left to collect.
 class EmptyRewardsPicture : public engine::Make<EmptyRewardsPicture, ReceiveRewardsNew> {
 public:
-    void loadSceneData() override { showSuperGifts(sample(R"({ "player_gift_list": [] })")); }
+    void loadSceneData() override { showSuperGifts(json::sampleReply(R"({ "player_gift_list": [] })")); }
 };
 
 engine::Scene* buildEmptyRewards() {

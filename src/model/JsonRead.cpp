@@ -68,4 +68,26 @@ bool parse(std::string_view text, Json::Value& out) {
 
 std::string styled(const Json::Value& v) { return v.toStyledString(); }
 
+namespace {
+engine::Object* decodedLike(const Json::Value& v) {
+    if (v.isObject() || v.isArray()) {
+        auto* dict = engine::Dictionary::create();
+        if (v.isArray()) {
+            for (Json::ArrayIndex i = 0; i < v.size(); ++i) dict->set(engine::indexKey(i), decodedLike(v[i]));
+        } else {
+            for (const std::string& key : v.getMemberNames()) dict->set(key, decodedLike(v[key]));
+        }
+        return dict;
+    }
+    if (v.isString()) return engine::box(v.asString());
+    return engine::CocoData<long long>::create(numberOf(v));
+}
+}  // namespace
+
+engine::Dictionary* sampleReply(std::string_view text) {
+    Json::Value value;
+    if (!parse(text, value) || !value.isObject()) return engine::Dictionary::create();
+    return static_cast<engine::Dictionary*>(decodedLike(value));
+}
+
 }  // namespace json

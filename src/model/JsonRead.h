@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Dictionary;
+}
+
 namespace json {
 
 /// The member `key` of an object, or a null value (for a missing key or a value that is not an
@@ -30,5 +34,10 @@ inline std::string text(const Json::Value& object, std::string_view key) { retur
 bool parse(std::string_view text, Json::Value& out);
 /// The indented form used for everything the store keeps.
 std::string styled(const Json::Value& v);
+
+/// A document in the shape the link decodes a reply into: records and lists (keyed "0", "1",
+/// ...) are dictionaries, texts and numbers boxes. For the contact sheet's made-up replies;
+/// a text that is not a JSON record gives an empty dictionary. Handed to the release pool.
+engine::Dictionary* sampleReply(std::string_view text);
 
 }  // namespace json

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/platform/ScratchFolder.h"
 #include "app/GameFactory.h"
 #include "app/SearchPaths.h"
 #include "app/native/HostBridge.h"
@@ -35,12 +36,8 @@ public:
 class Controller : public ::testing::Test {
 protected:
     void SetUp() override {
-        static const auto folder = [] {
-            auto dir = std::filesystem::temp_directory_path() / ("app-tests-" + std::to_string(::getpid()));
-            std::filesystem::create_directories(dir);
-            return dir;
-        }();
-        DataBaseManager::configure(StoreOptions{.directory = folder, .useKeyring = false});
+        static const engine::ScratchFolder folder("app-tests");
+        DataBaseManager::configure(StoreOptions{.directory = folder.path(), .useKeyring = false});
         stage = std::make_unique<Stage>();
         app::installHost(&host);
         factory = GameFactory::create();

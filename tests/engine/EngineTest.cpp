@@ -14,6 +14,7 @@
 #include <functional>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/controls/TextField.h"
@@ -27,6 +28,8 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Transition.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/ScratchFolder.h"
+#include "engine/runtime/Startup.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -244,6 +247,47 @@ TEST_F(Engine, TheFontNamesScreensUseFindAFaceWithChineseGlyphs) {
     auto lines = engine::wrapText("云溪门掌门弟子今日完成了所有的日常任务", "Arial", 30, 200);
     EXPECT_GT(lines.size(), 1u);
     for (auto& l : lines) EXPECT_LE(engine::measureText(l, "Arial", 30), 200.5f) << l;
+
+    // A full stop that would start a line takes the character before it along.
+    const float fourWide = engine::measureText("一二三四", "Arial", 30) + 1;
+    EXPECT_EQ(engine::wrapText("一二三四。五", "Arial", 30, fourWide),
+              (std::vector<std::string>{"一二三", "四。五"}));
+    EXPECT_EQ(engine::wrapText("一二三四，", "Arial", 30, fourWide), (std::vector<std::string>{"一二三", "四，"}));
+    // A single character too narrow a line for anything more keeps the mark to itself.
+    const float oneWide = engine::measureText("一", "Arial", 30) + 1;
+    EXPECT_EQ(engine::wrapText("一。", "Arial", 30, oneWide), (std::vector<std::string>{"一", "。"}));
+}
+
+// A run that cannot make its own folder stops instead of writing into the player's data, and a
+// folder of its own leaves nothing behind.
+TEST(ScratchFolders, AreRemovedAtTheEndUnlessKeptAndAFailureStopsTheStart) {
+    std::filesystem::path made, kept;
+    {
+        engine::ScratchFolder folder("scratch-test");
+        ASSERT_FALSE(folder.path().empty()) << folder.error();
+        made = folder.path();
+        std::ofstream(made / "file") << "x";
+        engine::ScratchFolder other("scratch-test");
+        kept = other.path();
+        EXPECT_NE(kept, made);
+        other.keep();
+    }
+    EXPECT_FALSE(std::filesystem::exists(made));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    std::filesystem::remove_all(kept);
+
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    ::setenv("TMPDIR", "/proc", 1);  // exists, but no folder can be made there
+    engine::ScratchFolder refused("scratch-test");
+    EXPECT_TRUE(refused.path().empty());
+    EXPECT_NE(refused.error().find("/proc"), std::string::npos);
+    static char name[] = "scratch-test";
+    char* argv[] = {name, nullptr};
+    const auto start = engine::prepareProcess(1, argv, true);
+    old ? ::setenv("TMPDIR", saved.c_str(), 1) : ::unsetenv("TMPDIR");
+    ASSERT_EQ(start.errors.size(), 1u);
+    EXPECT_NE(start.errors[0].find("cannot make a folder"), std::string::npos);
 }
 
 TEST(Http, SuccessMeansATransferThatEndedWith200) {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/platform/ScratchFolder.h"
 #include "AccountSandbox.h"
 #include "GameHost.h"
 #include "account/service/RequestModel.h"
@@ -73,12 +74,8 @@ class BadPeers : public ::testing::TestWithParam<std::tuple<Case, SOCKETTYPE>> {
 protected:
     static void SetUpTestSuite() {
         engine::setLogToStderr(std::getenv("BAD_PEER_LOG") != nullptr);
-        static const std::filesystem::path folder = [] {
-            auto dir = std::filesystem::temp_directory_path() / ("bad-peer-tests-" + std::to_string(::getpid()));
-            std::filesystem::create_directories(dir);
-            return dir;
-        }();
-        DataBaseManager::configure(StoreOptions{.directory = folder, .useKeyring = false});
+        static const engine::ScratchFolder folder("bad-peer-tests");
+        DataBaseManager::configure(StoreOptions{.directory = folder.path(), .useKeyring = false});
     }
 
     void SetUp() override {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/platform/ScratchFolder.h"
 #include "AccountSandbox.h"
 #include "GameHost.h"
 #include "account/service/RequestModel.h"
@@ -34,9 +35,8 @@ const std::string kFreshHash = "5d1f0c3a9e7b4a26b1f8d0e2c4a6b8d0";  // server s1
 class Relogin : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        auto dir = std::filesystem::temp_directory_path() / ("relogin-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        DataBaseManager::configure(StoreOptions{.directory = dir, .useKeyring = false});
+        static const engine::ScratchFolder folder("relogin");
+        DataBaseManager::configure(StoreOptions{.directory = folder.path(), .useKeyring = false});
         RequestModel::configure(AccountSettings{kKey, "10003", "127.0.0.1"});
     }
     void SetUp() override {

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/platform/ScratchFolder.h"
 #include "../link/TestTemplates.h"
 #include "GameHost.h"
 #include "engine/core/Clock.h"
@@ -161,13 +162,8 @@ private:
 class ReplyTest : public ::testing::Test {
 protected:
     static std::filesystem::path storeFolder() {
-        static const std::filesystem::path folder = [] {
-            auto dir = std::filesystem::temp_directory_path() / ("reply-tests-" + std::to_string(::getpid()));
-            std::filesystem::remove_all(dir);
-            std::filesystem::create_directories(dir);
-            return dir;
-        }();
-        return folder;
+        static const engine::ScratchFolder folder("reply-tests");
+        return folder.path();
     }
     static void SetUpTestSuite() {
         DataBaseManager::configure(StoreOptions{.directory = storeFolder(), .useKeyring = false});

@@ -11,6 +11,7 @@
 
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
+#include "engine/platform/ScratchFolder.h"
 #include "scene/stack/SceneControl.h"
 #include "store/DataBaseManager.h"
 #include "Stage.h"
@@ -18,12 +19,8 @@
 class SceneFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static const std::filesystem::path folder = [] {
-            auto dir = std::filesystem::temp_directory_path() / ("scene-tests-" + std::to_string(::getpid()));
-            std::filesystem::create_directories(dir);
-            return dir;
-        }();
-        DataBaseManager::configure(StoreOptions{.directory = folder, .useKeyring = false});
+        static const engine::ScratchFolder folder("scene-tests");
+        DataBaseManager::configure(StoreOptions{.directory = folder.path(), .useKeyring = false});
     }
     void SetUp() override {
         stage = std::make_unique<Stage>();

@@ -25,7 +25,9 @@ std::unique_ptr<hosts::Sandbox> startSandbox() {
     static char name[] = "journey";
     char* argv[] = {name, nullptr};
     engine::Settings::shared().clear();
-    engine::prepareProcess(1, argv, true);
+    const auto start = engine::prepareProcess(1, argv, true);
+    for (const auto& e : start.errors) std::fprintf(stderr, "journey: %s\n", e.c_str());
+    if (!start.errors.empty()) std::abort();
     auto sandbox = std::make_unique<hosts::Sandbox>();
     if (!sandbox->start()) {
         std::fprintf(stderr, "journey: %s\n", sandbox->error().c_str());

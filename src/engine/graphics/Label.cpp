@@ -113,6 +113,25 @@ float measureText(const std::string& text, const std::string& fontName, float fo
     return static_cast<float>(w) * fontSize / std::max(1.0f, std::round(fontSize));
 }
 
+namespace {
+// Where the last UTF-8 character of a non-empty text begins.
+std::size_t lastCharStart(const std::string& text) {
+    std::size_t i = text.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
+    return i;
+}
+
+// The marks that end a phrase or close a bracket, which a line may not begin with.
+bool closesText(const std::string& unit) {
+    static constexpr std::string_view kClosing[] = {"。", "，", "、", "；", "：", "？", "！", "）", "」", "』",
+                                                    "】", "》", "〉", "”", "’", "…", ",", ".", ";", ":",
+                                                    "?", "!", ")"};
+    for (std::string_view mark : kClosing)
+        if (unit == mark) return true;
+    return false;
+}
+}  // namespace
+
 std::vector<std::string> wrapText(const std::string& text, const std::string& fontName, float fontSize, float width) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -143,6 +162,7 @@ std::vector<std::string> wrapText(const std::string& text, const std::string& fo
                 line.clear();
             };
             bool any = false;
+            std::size_t lastUnit = 0;  // bytes of the unit that ends `line`
             for (std::size_t u = 0; u < units.size(); ++u) {
                 const std::string& unit = units[u];
                 if (line.empty() && unit == " " && any) continue;  // no blank at a line start
@@ -163,13 +183,23 @@ std::vector<std::string> wrapText(const std::string& text, const std::string& fo
                             i += n;
                         }
                         line = piece;
+                        lastUnit = piece.empty() ? 0 : piece.size() - lastCharStart(piece);
                     } else {
                         line += unit;
+                        lastUnit = unit == " " ? 0 : unit.size();
                     }
                     any = true;
+                } else if (closesText(unit) && lastUnit > 0 && lastUnit < line.size()) {
+                    // A closing mark never starts a line: it takes the character before it along.
+                    std::string carried = line.substr(line.size() - lastUnit);
+                    line.erase(line.size() - lastUnit);
+                    flush();
+                    line = carried + unit;
+                    lastUnit = unit.size();
                 } else {
                     flush();
                     if (unit != " ") line = unit;
+                    lastUnit = unit == " " ? 0 : unit.size();
                 }
             }
             flush();

@@ -1,29 +1,32 @@
 #include "engine/runtime/Startup.h"
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/ScratchFolder.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UserDefaults.h"
 
 namespace engine {
 
 namespace {
-std::string freshFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/companion-XXXXXX";
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back(0);
-    if (!mkdtemp(buf.data())) return "";
-    return buf.data();
+// The fresh data folders this process made, removed when it ends unless one is kept.
+std::vector<std::unique_ptr<ScratchFolder>>& freshFolders() {
+    static std::vector<std::unique_ptr<ScratchFolder>> folders;
+    return folders;
 }
 }  // namespace
+
+void keepDataFolder() {
+    for (auto& folder : freshFolders()) folder->keep();
+}
 
 StartupResult prepareProcess(int argc, char** argv, bool freshDataFolder) {
     StartupResult r;
@@ -33,11 +36,15 @@ StartupResult prepareProcess(int argc, char** argv, bool freshDataFolder) {
     auto& files = FileUtils::shared();
     if (!settings.get("data.dir").empty()) files.setWritablePath(settings.get("data.dir"));
     else if (freshDataFolder) {
-        std::string dir = freshFolder();
-        if (!dir.empty()) {
-            settings.set("data.dir", dir);
-            files.setWritablePath(dir);
+        // Without a fresh folder the run would write into the player's own data: stop.
+        auto folder = std::make_unique<ScratchFolder>("companion");
+        if (folder->path().empty()) {
+            r.errors.push_back(folder->error());
+            return r;
         }
+        settings.set("data.dir", folder->path().string());
+        files.setWritablePath(folder->path().string());
+        freshFolders().push_back(std::move(folder));
     }
     UserDefaults::shared().reload();
     std::string logs = files.writablePath() + "/logs";

@@ -17,8 +17,11 @@ struct StartupResult {
 };
 
 /// `freshDataFolder`: without `data.dir`, use a new empty folder under the temp directory
-/// (the driver and the screens tool start clean every run).
+/// (the driver and the screens tool start clean every run), removed when the process ends;
+/// when none can be made, `errors` says so and nothing else is prepared.
 StartupResult prepareProcess(int argc, char** argv, bool freshDataFolder);
+/// The fresh data folder stays after the process ends (it holds pictures to look at).
+void keepDataFolder();
 
 /// The log's last lines, and the log file in the writable folder ("logs/companion.log").
 class LogTail {

@@ -9,6 +9,7 @@
 #include "Commands.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
+#include "engine/runtime/Startup.h"
 #include "hosts/headless/HeadlessApp.h"
 #include "hosts/headless/Sandbox.h"
 #include "hosts/headless/Script.h"
@@ -42,7 +43,10 @@ int runDrive(const std::vector<std::string>& args) {
         std::fprintf(stderr, "drive: %s\n", error.c_str());
         return 2;
     }
-    if (out.empty()) out = engine::FileUtils::shared().writablePath() + "/shots";
+    if (out.empty()) {
+        out = engine::FileUtils::shared().writablePath() + "/shots";
+        engine::keepDataFolder();
+    }
     if (!engine::FileUtils::makeDirectories(out)) {
         std::fprintf(stderr, "drive: cannot make %s\n", out.c_str());
         return 2;

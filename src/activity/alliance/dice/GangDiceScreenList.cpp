@@ -21,27 +21,6 @@ constexpr const char* kThrow = R"({ "result": 6, "type": 2, "score": 40, "today_
   "faction_score": 15020, "number_list": [ { "number": 3 }, { "number": 3 }, { "number": 6 }, { "number": 3 },
   { "number": 3 }, { "number": 1 } ] })";
 
-// A reply as the link decodes it: records and lists are dictionaries, numbers and texts boxes.
-engine::Object* decoded(const Json::Value& v) {
-    if (v.isObject() || v.isArray()) {
-        auto* dict = engine::Dictionary::create();
-        if (v.isArray()) {
-            for (Json::ArrayIndex i = 0; i < v.size(); ++i) dict->set(engine::indexKey(i), decoded(v[i]));
-        } else {
-            for (const std::string& key : v.getMemberNames()) dict->set(key, decoded(v[key]));
-        }
-        return dict;
-    }
-    if (v.isString()) return engine::box(v.asString());
-    return engine::boxInt(v.asInt());
-}
-
-engine::Dictionary* reply(const char* json) {
-    Json::Value value;
-    json::parse(json, value);
-    return dynamic_cast<engine::Dictionary*>(decoded(value));
-}
-
 // Logged in (a journey), a screen asks the server; on the contact sheet, with no game link,
 // it shows an alliance's answers instead of asking.
 bool offline() { return !UserinfoModel::getInstanceModel()->getIsInGame(); }
@@ -51,8 +30,8 @@ COMPANION_SCREEN("alliance_dice", [] {
     GangSmilesOfFortuneScene* scene = GangSmilesOfFortuneScene::create();
     if (scene && offline()) {
         scene->setIsLoadSceneData(true);
-        scene->faction_roll_cake_info(reply(kInfo));
-        scene->roll_cake(reply(kThrow));
+        scene->faction_roll_cake_info(json::sampleReply(kInfo));
+        scene->roll_cake(json::sampleReply(kThrow));
     }
     return scene;
 }, 60);  // the changed dice have slid in
@@ -60,7 +39,7 @@ COMPANION_SCREEN("alliance_dice_ranking", [] {
     GangRankingScene* scene = GangRankingScene::create();
     if (scene && offline()) {
         scene->setIsLoadSceneData(true);
-        scene->faction_roll_cake_info(reply(kInfo));
+        scene->faction_roll_cake_info(json::sampleReply(kInfo));
     }
     return scene;
 });

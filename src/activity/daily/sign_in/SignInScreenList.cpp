@@ -19,26 +19,10 @@ constexpr const char* kSample = R"({ "start_time": 1766188800, "end_time": 17698
   "sign_in_data": [ { "timestamp": 1766966400 }, { "timestamp": 1767052800 } ],
   "total_sign_in": 2, "repair_sign_in": 3, "repair_ingot": 20 })";
 
-engine::Dictionary* decoded(const Json::Value& v) {
-    auto* d = engine::Dictionary::create();
-    if (v.isArray()) {
-        for (Json::ArrayIndex i = 0; i < v.size(); ++i) d->set(std::to_string(i), decoded(v[i]));
-        return d;
-    }
-    for (const std::string& key : v.getMemberNames()) {
-        const Json::Value& field = v[key];
-        if (field.isObject() || field.isArray()) d->set(key, decoded(field));
-        else d->set(key, engine::CocoData<long long>::create(field.asInt64()));
-    }
-    return d;
-}
-
 class SignInPicture : public engine::Make<SignInPicture, SignInScene> {
 public:
     void loadSceneData() override {
-        Json::Value v;
-        json::parse(kSample, v);
-        showInfo(*decoded(v));
+        showInfo(*json::sampleReply(kSample));
     }
 };
 }  // namespace

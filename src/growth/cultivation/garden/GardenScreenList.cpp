@@ -19,31 +19,9 @@ namespace {
 const bool kGardenEntry [[maybe_unused]] = registerGrowthScene(
     GrowthScene::HerbalGardenGrowList, []() -> BasicScene* { return HerbalGardenGrowList::create(); });
 
-/// A reply as the decoder builds it: lists become dictionaries keyed "0", "1", ...
-Dictionary* decoded(const Json::Value& v) {
-    Dictionary* d = Dictionary::create();
-    if (v.isArray()) {
-        for (Json::ArrayIndex i = 0; i < v.size(); ++i) d->set(std::to_string(i), decoded(v[i]));
-        return d;
-    }
-    for (const std::string& key : v.getMemberNames()) {
-        const Json::Value& field = v[key];
-        if (field.isObject() || field.isArray()) d->set(key, decoded(field));
-        else if (field.isString()) d->set(key, engine::box(field.asString()));
-        else d->set(key, engine::CocoData<long long>::create(field.asInt64()));
-    }
-    return d;
-}
-
-Dictionary* sample(const char* text) {
-    Json::Value v;
-    json::parse(text, v);
-    return decoded(v);
-}
-
 void samplePlayer() {
     UserinfoModel* user = UserinfoModel::getInstanceModel();
-    user->setGameUserInfo(sample(R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "vip_level": 5 })"));
+    user->setGameUserInfo(json::sampleReply(R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "vip_level": 5 })"));
     user->setIngot(1280);
     user->setFunction_list(nullptr);  // every function open
 }
@@ -57,8 +35,8 @@ const char* const kPlots = R"({ "farminfo_list": [
 class GardenPicture : public engine::Make<GardenPicture, HerbalGardenGrowList> {
 public:
     void loadSceneData() override {
-        showPlots(sample(kPlots));
-        buy_coin_tree_count_info(sample(R"({ "coin_tree_count": 3, "remain_buy_times": 5, "ingot": 20 })"));
+        showPlots(json::sampleReply(kPlots));
+        buy_coin_tree_count_info(json::sampleReply(R"({ "coin_tree_count": 3, "remain_buy_times": 5, "ingot": 20 })"));
     }
 };
 
@@ -66,8 +44,8 @@ public:
 class SpentGardenPicture : public engine::Make<SpentGardenPicture, HerbalGardenGrowList> {
 public:
     void loadSceneData() override {
-        showPlots(sample(kPlots));
-        buy_coin_tree_count_info(sample(R"({ "coin_tree_count": 0, "remain_buy_times": 0, "ingot": 80 })"));
+        showPlots(json::sampleReply(kPlots));
+        buy_coin_tree_count_info(json::sampleReply(R"({ "coin_tree_count": 0, "remain_buy_times": 0, "ingot": 80 })"));
     }
 };
 
@@ -88,8 +66,8 @@ class PlantingPicture : public engine::Make<PlantingPicture, PlantHerbalGardenSc
 public:
     void loadSceneData() override {
         addSeedIcons();
-        upRefresh(sample(R"({ "herbs_id": 203, "refresh_ingot": 10 })"));
-        get_player_roleinfo_list(sample(kRoles));
+        upRefresh(json::sampleReply(R"({ "herbs_id": 203, "refresh_ingot": 10 })"));
+        get_player_roleinfo_list(json::sampleReply(kRoles));
     }
 };
 
@@ -101,7 +79,7 @@ engine::Scene* buildGarden() {
 engine::Scene* buildSpentGarden() {
     samplePlayer();
     UserinfoModel::getInstanceModel()->setFunction_list(
-        sample(R"({ "function_list": [ { "function_id": 6, "function_status": 1, "version": "1" } ] })"));
+        json::sampleReply(R"({ "function_list": [ { "function_id": 6, "function_status": 1, "version": "1" } ] })"));
     return SpentGardenPicture::create();
 }
 
@@ -112,7 +90,7 @@ engine::Scene* buildPlanting(int mode) {
     json::parse(kSeeds, seeds);
     scene->setMode(mode);
     scene->setSeedTable(seeds);
-    scene->setData(sample(R"({ "farmland_id": 3, "farmland_level": 2, "is_plant": 122 })"));
+    scene->setData(json::sampleReply(R"({ "farmland_id": 3, "farmland_level": 2, "is_plant": 122 })"));
     return scene;
 }
 

@@ -21,32 +21,10 @@ namespace {
 const bool kRoomsEntry [[maybe_unused]] = registerGrowthScene(
     GrowthScene::Xianjie_Training_Room, []() -> BasicScene* { return Xianjie_Training_Room::create(); });
 
-/// A reply as the decoder builds it: lists become dictionaries keyed "0", "1", ...
-Dictionary* decoded(const Json::Value& v) {
-    Dictionary* d = Dictionary::create();
-    if (v.isArray()) {
-        for (Json::ArrayIndex i = 0; i < v.size(); ++i) d->set(std::to_string(i), decoded(v[i]));
-        return d;
-    }
-    for (const std::string& key : v.getMemberNames()) {
-        const Json::Value& field = v[key];
-        if (field.isObject() || field.isArray()) d->set(key, decoded(field));
-        else if (field.isString()) d->set(key, engine::box(field.asString()));
-        else d->set(key, engine::CocoData<long long>::create(field.asInt64()));
-    }
-    return d;
-}
-
-Dictionary* sample(const char* text) {
-    Json::Value v;
-    json::parse(text, v);
-    return decoded(v);
-}
-
 class RoomsPicture : public engine::Make<RoomsPicture, Xianjie_Training_Room> {
 public:
     void loadSceneData() override {
-        processData(SCENE_PRACTICE_ROOMS, DATA_PRACTICE_ROOMS, sample(R"({ "in_practice_flag": 24, "self_room_quality": 0,
+        processData(SCENE_PRACTICE_ROOMS, DATA_PRACTICE_ROOMS, json::sampleReply(R"({ "in_practice_flag": 24, "self_room_quality": 0,
             "room_list": [ { "room_quality": 3, "player_count": 5 }, { "room_quality": 100, "player_count": 40 },
                            { "room_quality": 1, "player_count": 6 }, { "room_quality": 5, "player_count": 12 },
                            { "room_quality": 2, "player_count": 0 }, { "room_quality": 4, "player_count": 7 } ] })"));
@@ -75,7 +53,7 @@ engine::Scene* buildSeats(bool common) {
                  std::to_string(1 + i % 4) + ", \"st_player_id\": " + std::to_string(player) + ", \"nickname\": \"" +
                  (player == 9001 ? "青云子" : names[i]) + "\" } }";
     }
-    scene->layer()->getPracticeRoomInfo(sample(("{ \"practice_time_left\": 3726, \"exp_total\": 500, "
+    scene->layer()->getPracticeRoomInfo(json::sampleReply(("{ \"practice_time_left\": 3726, \"exp_total\": 500, "
                                                 "\"rob_time_left\": 3, \"exp_plus_percent\": 50, \"seat_list\": [ " +
                                                 seats + " ] }")
                                                    .c_str()));
@@ -86,7 +64,7 @@ engine::Scene* buildSeats(bool common) {
 class EarlierSeatsPicture : public engine::Make<EarlierSeatsPicture, St_Training_Room_Info> {
 public:
     void loadSceneData() override {
-        processData(SCENE_PRACTICE_ROOM_INFO, DATA_PRACTICE_ROOM_INFO, sample(R"({ "exp_total": 500, "exp_plus_percent": 150,
+        processData(SCENE_PRACTICE_ROOM_INFO, DATA_PRACTICE_ROOM_INFO, json::sampleReply(R"({ "exp_total": 500, "exp_plus_percent": 150,
             "rob_time_left": 2, "seat_list": [
               { "st_practice_player_info": { "seat_seq": 0, "role_id": 1, "st_player_id": 9100, "nickname": "碧瑶" } },
               { "st_practice_player_info": { "seat_seq": 1, "role_id": 2, "st_player_id": 9001, "nickname": "青云子" } } ] })"));

@@ -23,28 +23,6 @@ const bool kMerchantEntry [[maybe_unused]] = registerGrowthScene(
 const bool kStoreEntry [[maybe_unused]] =
     registerGrowthScene(GrowthScene::XianJieStore, []() -> BasicScene* { return XianJieStore::create(); });
 
-/// A reply as the decoder builds it: lists become dictionaries keyed "0", "1", ...
-Dictionary* decoded(const Json::Value& v) {
-    Dictionary* d = Dictionary::create();
-    if (v.isArray()) {
-        for (Json::ArrayIndex i = 0; i < v.size(); ++i) d->set(std::to_string(i), decoded(v[i]));
-        return d;
-    }
-    for (const std::string& key : v.getMemberNames()) {
-        const Json::Value& field = v[key];
-        if (field.isObject() || field.isArray()) d->set(key, decoded(field));
-        else if (field.isString()) d->set(key, engine::box(field.asString()));
-        else d->set(key, engine::CocoData<long long>::create(field.asInt64()));
-    }
-    return d;
-}
-
-Dictionary* sample(const char* text) {
-    Json::Value v;
-    json::parse(text, v);
-    return decoded(v);
-}
-
 void storeTemplate(const std::string& type, const char* document) {
     UserinfoModel* user = UserinfoModel::getInstanceModel();
     DataBaseManager* store = DataBaseManager::sharedDataBaseManager();
@@ -59,7 +37,7 @@ void storeTemplate(const std::string& type, const char* document) {
 
 void samplePlayer() {
     UserinfoModel* user = UserinfoModel::getInstanceModel();
-    user->setGameUserInfo(sample(R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "vip_level": 5 })"));
+    user->setGameUserInfo(json::sampleReply(R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "vip_level": 5 })"));
     user->setIngot(1280);
     user->setFunction_list(nullptr);
 }
@@ -82,7 +60,7 @@ class MerchantPicture : public engine::Make<MerchantPicture, MysteriousBusinessm
 public:
     bool confirming = false;
     void loadSceneData() override {
-        lucky_shop_item_list(sample(kOffers));
+        lucky_shop_item_list(json::sampleReply(kOffers));
         if (!confirming) return;
         if (engine::Array* offers = getData()) cellActionL(1, offers->at(1));
     }
@@ -106,10 +84,10 @@ const char* const kGoods = R"({
 class StorePicture : public engine::Make<StorePicture, XianJieStore> {
 public:
     void loadSceneData() override {
-        daoyuan_shop_item_list(sample(R"({ "is_invite_zq": 0, "item_list": [
+        daoyuan_shop_item_list(json::sampleReply(R"({ "is_invite_zq": 0, "item_list": [
             { "item_id": 2, "item_num": 3 }, { "item_id": 9, "item_num": 10 },
             { "item_id": 10, "item_num": 1 }, { "item_id": 13, "item_num": 0 } ] })"));
-        get_player_resource(sample(R"({ "resource_type": 1, "resource_value": 150 })"));
+        get_player_resource(json::sampleReply(R"({ "resource_type": 1, "resource_value": 150 })"));
     }
 };
 

@@ -46,8 +46,8 @@ TEST_F(CrossHub, WithTheLinkDownItLogsInThenAsksTheStatusAndItsIconsOpenTheirPag
     EXPECT_EQ(icons(), 4u);
     EXPECT_TRUE(player.sees("icon_SMJJ.png"));
     EXPECT_FALSE(player.sees("icon_SMDZ.png"));
-    player.tap("icon_HSQJ.png");  // the escort is not built yet
-    player.expectText("功能未开放");
+    player.tap("icon_HSQJ.png");
+    player.expectText("当前使者");
 }
 
 TEST_F(CrossHub, WithTheLinkUpOnlyTheStatusGoesOutAndStatus23ShowsTheBets) {
