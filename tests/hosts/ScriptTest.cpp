@@ -81,9 +81,11 @@ TEST(Script, TheRoadToTheHubIsOneLineAndThePlayerOneMore) {
     }
     EXPECT_EQ(steps[steps.size() - 2].a, "青云子");  // the road ends on the hub
 
-    auto player = hosts::parsePlayerState("function.9=closed ingots=300 function.12=open function.3=17 coins=9000000000", &error);
+    auto player = hosts::parsePlayerState(
+        "function.9=closed ingots=300 function.12=open function.3=17 coins=9000000000 championship=23", &error);
     ASSERT_TRUE(player) << error;
     EXPECT_EQ(player->ingots, 300);
+    EXPECT_EQ(player->championship, 23);
     EXPECT_EQ(player->coins, 9000000000LL);
     EXPECT_FALSE(player->level);
     EXPECT_EQ(player->functions, (std::map<int, int>{{3, 17}, {9, hosts::kFunctionClosed}, {12, hosts::kFunctionOpen}}));

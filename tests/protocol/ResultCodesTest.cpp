@@ -133,6 +133,7 @@ TEST_F(ResultCodes, ModuleStMobile) {
         {"buy_stss_challenge_times", {{"result", 0}}, {"show 成功", "post buy_stss_challenge_times"}},
         {"stss_bet", {{"result", 0}}, {"show 支持成功", "post stss_bet"}},
         {"stss_bet", {{"result", 59}}, {"show 重复下注"}},
+        {"stss_bet", {{"result", 62}}, {"show 无效赛程"}},
         {"stss_bet", {{"result", 63}}, {"show 铜钱不足"}},
         {"stss_bet", {{"result", 60}}, {}},
         {"buy_daoyuan_shop_item", {{"result", 0}}, {"show 购买成功", "post buy_daoyuan_shop_item"}},

@@ -74,6 +74,9 @@ void Sandbox::setPlayer(const PlayerState& player) {
     });
     if (player.ingots)
         game_->editReply("get_player_ingot", [&](Json::Value& reply) { reply["cur_ingot"] = *player.ingots; });
+    if (player.championship)
+        cross_->editReply("get_st_super_sport_status",
+                          [&](Json::Value& reply) { reply["st_super_sport_status"] = *player.championship; });
     if (player.functions.empty()) return;
     game_->editReply("get_game_function_list", [&](Json::Value& reply) {
         Json::Value& list = reply["function_list"];
@@ -131,7 +134,8 @@ std::optional<PlayerState> parsePlayerState(const std::string& text, std::string
         else if (name == "coins") player.coins = *v;
         else if (name == "ingots") player.ingots = static_cast<int>(*v);
         else if (name == "lock") player.functionLock = static_cast<int>(*v);
-        else return fail("\"" + name + "\" is none of level, vip, coins, ingots, lock, function.ID");
+        else if (name == "championship") player.championship = static_cast<int>(*v);
+        else return fail("\"" + name + "\" is none of level, vip, coins, ingots, lock, championship, function.ID");
     }
     if (error) error->clear();
     return player;

@@ -24,13 +24,16 @@ struct PlayerState {
                                            // whose template lock is below it are usable
     std::map<int, int> functions = {};     // get_game_function_list: function id -> "function_status"
                                            // (201 open, anything else closed); other ids stay
+    std::optional<int> championship = {};  // the cross-server host's get_st_super_sport_status
+                                           // "st_super_sport_status" (23: the championship bets)
 };
 
 /// The function status of an open function in `PlayerState::functions`.
 inline constexpr int kFunctionOpen = 201;
 inline constexpr int kFunctionClosed = 0;
 
-/// Reads "level=60 vip=5 coins=1000 ingots=300 lock=200 function.12=open function.9=closed"
+/// Reads "level=60 vip=5 coins=1000 ingots=300 lock=200 function.12=open function.9=closed
+/// championship=23"
 /// (any of them, in any order; a function takes open, closed or a status number); none with
 /// `error` set when a word is not one of these.
 std::optional<PlayerState> parsePlayerState(const std::string& text, std::string* error);

@@ -23,7 +23,7 @@ namespace {
 constexpr engine::Color3 kOrange{243, 151, 0};
 constexpr engine::Color3 kGreen{0, 255, 0};
 constexpr engine::Color3 kWhite{255, 255, 255};
-constexpr engine::Color3 kBlue{0, 0, 255};
+constexpr engine::Color3 kBlue{64, 156, 255};  // a blue that reads on the dark rows
 constexpr engine::Color3 kYellow{255, 255, 0};
 constexpr int kFont = 36;
 constexpr const char* kBuyKey = "buy_sttb_rob_times";

@@ -61,7 +61,7 @@ TEST_F(CrossHub, WithTheLinkUpOnlyTheStatusGoesOutAndStatus23ShowsTheBets) {
     EXPECT_TRUE(player.sees("icon_SMDZ.png"));
     EXPECT_FALSE(player.sees("icon_SMJJ.png"));
     player.tap("icon_SMDZ.png");
-    player.expectText("功能未开放");
+    player.expectText("总冠军");
 }
 
 TEST_F(CrossHub, ASecondLoginRebuildsTheIconsInsteadOfAddingASet) {

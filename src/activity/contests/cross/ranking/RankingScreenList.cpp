@@ -11,5 +11,5 @@ const bool kRankingEntry [[maybe_unused]] = registerActivityScene(
 }  // namespace
 
 COMPANION_SCREEN_JOURNEY("arena_ranking",
-                         "player function.15=open\nreach hub\nswipe up\nwait 1s\ntap 仙界活动\nwait 3s\n"
-                         "open SMJJRankingScene\nexpect 紫霞仙子\nwait 1s\n");
+                         "player function.15=open\nreach hub\nswipe up\nwait 1s\ntap 仙界活动\n"
+                         "tap icon_SMJJ.png\ntap 排名\nexpect 紫霞仙子\nwait 1s\n");
