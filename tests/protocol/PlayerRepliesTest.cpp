@@ -353,6 +353,16 @@ TEST_F(Awards, CrossServerLoginAndArena) {
     EXPECT_EQ(titled(0), std::make_tuple(Events{"post showMessageWithTitel *", "post stss_challenge *"}, std::string("挑战成功"),
                                          std::string("铜钱+2000 声望+15 血脉精华+3 道缘+40 积分+12"), true));
     EXPECT_EQ(std::get<1>(titled(25)), "挑战失败");
+    // The coins and dao yuan are unsigned 32-bit and the score unsigned 16-bit: boxed signed by
+    // the decoder, large amounts still read as the numbers they are.
+    engine::Ref<Dictionary> large = reply({{"result", 0}, {"award_fame", 255}, {"award_blood_essence", 200}});
+    large->set("award_coin", engine::CocoData<int>::create(static_cast<int>(3000000000u)));
+    large->set("award_dao_yuan", engine::CocoData<int>::create(static_cast<int>(4294967295u)));
+    large->set("award_score", engine::CocoData<short>::create(static_cast<short>(40000)));
+    crossRun("stss_challenge", large);
+    auto* largeLine = dynamic_cast<Dictionary*>(rec.lastPayload());
+    EXPECT_EQ(largeLine ? largeLine->text("showMessageContent") : "",
+              "铜钱+3000000000 声望+255 血脉精华+200 道缘+4294967295 积分+40000");
     EXPECT_EQ(crossRun("stss_challenge", reply({{"result", 28}})), (Events{"show 积分赛结束了"}));
     EXPECT_EQ(crossRun("stss_challenge", reply({{"result", 30}})), Events{});
 
@@ -361,4 +371,8 @@ TEST_F(Awards, CrossServerLoginAndArena) {
     EXPECT_EQ(crossRun("get_stss_rank_award", reply({{"result", 0}, {"award_coin", 5}, {"award_fame", 300}, {"award_blood", 2}})),
               (Events{"show 铜钱+5 声望+300 血脉精华+2", "post get_stss_rank_award"}));
     EXPECT_EQ(crossRun("get_stss_rank_award", reply({{"result", 25}})), (Events{"show 领取奖励失败"}));
+    engine::Ref<Dictionary> largeAward = reply({{"result", 0}, {"award_fame", 300}, {"award_blood", 2}});
+    largeAward->set("award_coin", engine::CocoData<int>::create(static_cast<int>(3000000000u)));
+    EXPECT_EQ(crossRun("get_stss_rank_award", largeAward),
+              (Events{"show 铜钱+3000000000 声望+300 血脉精华+2", "post get_stss_rank_award"}));
 }
