@@ -3,7 +3,8 @@
 // objects and other heap blocks one decoded reply takes; then the compiled codecs against the
 // templates on the same bytes of the messages both cover, and the ratio of the two; and the
 // cost per element of a list reply of 10, 1,000 and 65,535 elements (the most a 16-bit count
-// carries). Each figure is printed as a "figure:" line for bench/figures.sh.
+// carries). Each figure is printed as a "figure:" line for bench/figures.sh: the median of
+// five runs, each on one core.
 
 #include <benchmark/benchmark.h>
 
@@ -129,11 +130,15 @@ void decodeThroughTemplates(benchmark::State& state, bool compiledOnly) {
     state.counters["messages"] = static_cast<double>(samples.size());
 }
 
+// Each figure is the median of five runs: on a machine that other work shares, a single run
+// moves with whatever else runs beside it.
+constexpr int kRuns = 5;
+
 void DecodeRepliesThroughTemplates(benchmark::State& state) { decodeThroughTemplates(state, false); }
-BENCHMARK(DecodeRepliesThroughTemplates);
+BENCHMARK(DecodeRepliesThroughTemplates)->Repetitions(kRuns)->ReportAggregatesOnly(true);
 
 void SharedMixThroughTemplates(benchmark::State& state) { decodeThroughTemplates(state, true); }
-BENCHMARK(SharedMixThroughTemplates);
+BENCHMARK(SharedMixThroughTemplates)->Repetitions(kRuns)->ReportAggregatesOnly(true);
 
 void SharedMixThroughCompiledCodecs(benchmark::State& state) {
     engine::setLogToStderr(false);
@@ -156,7 +161,7 @@ void SharedMixThroughCompiledCodecs(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
     state.counters["messages"] = static_cast<double>(samples.size());
 }
-BENCHMARK(SharedMixThroughCompiledCodecs);
+BENCHMARK(SharedMixThroughCompiledCodecs)->Repetitions(kRuns)->ReportAggregatesOnly(true);
 
 struct Counted {
     double objects = 0, heapBlocks = 0;
@@ -213,7 +218,7 @@ void ListReply(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
 }
-BENCHMARK(ListReply)->Arg(10)->Arg(1000)->Arg(65535);
+BENCHMARK(ListReply)->Arg(10)->Arg(1000)->Arg(65535)->Repetitions(kRuns)->ReportAggregatesOnly(true);
 
 /// Prints the usual table and keeps each benchmark's messages per second for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -221,10 +226,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& r : runs) {
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            std::string name = r.run_name.str();
+            if (auto at = name.find("/repeats:"); at != std::string::npos) name.resize(at);
             auto it = r.counters.find("items_per_second");
-            if (it != r.counters.end()) rates[r.benchmark_name()] = it->second.value;
-            if (it != r.counters.end() && r.benchmark_name().rfind("ListReply/", 0) == 0)
-                nsPerElement[std::atol(r.benchmark_name().c_str() + 10)] = 1e9 / it->second.value;
+            if (it != r.counters.end()) rates[name] = it->second.value;
+            if (it != r.counters.end() && name.rfind("ListReply/", 0) == 0)
+                nsPerElement[std::atol(name.c_str() + 10)] = 1e9 / it->second.value;
         }
     }
     std::map<std::string, double> rates;

@@ -1,18 +1,20 @@
 #include "codec/Boxes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 namespace codec {
 
 namespace {
 
-// Sizes up to 256 bytes in steps of 16; each thread keeps up to 32 MiB of freed blocks on
+// Sizes up to 1 KiB in steps of 16; each thread keeps up to 32 MiB of freed blocks on
 // lists threaded through the blocks. A block is an ordinary allocation, so one freed on
 // another thread, or while its thread ends, goes back as usual.
 [[maybe_unused]] constexpr std::size_t kStep = 16;  // unused where the sanitizers allocate plainly
-constexpr std::size_t kClasses = 16;
+constexpr std::size_t kClasses = 64;
 [[maybe_unused]] constexpr std::size_t kKeepBytes = std::size_t{32} << 20;
 
 struct FreeBlock {
@@ -39,15 +41,8 @@ struct BlockListsCloser {
     }
 };
 thread_local BlockListsCloser t_closer;
-}  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-#define CODEC_PLAIN_ALLOCATION 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CODEC_PLAIN_ALLOCATION 1
-#endif
-#endif
+}  // namespace
 
 void* boxBlock(std::size_t size) {
 #ifndef CODEC_PLAIN_ALLOCATION
@@ -85,6 +80,70 @@ void freeBoxBlock(void* block, std::size_t size) noexcept {
     }
 #endif
     ::operator delete(block, size);
+}
+
+namespace region {
+
+thread_local Regions t_regions{};  // constant-initialised: usable until the thread's end
+
+namespace {
+void freeRegion(Head* r) noexcept {
+    if (!t_regions.closed && !t_regions.spare) t_regions.spare = r;
+    else std::free(r);
+}
+
+struct Closer {
+    int touched = 0;
+    ~Closer() {
+        if (Head* r = t_regions.current) {
+            r->current = false;
+            if (r->live == 0) std::free(r);
+        }
+        std::free(t_regions.spare);
+        t_regions = Regions{nullptr, nullptr, true, true};
+    }
+};
+thread_local Closer t_closer;
+}  // namespace
+
+void* blockSlowly(std::size_t size) noexcept {
+    if (t_regions.closed) return nullptr;
+    Head* r = t_regions.current;
+    if (r && r->live == 0) {
+        r->used = kHeadBytes;  // all given back: start again from the beginning
+    } else {
+        if (r) r->current = false;  // freed when its last block comes back
+        r = std::exchange(t_regions.spare, nullptr);
+        if (!r) r = static_cast<Head*>(std::aligned_alloc(kBytes, kBytes));
+        if (!r) return nullptr;
+        *r = Head{0, kHeadBytes, true};
+        t_regions.current = r;
+        if (!t_regions.armed) {
+            t_closer.touched = 1;  // the regions are closed at the thread's end
+            t_regions.armed = true;
+        }
+    }
+    void* block = reinterpret_cast<char*>(r) + r->used;
+    r->used += static_cast<std::uint32_t>(size);
+    ++r->live;
+    return block;
+}
+
+void emptied(Head* r) noexcept {
+    if (r->current) r->used = kHeadBytes;
+    else freeRegion(r);
+}
+
+}  // namespace region
+
+void Object::destroy() const {
+    if (!inRegion_) {
+        delete this;
+        return;
+    }
+    auto* self = const_cast<Object*>(this);
+    self->~Object();  // the whole box's destructor: it is virtual
+    freeRegionBlock(self);
 }
 
 void Dictionary::set(std::string_view key, ObjectRef value) {

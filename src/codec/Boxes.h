@@ -3,25 +3,144 @@
 // dictionaries, shared by reference count. The codecs stand alone, so these are their own
 // and not the application's.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// The sanitizers see each box as its own allocation.
+#if defined(__SANITIZE_ADDRESS__)
+#define CODEC_PLAIN_ALLOCATION 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CODEC_PLAIN_ALLOCATION 1
+#endif
+#endif
+
 namespace codec {
 
+template <class T>
+class Ref;
+
+/// The base of every value: counted by the references that hold it, on the one thread that
+/// uses it (a decoded reply is read where it was decoded), so that no count is locked.
 class Object {
 public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
-};
-using ObjectRef = std::shared_ptr<Object>;
 
-/// Blocks for the boxes, from the calling thread's lists of freed ones (any thread may give
-/// one back); a decoded reply is a box per field, made and dropped by the thousand.
+    void retain() const { ++refs_; }
+    void release() const {
+        if (--refs_ == 0) destroy();
+    }
+
+private:
+    template <class T, class... Args>
+    friend Ref<T> makeBox(Args&&... args);
+    void destroy() const;
+
+    mutable std::uint32_t refs_ = 0;
+    bool inRegion_ = false;  // its block lies in a region (below) and goes back there
+};
+
+/// A counted reference to a box or container.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    explicit Ref(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }
+    Ref(const Ref& o) : Ref(o.p_) {}
+    Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& o) : Ref(o.get()) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(Ref<U>&& o) noexcept : p_(o.leak()) {}
+    ~Ref() {
+        if (p_) p_->release();
+    }
+    Ref& operator=(Ref o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
+
+    T* get() const { return p_; }
+    T* operator->() const { return p_; }
+    T& operator*() const { return *p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    /// Gives up the reference without dropping it.
+    T* leak() { return std::exchange(p_, nullptr); }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.p_ == nullptr; }
+
+private:
+    T* p_ = nullptr;
+};
+using ObjectRef = Ref<Object>;
+
+/// Blocks for the containers' entries, from the calling thread's lists of freed ones (any
+/// thread may give one back).
 void* boxBlock(std::size_t size);
 void freeBoxBlock(void* block, std::size_t size) noexcept;
+
+namespace region {
+// A region is a block of kBytes at an address that is a multiple of its size, so that a box
+// in it finds its region's head by rounding its address down. The thread hands out blocks
+// from its current region one after another; the head counts those still in use. A region
+// that is no longer current is freed when its count falls to zero; the current one starts
+// again from its beginning then.
+constexpr std::size_t kBytes = std::size_t{32} << 10;
+constexpr std::size_t kLargest = 512;
+struct Head {
+    std::uint32_t live;  // blocks handed out and not yet given back
+    std::uint32_t used;  // bytes handed out from the start, the head included
+    bool current;        // the thread's current region
+};
+constexpr std::uint32_t kHeadBytes = (sizeof(Head) + 15) / 16 * 16;
+struct Regions {
+    Head* current;
+    Head* spare;  // an emptied region kept for the next
+    bool armed;   // the thread's closer is in place
+    bool closed;  // the thread is ending: no more regions
+};
+extern thread_local Regions t_regions;
+void* blockSlowly(std::size_t size) noexcept;
+void emptied(Head* head) noexcept;
+}  // namespace region
+
+/// Blocks for the boxes themselves, from the calling thread's current region: the boxes of
+/// one decoded reply are made one after another and lie side by side; a region is freed
+/// when the last box in it ends. Null when the size is too large or the thread is ending
+/// (or where the sanitizers allocate plainly).
+inline void* regionBlock(std::size_t size) noexcept {
+#ifdef CODEC_PLAIN_ALLOCATION
+    (void)size;
+    return nullptr;
+#else
+    if (size > region::kLargest) return nullptr;
+    size = (size + 15) & ~std::size_t{15};
+    if (region::Head* r = region::t_regions.current; r && r->used + size <= region::kBytes) {
+        void* block = reinterpret_cast<char*>(r) + r->used;
+        r->used += static_cast<std::uint32_t>(size);
+        ++r->live;
+        return block;
+    }
+    return region::blockSlowly(size);
+#endif
+}
+inline void freeRegionBlock(void* block) noexcept {
+    auto* r = reinterpret_cast<region::Head*>(reinterpret_cast<std::uintptr_t>(block) & ~(region::kBytes - 1));
+    if (--r->live == 0) region::emptied(r);
+}
 
 template <class T>
 struct BoxAllocator {
@@ -35,10 +154,15 @@ struct BoxAllocator {
     bool operator==(const BoxAllocator<U>&) const { return true; }
 };
 
-/// A new box or container, shared by reference count, in one block from the lists above.
+/// A new box or container with one reference, in a block of the thread's region.
 template <class T, class... Args>
-std::shared_ptr<T> makeBox(Args&&... args) {
-    return std::allocate_shared<T>(BoxAllocator<T>(), std::forward<Args>(args)...);
+Ref<T> makeBox(Args&&... args) {
+    if (void* block = regionBlock(sizeof(T))) {
+        T* made = ::new (block) T(std::forward<Args>(args)...);
+        made->inRegion_ = true;
+        return Ref<T>(made);
+    }
+    return Ref<T>(new T(std::forward<Args>(args)...));
 }
 
 /// Where the boxes write their log lines; nothing is written until a sink is set.
@@ -49,7 +173,7 @@ void log(const char* line);
 class CCUChar final : public Object {
 public:
     explicit CCUChar(std::uint8_t v) : value(v) {}
-    static std::shared_ptr<CCUChar> create(std::uint8_t v) { return makeBox<CCUChar>(v); }
+    static Ref<CCUChar> create(std::uint8_t v) { return makeBox<CCUChar>(v); }
     std::uint8_t value;
 };
 
@@ -58,7 +182,7 @@ class CCUShort final : public Object {
 public:
     explicit CCUShort(std::uint16_t v) : value(v) {}
     ~CCUShort() override;
-    static std::shared_ptr<CCUShort> create(std::uint16_t v) { return makeBox<CCUShort>(v); }
+    static Ref<CCUShort> create(std::uint16_t v) { return makeBox<CCUShort>(v); }
     std::uint16_t value;
 };
 
@@ -66,7 +190,7 @@ public:
 class CCUInt final : public Object {
 public:
     explicit CCUInt(std::uint32_t v) : value(v) {}
-    static std::shared_ptr<CCUInt> create(std::uint32_t v) { return makeBox<CCUInt>(v); }
+    static Ref<CCUInt> create(std::uint32_t v) { return makeBox<CCUInt>(v); }
     std::uint32_t value;
 };
 
@@ -74,7 +198,7 @@ public:
 class CCULong final : public Object {
 public:
     explicit CCULong(std::uint64_t v) : value(v) {}
-    static std::shared_ptr<CCULong> create(std::uint64_t v) { return makeBox<CCULong>(v); }
+    static Ref<CCULong> create(std::uint64_t v) { return makeBox<CCULong>(v); }
     std::uint64_t value;
 };
 
@@ -82,18 +206,18 @@ public:
 class String final : public Object {
 public:
     explicit String(std::string v) : value(std::move(v)) {}
-    static std::shared_ptr<String> create(std::string v) { return makeBox<String>(std::move(v)); }
+    static Ref<String> create(std::string v) { return makeBox<String>(std::move(v)); }
     std::string value;
 };
 
 /// Objects in order: a decoded list, or the values of a request's bare-value list.
 class Array final : public Object {
 public:
-    static std::shared_ptr<Array> create() { return makeBox<Array>(); }
+    static Ref<Array> create() { return makeBox<Array>(); }
     void add(ObjectRef o) { items.push_back(std::move(o)); }
     std::size_t size() const { return items.size(); }
     Object* at(std::size_t i) const { return i < items.size() ? items[i].get() : nullptr; }
-    std::vector<ObjectRef> items;
+    std::vector<ObjectRef, BoxAllocator<ObjectRef>> items;
 };
 
 /// Text keys to objects: a request, a reply, a list element or a record. The few entries lie
@@ -102,7 +226,7 @@ class Dictionary final : public Object {
 public:
     using Entry = std::pair<std::string_view, ObjectRef>;
 
-    static std::shared_ptr<Dictionary> create() { return makeBox<Dictionary>(); }
+    static Ref<Dictionary> create() { return makeBox<Dictionary>(); }
     /// Stores under a copy of `key`.
     void set(std::string_view key, ObjectRef value);
     /// Stores under `key` itself, a text that outlives the dictionary (a literal: the names

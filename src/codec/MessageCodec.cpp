@@ -118,7 +118,7 @@ void FieldReader::string(Dictionary& into, std::string_view name) {
     scalar<String>(into, name, [](QAVSerialization& in) { return in.getUTF8(); });
 }
 
-Unpacked FieldReader::finish(std::shared_ptr<Dictionary> reply) {
+Unpacked FieldReader::finish(Ref<Dictionary> reply) {
     if (failed()) return {nullptr, error_, 0};
     return {std::move(reply), {}, in_.remaining()};
 }

@@ -24,7 +24,7 @@ struct Packed {
 
 /// A decoded reply, or why there is none. `left` counts the bytes behind the last field.
 struct Unpacked {
-    std::shared_ptr<Dictionary> reply;
+    Ref<Dictionary> reply;
     std::string error;
     std::size_t left = 0;
     bool ok() const { return error.empty(); }
@@ -104,7 +104,7 @@ public:
         if (!failed()) into.addLasting(name, std::move(r));
     }
 
-    Unpacked finish(std::shared_ptr<Dictionary> reply);
+    Unpacked finish(Ref<Dictionary> reply);
     bool failed() const { return !error_.empty(); }
 
 private:

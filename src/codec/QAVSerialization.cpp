@@ -63,31 +63,6 @@ bool QAVSerialization::putUTF8(std::string_view text) {
     return putBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
-std::optional<std::uint8_t> QAVSerialization::getChar() {
-    if (!reader_ || !fits(1)) return std::nullopt;
-    return bytes_[position_++];
-}
-
-std::optional<std::uint16_t> QAVSerialization::getShort() {
-    if (!reader_ || !fits(2)) return std::nullopt;
-    const std::uint8_t* p = bytes_ + position_;
-    position_ += 2;
-    return static_cast<std::uint16_t>(p[0] << 8 | p[1]);
-}
-
-std::optional<std::uint32_t> QAVSerialization::getInt() {
-    if (!reader_ || !fits(4)) return std::nullopt;
-    const std::uint8_t* p = bytes_ + position_;
-    position_ += 4;
-    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
-}
-
-std::optional<std::uint64_t> QAVSerialization::getLong() {
-    if (!reader_ || !fits(8)) return std::nullopt;
-    const std::uint64_t high = *getInt();
-    return high << 32 | *getInt();
-}
-
 bool QAVSerialization::getBytes(std::uint8_t* out, std::size_t n) {
     if (!reader_ || !fits(n)) return false;
     if (n) std::memcpy(out, bytes_ + position_, n);

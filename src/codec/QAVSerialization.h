@@ -76,6 +76,32 @@ private:
     bool reader_ = false;
 };
 
+// The reads are small and many (one per field of a reply): they are inlined.
+inline std::optional<std::uint8_t> QAVSerialization::getChar() {
+    if (!reader_ || !fits(1)) return std::nullopt;
+    return bytes_[position_++];
+}
+
+inline std::optional<std::uint16_t> QAVSerialization::getShort() {
+    if (!reader_ || !fits(2)) return std::nullopt;
+    const std::uint8_t* p = bytes_ + position_;
+    position_ += 2;
+    return static_cast<std::uint16_t>(p[0] << 8 | p[1]);
+}
+
+inline std::optional<std::uint32_t> QAVSerialization::getInt() {
+    if (!reader_ || !fits(4)) return std::nullopt;
+    const std::uint8_t* p = bytes_ + position_;
+    position_ += 4;
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+inline std::optional<std::uint64_t> QAVSerialization::getLong() {
+    if (!reader_ || !fits(8)) return std::nullopt;
+    const std::uint64_t high = *getInt();
+    return high << 32 | *getInt();
+}
+
 /// The length field at the head of a frame: the big-endian 32-bit value of its first four
 /// bytes; none when fewer than four are given.
 std::optional<std::uint32_t> getLen(const std::uint8_t* bytes, std::size_t length);

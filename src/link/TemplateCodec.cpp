@@ -136,10 +136,11 @@ struct Decoder {
     }
 
     // The boxes are made here and handed straight to their dictionary: one reference each,
-    // held by the reply, and nothing for the frame's release pool.
+    // held by the reply, and nothing for the frame's release pool. A reply's boxes and
+    // dictionaries lie side by side in the thread's region.
     template <class T>
     static void put(Dictionary& into, const std::string& name, T value, bool fresh) {
-        auto* box = new engine::CocoData<T>();
+        auto* box = engine::makeInRegion<engine::CocoData<T>>();
         box->value = std::move(value);
         if (fresh) into.adoptNew(name, box);
         else into.adopt(name, box);
@@ -180,7 +181,7 @@ struct Decoder {
                 return true;
             }
             case FieldType::Record: {
-                auto* record = new Dictionary();
+                auto* record = engine::makeInRegion<Dictionary>();
                 record->reserve(item.members.size());
                 if (fresh) into.adoptNew(item.name, record);
                 else into.adopt(item.name, record);
@@ -193,12 +194,12 @@ struct Decoder {
                 std::size_t least = item.leastElement ? item.leastElement
                                                       : std::max<std::size_t>(1, minimumWireSize(item.members));
                 if (count > left() / least) return stop(item.name);
-                auto* list = new Dictionary();
+                auto* list = engine::makeInRegion<Dictionary>();
                 list->reserve(count);
                 if (fresh) into.adoptNew(item.name, list);
                 else into.adopt(item.name, list);
                 for (std::size_t j = 0; j < count; ++j) {
-                    auto* element = new Dictionary();
+                    auto* element = engine::makeInRegion<Dictionary>();
                     element->reserve(item.members.size());
                     list->adoptNext(element);
                     if (!items(*element, item.members, depth + 1, item.membersDistinct)) return false;

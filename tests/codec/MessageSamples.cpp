@@ -209,7 +209,7 @@ engine::Dictionary* toEngine(const Node& message, Fields fields, bool request) {
     return d;
 }
 
-std::shared_ptr<codec::Dictionary> toCodec(const Node& message, Fields fields) {
+codec::Ref<codec::Dictionary> toCodec(const Node& message, Fields fields) {
     auto d = codec::Dictionary::create();
     fillCodec(*d, message, fields);
     return d;

@@ -63,7 +63,7 @@ Bytes frame(int moduleId, int actionId, const Bytes& fields);
 /// dictionary boxes, as the builders do.
 engine::Dictionary* toEngine(const Node& message, Fields fields, bool request);
 /// The compiled codecs' request dictionary: wrappers flattened, bare lists as arrays of boxes.
-std::shared_ptr<codec::Dictionary> toCodec(const Node& message, Fields fields);
+codec::Ref<codec::Dictionary> toCodec(const Node& message, Fields fields);
 
 /// Reads a decoded dictionary back into a tree, checking every box's type and that no key is
 /// left over; false with the reason in `problem` otherwise.

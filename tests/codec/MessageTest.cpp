@@ -12,7 +12,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-std::shared_ptr<Dictionary> fields(std::initializer_list<std::pair<const char*, ObjectRef>> items) {
+Ref<Dictionary> fields(std::initializer_list<std::pair<const char*, ObjectRef>> items) {
     auto d = Dictionary::create();
     for (const auto& [k, v] : items) d->set(k, v);
     return d;
@@ -43,7 +43,7 @@ TEST(Encoders, WriteTheFramesOfTheCatalogue) {
     struct Case {
         const char* what;
         Packed (*pack)(const Dictionary&);
-        std::shared_ptr<Dictionary> request;
+        Ref<Dictionary> request;
         Bytes frame;
     } cases[] = {
         {"get_player_info: no fields", QAVMsg::pack_100_1, fields({}), {0, 0, 0, 2, 0x64, 1}},
@@ -91,7 +91,7 @@ TEST(Encoders, RefuseWhatTheFrameCannotCarryAndWriteNothing) {
     struct Case {
         const char* what;
         Packed (*pack)(const Dictionary&);
-        std::shared_ptr<Dictionary> request;
+        Ref<Dictionary> request;
         const char* field;
     } cases[] = {
         {"a missing field", QAVMsg::pack_100_2, fields({{"mission_id", u32(5)}, {"is_auto_sale_item", u8(1)}}), "practice_time"},
@@ -218,4 +218,25 @@ TEST(CodecTable, CoversTheCatalogue) {
     for (int none : {15, 16, 100, 109, 115, 189, 197}) EXPECT_FALSE(findMessageCodec(100, none)) << none;
     EXPECT_FALSE(findMessageCodec(200, 31));
     EXPECT_STREQ(findMessageCodec(100, 1)->name, "get_player_info");
+}
+
+// The boxes of one reply lie side by side; a list kept after its reply is gone stays whole
+// while the next replies take the room the first one left.
+TEST(Decoders, AListKeptAfterItsReplyStaysWhole) {
+    // practise_notify: notify_type, one report (three u16, two empty lists, worship), no
+    // rank award, remain_time, remain_war_times.
+    const Bytes frame{1, 0, 1, 0, 1, 0, 2, 0, 3, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 5, 0, 0, 0, 6};
+    Ref<Array> kept;
+    for (int i = 0; i < 3000; ++i) {
+        Unpacked r = QAVMsg::unpack_100_7(frame.data(), frame.size(), 0);
+        ASSERT_TRUE(r.ok()) << r.error;
+        if (i == 0) kept = Ref<Array>(r.reply->getAs<Array>("report_data"));
+    }
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->size(), 1u);
+    const auto* report = dynamic_cast<const Dictionary*>(kept->at(0));
+    ASSERT_TRUE(report);
+    EXPECT_EQ(number(*report, "war_monster_team_index"), 2u);
+    EXPECT_EQ(number(*report, "worship"), 9u);
+    EXPECT_EQ(report->getAs<Array>("award_item")->size(), 0u);
 }

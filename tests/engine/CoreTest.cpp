@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/core/Notifications.h"
 #include "engine/core/Scheduler.h"
@@ -21,6 +23,30 @@ TEST(Objects, PoolDropsTheCreationReferenceAndRefKeepsItAlive) {
     EXPECT_EQ(liveObjectCount(), before + 2);
     ReleasePool::shared().drain();
     EXPECT_EQ(liveObjectCount(), before + 1);
+    kept.reset();
+    EXPECT_EQ(liveObjectCount(), before);
+}
+
+// Objects made side by side in a region end one by one: one that is kept stays whole while
+// its neighbours end and while later objects fill the region again and spill into new ones.
+TEST(Objects, AnObjectKeptFromARegionOutlivesItsNeighbours) {
+    const auto before = liveObjectCount();
+    const auto text = [](int round, int i) {
+        return "box " + std::to_string(round) + "/" + std::to_string(i) + ", a text too long to lie inline";
+    };
+    Ref<CocoData<std::string>> kept;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Ref<Object>> made;
+        for (int i = 0; i < 5000; ++i) {  // more than one region holds
+            auto* box = makeInRegion<CocoData<std::string>>();
+            box->value = text(round, i);
+            made.push_back(Ref<Object>::adopt(box));
+            if (round == 0 && i == 17) kept = box;
+        }
+        EXPECT_EQ(liveObjectCount(), before + 5000 + (round ? 1 : 0));
+        EXPECT_EQ(dynamic_cast<CocoData<std::string>*>(made.back().get())->value, text(round, 4999));
+    }
+    EXPECT_EQ(kept->value, text(0, 17));
     kept.reset();
     EXPECT_EQ(liveObjectCount(), before);
 }

@@ -454,6 +454,9 @@ def encoder_lines(fields, source, depth):
 def decoder_lines(fields, target, depth):
     out = []
     pad = "    " * (depth + 1)
+    if fields:  # room for every field of the dictionary at once
+        holder = f"{target[1:]}->" if target.startswith("*") else f"{target}."
+        out.append(f"{pad}{holder}reserve({len(fields)});")
     for f in fields:
         if f.kind in SCALARS or f.kind == "string":
             out.append(f"{pad}in.{f.kind}({target}, {cstr(f.name)});")

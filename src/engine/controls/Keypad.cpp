@@ -19,7 +19,8 @@ void KeypadDispatcher::add(KeypadDelegate* delegate) {
         logLine("key pad: a delegate must be an engine object");
         return;
     }
-    remove(delegate);
+    // Delegates that ended without removing themselves go here too.
+    std::erase_if(entries_, [&](const Entry& e) { return e.delegate == delegate || e.alive.expired(); });
     entries_.push_back({delegate, object->lifeline()});
 }
 

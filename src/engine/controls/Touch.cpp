@@ -19,7 +19,9 @@ void TouchDispatcher::add(TouchTarget* target, int priority, bool swallows) {
         logLine("touch dispatcher: a handler must be an engine object");
         return;
     }
-    remove(target);
+    // A target that ended without removing itself leaves its handler behind: those go here,
+    // so that pages opened and closed all day do not pile them up.
+    std::erase_if(handlers_, [&](const Handler& h) { return h.target == target || h.alive.expired(); });
     handlers_.push_back({target, object->lifeline(), priority, swallows, nextSerial_++});
 }
 

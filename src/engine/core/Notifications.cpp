@@ -17,6 +17,12 @@ void NotificationCenter::observe(Object* target, std::string name, Callback call
             return;
         }
     }
+    // The registrations of targets that have ended go at the next post, or here when no post
+    // comes for a while, so that they do not pile up.
+    if (entries_.size() >= purgeAt_) {
+        std::erase_if(entries_, [](const Entry& e) { return e.target && e.alive.expired(); });
+        purgeAt_ = std::max<std::size_t>(64, 2 * entries_.size());
+    }
     entries_.push_back({target, target ? target->lifeline() : std::weak_ptr<void>(), std::move(name),
                         std::make_shared<Callback>(std::move(callback)), nextSerial_++});
 }

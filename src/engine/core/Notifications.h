@@ -39,6 +39,7 @@ private:
     };
     std::vector<Entry> entries_;
     std::uint64_t nextSerial_ = 1;
+    std::size_t purgeAt_ = 64;  // the size at which `observe` drops the registrations of ended targets
 };
 
 /// Posts through the shared centre.

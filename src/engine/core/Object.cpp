@@ -4,15 +4,8 @@
 #include <cstdlib>
 #include <mutex>
 #include <new>
+#include <utility>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define COMPANION_PLAIN_ALLOCATION 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define COMPANION_PLAIN_ALLOCATION 1
-#endif
-#endif
 
 namespace engine {
 namespace {
@@ -77,13 +70,13 @@ inline void countBy(std::int64_t delta) {
 }
 
 // --- the blocks of small objects --------------------------------------------------------
-// Sizes up to 256 bytes in steps of 16; each thread keeps up to 32 MiB of freed blocks (the
+// Sizes up to 1 KiB in steps of 16; each thread keeps up to 32 MiB of freed blocks (the
 // objects of a list reply of some ten thousand elements) on lists, one for each size,
 // threaded through the blocks themselves. A block is an ordinary allocation,
 // so one freed on another thread, or after its thread's list has closed, goes back as usual.
 
 [[maybe_unused]] constexpr std::size_t kStep = 16;  // unused where the sanitizers allocate plainly
-constexpr std::size_t kClasses = 16;
+constexpr std::size_t kClasses = 64;
 [[maybe_unused]] constexpr std::size_t kKeepBytes = std::size_t{32} << 20;
 
 struct FreeBlock {
@@ -115,6 +108,61 @@ struct BlockListsCloser {
 thread_local BlockListsCloser t_closer;
 
 }  // namespace
+
+namespace region {
+
+constexpr std::uint32_t kHeadBytes = (sizeof(Head) + 15) / 16 * 16;
+thread_local Regions t_regions{};  // constant-initialised: usable until the thread's end
+
+namespace {
+void freeRegion(Head* r) noexcept {
+    if (!t_regions.closed && !t_regions.spare) t_regions.spare = r;
+    else std::free(r);
+}
+
+struct Closer {
+    int touched = 0;
+    ~Closer() {
+        if (Head* r = t_regions.current) {
+            r->current = false;
+            if (r->live == 0) std::free(r);
+        }
+        std::free(t_regions.spare);
+        t_regions = Regions{nullptr, nullptr, true, true};
+    }
+};
+thread_local Closer t_closer;
+}  // namespace
+
+void* blockSlowly(std::size_t size) noexcept {
+    if (t_regions.closed) return nullptr;
+    Head* r = t_regions.current;
+    if (r && r->live == 0) {
+        r->used = kHeadBytes;  // all given back: start again from the beginning
+    } else {
+        if (r) r->current = false;  // freed when its last block comes back
+        r = std::exchange(t_regions.spare, nullptr);
+        if (!r) r = static_cast<Head*>(std::aligned_alloc(kBytes, kBytes));
+        if (!r) return nullptr;
+        *r = Head{0, kHeadBytes, true};
+        t_regions.current = r;
+        if (!t_regions.armed) {
+            t_closer.touched = 1;  // the regions are closed at the thread's end
+            t_regions.armed = true;
+        }
+    }
+    void* block = reinterpret_cast<char*>(r) + r->used;
+    r->used += static_cast<std::uint32_t>(size);
+    ++r->live;
+    return block;
+}
+
+void emptied(Head* r) noexcept {
+    if (r->current) r->used = kHeadBytes;
+    else freeRegion(r);
+}
+
+}  // namespace region
 
 std::int64_t liveObjectCount() {
     auto& c = counts();
@@ -166,10 +214,18 @@ void Object::operator delete(void* block, std::size_t size) noexcept {
 }
 
 Object::Object() { countBy(1); }
-Object::~Object() { countBy(-1); }
+Object::~Object() {
+    delete lifeline_;
+    countBy(-1);
+}
 
-void Object::release() {
-    if (--refs_ == 0) delete this;
+void Object::destroy() {
+    if (!inRegion_) {
+        delete this;
+        return;
+    }
+    this->~Object();  // the whole object's destructor: it is virtual
+    freeRegionBlock(this);
 }
 
 Object* Object::autorelease() {
@@ -178,8 +234,8 @@ Object* Object::autorelease() {
 }
 
 std::weak_ptr<void> Object::lifeline() {
-    if (!lifeline_) lifeline_ = std::make_shared<char>(0);
-    return lifeline_;
+    if (!lifeline_) lifeline_ = new std::shared_ptr<void>(std::make_shared<char>(0));
+    return *lifeline_;
 }
 
 ReleasePool& ReleasePool::shared() {

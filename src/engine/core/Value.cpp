@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <tuple>
 
 namespace engine {
 
@@ -169,22 +170,24 @@ void Dictionary::adopt(std::string key, Object* fresh) {
     append(std::move(key), std::move(held));
 }
 
-void Dictionary::adoptNew(std::string key, Object* fresh) {
+void Dictionary::adoptNew(std::string_view key, Object* fresh) {
     if (!fresh) return;
     const std::size_t n = items_.size();
     if (order_ == Order::Indexed) {
         if (auto i = indexOf(key); i && *i == n) {
-            items_.emplace_back(std::move(key), Ref<Object>::adopt(fresh));
+            items_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                                std::forward_as_tuple(Ref<Object>::adopt(fresh)));
             return;
         }
     } else if (order_ == Order::Sorted && n >= kScanLoose) {
-        append(std::move(key), Ref<Object>::adopt(fresh));  // a large block stays in order
+        append(std::string(key), Ref<Object>::adopt(fresh));  // a large block stays in order
         return;
     }
     // A record's fields come in wire order: none is kept while it is filled (a lookup scans
     // the few keys, or puts a larger block in order once).
     order_ = n == 0 ? Order::Sorted : Order::Loose;
-    items_.emplace_back(std::move(key), Ref<Object>::adopt(fresh));
+    items_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                        std::forward_as_tuple(Ref<Object>::adopt(fresh)));
 }
 
 void Dictionary::adoptNext(Object* fresh) {

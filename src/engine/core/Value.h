@@ -113,7 +113,7 @@ public:
     void adopt(std::string key, Object* fresh);
     /// `adopt` under a key the caller knows is not there yet (a decoder whose template names
     /// each field once): no search.
-    void adoptNew(std::string key, Object* fresh);
+    void adoptNew(std::string_view key, Object* fresh);
     /// `adoptNew` under the next index of a list ("0", then "1", ...).
     void adoptNext(Object* fresh);
     void remove(std::string_view key);
