@@ -93,16 +93,16 @@ void FetchChooseLayer::initTopButn(float y) {
     deedsText_->setPosition(360, H - 306);
     addChild(deedsText_, 1);
     const int w = static_cast<int>(contentSize().width) / 3;
-    struct Spec {
+    struct TopButton {
         const char* key;
         const char* image;
         int tag;
         float x;
     };
-    const Spec specs[] = {{"HSQJ_butn_husong", look::kFreeButton, escort::kStart, w / 2.0f},
-                          {"HSQJ_butn_shuaxin", look::kPaidButton, escort::kRefresh, 3 * w / 2.0f},
-                          {"HSQJ_butn_zhaohuan", look::kPaidButton, escort::kSummon, 5 * w / 2.0f}};
-    for (const Spec& s : specs) {
+    const TopButton topButtons[] = {{"HSQJ_butn_husong", look::kFreeButton, escort::kStart, w / 2.0f},
+                                     {"HSQJ_butn_shuaxin", look::kPaidButton, escort::kRefresh, 3 * w / 2.0f},
+                                     {"HSQJ_butn_zhaohuan", look::kPaidButton, escort::kSummon, 5 * w / 2.0f}};
+    for (const TopButton& s : topButtons) {
         engine::ControlButton* b = createButn(text(s.key), s.image, s.tag, {s.x, y},
                                               ButtonHandler(this, &FetchChooseLayer::action), look::kButtonCaps,
                                               kButtonSize, look::kWhiteTitle, kFont);
