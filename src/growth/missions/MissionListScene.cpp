@@ -49,12 +49,7 @@ bool MissionListScene::init() {
 std::string MissionListScene::getTitel() { return language_->getString("fu_ben_normal_titel"); }
 
 void MissionListScene::setRightTitel(const std::string& title) {
-    engine::Node* bar = topBar();
-    auto* button = bar ? bar->childByTag<engine::ControlButton>(UI_NODE_HOME) : nullptr;
-    if (!button) return;
-    button->setTitleForState(title, engine::ControlState::Normal);
-    button->setPosition(kRightButtonX, button->position().y);
-    button->setPreferredSize(kRightButtonSize);
+    retitleRightButton(title, kRightButtonX, kRightButtonSize);
 }
 
 void MissionListScene::showGridCounts() {

@@ -78,6 +78,15 @@ void NavigationScene::hideTopButn(UI_NODE node) {
     if (engine::Node* child = bar ? bar->getChildByTag(node) : nullptr) child->setVisible(false);
 }
 
+void NavigationScene::retitleRightButton(const std::string& title, float x, engine::Size size) {
+    engine::Node* bar = topBar();
+    auto* button = bar ? bar->childByTag<engine::ControlButton>(UI_NODE_HOME) : nullptr;
+    if (!button) return;
+    button->setTitleForState(title, engine::ControlState::Normal);
+    button->setPosition(x, button->position().y);
+    button->setPreferredSize(size);
+}
+
 NavigationScene* NavigationScene::getNavigationSceneInstance() {
     static NavigationScene* bare = new NavigationScene();
     return bare;

@@ -34,6 +34,9 @@ public:
     /// The top bar's buttons: each acts once, and not while this scene's entry slide runs.
     void navigationAction(engine::ControlButton* button);
     void hideTopButn(UI_NODE node);
+    /// The home button retitled, moved to `x` on the bar (keeping its height) and sized
+    /// `size`, for a scene whose `rightAction` opens something else.
+    void retitleRightButton(const std::string& title, float x, engine::Size size);
     /// A bare scene, made on first use.
     static NavigationScene* getNavigationSceneInstance();
 

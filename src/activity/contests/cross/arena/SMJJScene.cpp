@@ -55,12 +55,7 @@ bool SMJJScene::init() {
 SMJJScene::~SMJJScene() { engine::Scheduler::shared().unschedule(this, kCooldownTick); }
 
 void SMJJScene::setRightTitel(const std::string& title) {
-    engine::Node* bar = topBar();
-    auto* button = bar ? bar->childByTag<engine::ControlButton>(UI_NODE_HOME) : nullptr;
-    if (!button) return;
-    button->setTitleForState(title, engine::ControlState::Normal);
-    button->setPosition(kRightButtonX, button->position().y);
-    button->setPreferredSize(kRightButtonSize);
+    retitleRightButton(title, kRightButtonX, kRightButtonSize);
 }
 
 void SMJJScene::rightAction(engine::Object*) {

@@ -66,12 +66,7 @@ void SMDZScene::initView() {
 }
 
 void SMDZScene::setRightTitel(const std::string& title) {
-    engine::Node* bar = topBar();
-    auto* button = bar ? bar->childByTag<engine::ControlButton>(UI_NODE_HOME) : nullptr;
-    if (!button) return;
-    button->setTitleForState(title, engine::ControlState::Normal);
-    button->setPosition(kRightButtonX, button->position().y);
-    button->setPreferredSize(kRightButtonSize);
+    retitleRightButton(title, kRightButtonX, kRightButtonSize);
 }
 
 void SMDZScene::rightAction(engine::Object*) {
