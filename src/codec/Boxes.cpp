@@ -147,26 +147,49 @@ void Object::destroy() const {
 }
 
 void Dictionary::set(std::string_view key, ObjectRef value) {
-    for (auto& e : items) {
-        if (e.first == key) {
-            e.second = std::move(value);
+    for (auto& e : items_) {
+        if (e.key() == key) {
+            e.hold(std::move(value));
             return;
         }
     }
     auto copy = std::make_unique<char[]>(key.size() + 1);
     std::copy(key.begin(), key.end(), copy.get());
-    items.emplace_back(std::string_view(copy.get(), key.size()), std::move(value));
+    items_.emplace_back(std::string_view(copy.get(), key.size()), value.leak());
     ownKeys_.push_back(std::move(copy));
 }
 
 void Dictionary::setLasting(std::string_view key, ObjectRef value) {
-    for (auto& e : items) {
-        if (e.first == key) {
-            e.second = std::move(value);
+    for (auto& e : items_) {
+        if (e.key() == key) {
+            e.hold(std::move(value));
             return;
         }
     }
-    items.emplace_back(key, std::move(value));
+    items_.emplace_back(key, value.leak());
+}
+
+void Dictionary::Entry::box() {
+    const std::uint64_t n = value_.number;
+    Object* made = nullptr;
+    switch (held_) {
+        case Held::U8: made = new CCUChar(static_cast<std::uint8_t>(n)); break;
+        case Held::U16: made = new CCUShort(static_cast<std::uint16_t>(n)); break;
+        case Held::U32: made = new CCUInt(static_cast<std::uint32_t>(n)); break;
+        case Held::U64: made = new CCULong(n); break;
+        case Held::Object: return;
+    }
+    made->retain();  // the entry's reference
+    held_ = Held::Object;
+    value_.object = made;
+}
+
+void Dictionary::Entry::drop() noexcept {
+    if (held_ == Held::Object) {
+        if (value_.object) value_.object->release();
+    } else if (held_ == Held::U16) {
+        log(" ~CCUShort");  // the end of a 16-bit value is logged whether or not it was boxed
+    }
 }
 
 namespace {

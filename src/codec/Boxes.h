@@ -222,10 +222,12 @@ public:
 
 /// Text keys to objects: a request, a reply, a list element or a record. The few entries lie
 /// in one block in the order they were set and are found by a scan.
+///
+/// A decoded number is held in its entry as it is; its box (`CCUChar`, `CCUShort`, `CCUInt`
+/// or `CCULong`, by its width) is made the first time someone asks for the object and is
+/// kept in the entry from then on, so that every later `get` gives the same box.
 class Dictionary final : public Object {
 public:
-    using Entry = std::pair<std::string_view, ObjectRef>;
-
     static Ref<Dictionary> create() { return makeBox<Dictionary>(); }
     /// Stores under a copy of `key`.
     void set(std::string_view key, ObjectRef value);
@@ -235,23 +237,96 @@ public:
     /// `setLasting` for a key known not to be there yet (a decoder's fields name each key of
     /// their dictionary once): no search.
     void addLasting(std::string_view key, ObjectRef value) {
-        if (items.capacity() == 0) items.reserve(8);
-        items.emplace_back(key, std::move(value));
+        if (items_.capacity() == 0) items_.reserve(8);
+        items_.emplace_back(key, value.leak());
+    }
+    /// `addLasting` for a number of one of the box types, held as a number until its box is
+    /// asked for.
+    template <class Box>
+    void addNumber(std::string_view key, decltype(Box::value) value) {
+        if (items_.capacity() == 0) items_.reserve(8);
+        items_.emplace_back(key, heldOf<Box>(), value);
     }
     Object* get(std::string_view key) const {
-        for (const auto& e : items)
-            if (e.first == key) return e.second.get();
+        for (auto& e : items_)
+            if (e.key() == key) return e.object();
         return nullptr;
     }
     /// The object under the key if it is a T, else null.
     template <class T>
     T* getAs(std::string_view key) const { return dynamic_cast<T*>(get(key)); }
-    std::size_t size() const { return items.size(); }
-    void reserve(std::size_t n) { items.reserve(n); }
-    std::vector<Entry, BoxAllocator<Entry>> items;
+    std::size_t size() const { return items_.size(); }
+    void reserve(std::size_t n) { items_.reserve(n); }
 
 private:
-    std::vector<std::unique_ptr<char[]>> ownKeys_;  // the copied keys that `items` points into
+    enum class Held : std::uint8_t { Object, U8, U16, U32, U64 };
+    template <class Box>
+    static constexpr Held heldOf() {
+        if constexpr (std::is_same_v<Box, CCUChar>) return Held::U8;
+        else if constexpr (std::is_same_v<Box, CCUShort>) return Held::U16;
+        else if constexpr (std::is_same_v<Box, CCUInt>) return Held::U32;
+        else {
+            static_assert(std::is_same_v<Box, CCULong>, "a number box");
+            return Held::U64;
+        }
+    }
+
+    /// A key (a text that outlives the dictionary) and its object or number.
+    class Entry {
+    public:
+        Entry(std::string_view key, Object* held)  // takes over one reference
+            : keyData_(key.data()), keySize_(static_cast<std::uint32_t>(key.size())), held_(Held::Object) {
+            value_.object = held;
+        }
+        Entry(std::string_view key, Held kind, std::uint64_t n)
+            : keyData_(key.data()), keySize_(static_cast<std::uint32_t>(key.size())), held_(kind) {
+            value_.number = n;
+        }
+        Entry(Entry&& o) noexcept : keyData_(o.keyData_), keySize_(o.keySize_), held_(o.held_), value_(o.value_) {
+            o.held_ = Held::Object;
+            o.value_.object = nullptr;
+        }
+        Entry& operator=(Entry&& o) noexcept {
+            if (this != &o) {
+                drop();
+                keyData_ = o.keyData_;
+                keySize_ = o.keySize_;
+                held_ = o.held_;
+                value_ = o.value_;
+                o.held_ = Held::Object;
+                o.value_.object = nullptr;
+            }
+            return *this;
+        }
+        ~Entry() { drop(); }
+
+        std::string_view key() const { return {keyData_, keySize_}; }
+        /// The object, its box made now if the entry held a number.
+        Object* object() {
+            if (held_ != Held::Object) box();
+            return value_.object;
+        }
+        void hold(ObjectRef value) {
+            drop();
+            held_ = Held::Object;
+            value_.object = value.leak();
+        }
+
+    private:
+        void box();
+        void drop() noexcept;
+
+        const char* keyData_;
+        std::uint32_t keySize_;
+        Held held_;
+        union {
+            Object* object;  // one reference held
+            std::uint64_t number;
+        } value_;
+    };
+
+    mutable std::vector<Entry, BoxAllocator<Entry>> items_;
+    std::vector<std::unique_ptr<char[]>> ownKeys_;  // the copied keys that `items_` points into
 };
 
 }  // namespace codec

@@ -98,8 +98,10 @@ void FieldReader::fail(std::string_view name, std::string_view why) {
 template <class Box, class Get>
 void FieldReader::scalar(Dictionary& into, std::string_view name, Get get) {
     if (failed()) return;
-    if (auto v = get(in_)) into.addLasting(name, Box::create(std::move(*v)));
-    else fail(name, "runs past the end of the frame");
+    auto v = get(in_);
+    if (!v) return fail(name, "runs past the end of the frame");
+    if constexpr (std::is_same_v<Box, String>) into.addLasting(name, Box::create(std::move(*v)));
+    else into.addNumber<Box>(name, *v);  // boxed when it is first asked for
 }
 
 void FieldReader::u8(Dictionary& into, std::string_view name) {

@@ -109,7 +109,8 @@ public:
 
 private:
     void fail(std::string_view name, std::string_view why);
-    /// One scalar: `get` takes it from the bytes, and it is stored boxed in a `Box`.
+    /// One scalar: `get` takes it from the bytes; a number is held as it is (its `Box` is made
+    /// when it is first asked for), a text is stored boxed.
     template <class Box, class Get>
     void scalar(Dictionary& into, std::string_view name, Get get);
 

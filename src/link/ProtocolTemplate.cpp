@@ -41,6 +41,7 @@ bool parseItems(pugi::xml_node array, ItemList& out, int depth);
 
 bool parseItem(pugi::xml_node dict, TemplateItem& item, int depth) {
     item.name = valueOf(dict, "name").text().get();
+    item.key = engine::lastingKey(item.name).text;
     auto type = valueOf(dict, "type");
     if (!type) {
         item.type = FieldType::None;

@@ -30,6 +30,9 @@ struct TemplateItem {
     std::size_t leastElement = 0;
     /// The members name each field once and hold no fight result (whose fields join them).
     bool membersDistinct = false;
+    /// `name` as a lasting text that decoded replies use as their key without copying it
+    /// (filled by the template parser; empty in an item made by hand).
+    std::string_view key;
 };
 
 using ItemList = std::vector<TemplateItem>;

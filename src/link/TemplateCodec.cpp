@@ -135,15 +135,21 @@ struct Decoder {
         return true;
     }
 
-    // The boxes are made here and handed straight to their dictionary: one reference each,
-    // held by the reply, and nothing for the frame's release pool. A reply's boxes and
-    // dictionaries lie side by side in the thread's region.
+    // A decoded integer is held in its entry as a number (its box is made only when someone
+    // asks for it); texts, lists and records are made here and handed straight to their
+    // dictionary: one reference each, held by the reply, and nothing for the frame's release
+    // pool. A reply's boxes and dictionaries lie side by side in the thread's region. The
+    // keys are the template's lasting names, not copies.
     template <class T>
-    static void put(Dictionary& into, const std::string& name, T value, bool fresh) {
-        auto* box = engine::makeInRegion<engine::CocoData<T>>();
-        box->value = std::move(value);
-        if (fresh) into.adoptNew(name, box);
-        else into.adopt(name, box);
+    static void number(Dictionary& into, const TemplateItem& item, T value, bool fresh) {
+        if (!item.key.empty()) into.putNumber(engine::LastingKey(item.key), value, fresh);
+        else into.putNumber(std::string_view(item.name), value, fresh);
+    }
+
+    static void put(Dictionary& into, const TemplateItem& item, Object* fresh, bool isNew) {
+        if (isNew && !item.key.empty()) into.adoptNew(engine::LastingKey(item.key), fresh);
+        else if (isNew) into.adoptNew(std::string_view(item.name), fresh);
+        else into.adopt(item.name, fresh);
     }
 
     bool one(Dictionary& into, const TemplateItem& item, int depth, bool fresh) {
@@ -151,23 +157,23 @@ struct Decoder {
         switch (item.type) {
             case FieldType::Byte:
                 if (left() < 1) return stop(item.name);
-                put(into, item.name, static_cast<char>(take(1)), fresh);
+                number(into, item, static_cast<char>(take(1)), fresh);
                 return true;
             case FieldType::Enum:
                 if (left() < 1) return stop(item.name);
-                put(into, item.name, static_cast<unsigned char>(take(1)), fresh);
+                number(into, item, static_cast<unsigned char>(take(1)), fresh);
                 return true;
             case FieldType::Short:
                 if (left() < 2) return stop(item.name);
-                put(into, item.name, static_cast<short>(take(2)), fresh);
+                number(into, item, static_cast<short>(take(2)), fresh);
                 return true;
             case FieldType::Int:
                 if (left() < 4) return stop(item.name);
-                put(into, item.name, static_cast<int>(static_cast<std::uint32_t>(take(4))), fresh);
+                number(into, item, static_cast<int>(static_cast<std::uint32_t>(take(4))), fresh);
                 return true;
             case FieldType::Long:
                 if (left() < 8) return stop(item.name);
-                put(into, item.name, static_cast<unsigned long long>(take(8)), fresh);
+                number(into, item, static_cast<unsigned long long>(take(8)), fresh);
                 return true;
             case FieldType::String: {
                 if (left() < 2) return stop(item.name);
@@ -176,15 +182,16 @@ struct Decoder {
                 auto* begin = reinterpret_cast<const char*>(data.data() + pos);
                 // The text ends early at a zero byte.
                 std::size_t len = std::find(begin, begin + n, '\0') - begin;
-                put(into, item.name, std::string(begin, len), fresh);
+                auto* box = engine::makeInRegion<engine::CocoData<std::string>>();
+                box->value.assign(begin, len);
+                put(into, item, box, fresh);
                 pos += n;
                 return true;
             }
             case FieldType::Record: {
                 auto* record = engine::makeInRegion<Dictionary>();
                 record->reserve(item.members.size());
-                if (fresh) into.adoptNew(item.name, record);
-                else into.adopt(item.name, record);
+                put(into, item, record, fresh);
                 return items(*record, item.members, depth + 1, item.membersDistinct);
             }
             case FieldType::List: {
@@ -196,8 +203,7 @@ struct Decoder {
                 if (count > left() / least) return stop(item.name);
                 auto* list = engine::makeInRegion<Dictionary>();
                 list->reserve(count);
-                if (fresh) into.adoptNew(item.name, list);
-                else into.adopt(item.name, list);
+                put(into, item, list, fresh);
                 for (std::size_t j = 0; j < count; ++j) {
                     auto* element = engine::makeInRegion<Dictionary>();
                     element->reserve(item.members.size());

@@ -117,6 +117,31 @@ TEST(Encoders, RefuseWhatTheFrameCannotCarryAndWriteNothing) {
     EXPECT_TRUE(QAVMsg::pack_100_54(*fields({{"town_list", many}})).ok());  // 65535 still fits
 }
 
+// A decoded number's box is made when it is first asked for, is the same box at every later
+// read, outlives its reply when kept, and a 16-bit value's end is logged once, boxed or not.
+TEST(Decoders, ANumberIsBoxedOnceWhenFirstAskedFor) {
+    const Bytes practice{1, 0, 0, 0, 0x0A, 0, 3};
+    std::vector<std::string> lines;
+    setLogSink([&](const char* line) { lines.emplace_back(line); });
+    Ref<CCUChar> kept;
+    {
+        Unpacked boxed = QAVMsg::unpack_100_2(practice.data(), practice.size(), 0);
+        Unpacked unread = QAVMsg::unpack_100_2(practice.data(), practice.size(), 0);
+        ASSERT_TRUE(boxed.ok() && unread.ok());
+        CCUShort* wars = boxed.reply->getAs<CCUShort>("war_times");
+        ASSERT_TRUE(wars);
+        EXPECT_EQ(wars->value, 3);
+        EXPECT_EQ(boxed.reply->get("war_times"), wars);
+        kept = Ref<CCUChar>(boxed.reply->getAs<CCUChar>("result"));
+        EXPECT_EQ(boxed.reply->getAs<CCUInt>("practice_time")->value, 10u);
+        EXPECT_FALSE(boxed.reply->getAs<CCUInt>("war_times"));  // a box of its own width only
+    }
+    setLogSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{" ~CCUShort", " ~CCUShort"}));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->value, 1);
+}
+
 TEST(Decoders, ReadTheFieldsOfTheCatalogue) {
     const Bytes practice{1, 0, 0, 0, 0x0A, 0, 3};
     Unpacked r = QAVMsg::unpack_100_2(practice.data(), practice.size(), 0);

@@ -74,6 +74,101 @@ TEST_F(Codec, ScalarsDecodeIntoTheirBoxes) {
     EXPECT_EQ(dynamic_cast<CocoData<std::string>*>(reply->get("t"))->value, "a");
 }
 
+// A decoded integer is held as a number until its box is asked for; every reader gives what
+// the box of its wire type gives, the box comes once and stays, and copies, iteration, a new
+// value over it and its removal work as on any boxed field.
+TEST_F(Codec, ADecodedNumberReadsAsItsBoxWould) {
+    struct Case {
+        const char* type;
+        Bytes wire;
+        std::int64_t number;
+        bool (*isItsBox)(engine::Object*);
+    } cases[] = {
+        {"byte", {0xFF}, -1, [](engine::Object* o) { return dynamic_cast<CocoData<char>*>(o) && dynamic_cast<CocoData<char>*>(o)->value == char(-1); }},
+        {"enum", {0xFE}, 254, [](engine::Object* o) { return dynamic_cast<CocoData<unsigned char>*>(o) && dynamic_cast<CocoData<unsigned char>*>(o)->value == 0xFE; }},
+        {"short", {0x80, 0x01}, -32767, [](engine::Object* o) { return dynamic_cast<CocoData<short>*>(o) && dynamic_cast<CocoData<short>*>(o)->value == -32767; }},
+        {"int", {0x80, 0, 0, 0}, INT32_MIN, [](engine::Object* o) { return dynamic_cast<CocoData<int>*>(o) && dynamic_cast<CocoData<int>*>(o)->value == INT32_MIN; }},
+        {"long", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE}, -2,
+         [](engine::Object* o) { return dynamic_cast<CocoData<unsigned long long>*>(o) && dynamic_cast<CocoData<unsigned long long>*>(o)->value == ~1ull; }},
+    };
+    // A name too long to lie in its entry, beside a short one.
+    const std::string longName = "a_field_name_longer_than_an_entry_holds";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Bytes wire = c.wire;
+        wire.insert(wire.end(), c.wire.begin(), c.wire.end());
+        const auto before = engine::liveObjectCount();
+        engine::Ref<Dictionary> reply = Dictionary::create();
+        ASSERT_TRUE(processPackage(*reply, items({{"v", c.type}, {longName, c.type}}), wire).complete);
+        EXPECT_EQ(engine::liveObjectCount(), before + 1);  // the reply only: no box yet
+        for (const std::string& key : {std::string("v"), longName}) {
+            EXPECT_TRUE(reply->has(key));
+            EXPECT_EQ(reply->number(key), c.number);
+            EXPECT_EQ(reply->maybeNumber(key), c.number);
+            EXPECT_EQ(reply->text(key), std::to_string(c.number));
+            EXPECT_EQ(reply->real(key), static_cast<double>(c.number));
+            EXPECT_EQ(reply->dict(key), nullptr);
+            EXPECT_EQ(reply->u16(key), static_cast<std::uint16_t>(c.number));
+        }
+        EXPECT_EQ(engine::liveObjectCount(), before + 1);
+
+        // A copy holds the same numbers, and its own boxes when they are asked for.
+        engine::Ref<Dictionary> copied = reply->copy();
+        EXPECT_EQ(copied->number("v"), c.number);
+        EXPECT_TRUE(c.isItsBox(copied->get(longName)));
+
+        engine::Object* box = reply->get("v");
+        EXPECT_TRUE(c.isItsBox(box));
+        EXPECT_EQ(reply->get("v"), box);  // made once
+        EXPECT_EQ(reply->number("v"), c.number);
+        EXPECT_EQ(integerOf(box), c.number);
+        engine::Ref<engine::Object> kept = box;
+
+        // Iteration lists every key with its box, the one `get` gives.
+        std::vector<std::pair<std::string, engine::Object*>> listed;
+        for (const auto& [key, value] : reply->items()) listed.emplace_back(key, value.get());
+        ASSERT_EQ(listed.size(), 2u);
+        EXPECT_EQ(listed[0].first, longName);
+        EXPECT_EQ(listed[0].second, reply->get(longName));
+        EXPECT_TRUE(c.isItsBox(listed[0].second));
+        EXPECT_EQ(listed[1], (std::pair<std::string, engine::Object*>("v", box)));
+
+        // A new value over a number, and a removal.
+        reply->set(longName, engine::box("over"));
+        EXPECT_EQ(reply->text(longName), "over");
+        EXPECT_EQ(reply->items().front().second.get(), reply->get(longName));
+        reply->remove("v");
+        EXPECT_FALSE(reply->has("v"));
+        EXPECT_EQ(reply->size(), 1u);
+
+        // The box kept outlives the reply.
+        reply.reset();
+        copied.reset();
+        engine::ReleasePool::shared().drain();
+        EXPECT_TRUE(c.isItsBox(kept.get()));
+        EXPECT_EQ(kept->referenceCount(), 1);
+        kept.reset();
+        EXPECT_EQ(engine::liveObjectCount(), before);
+    }
+    // A field named twice (a fight result's fields join their siblings) keeps the later value.
+    linktest::TemplateFolder folder;
+    folder.fight("war_result", {{"hurt", "int"}});
+    TemplateStore store(folder.path());
+    engine::Ref<Dictionary> reply = Dictionary::create();
+    ASSERT_TRUE(processPackage(*reply, items({{"hurt", "short"}, {"war_result", "fight_monster_result"}}),
+                               Bytes{0, 1, 0, 0, 0, 2}, &store).complete);
+    EXPECT_EQ(reply->size(), 1u);
+    EXPECT_TRUE(dynamic_cast<CocoData<int>*>(reply->get("hurt")));
+    EXPECT_EQ(reply->i32("hurt"), 2);
+    // Items made by hand, with no lasting key, decode the same.
+    TemplateItem byHand;
+    byHand.name = "n";
+    byHand.type = FieldType::Short;
+    auto* plain = Dictionary::create();
+    EXPECT_TRUE(processPackage(*plain, ItemList{byHand}, Bytes{0, 9}).complete);
+    EXPECT_EQ(dynamic_cast<CocoData<short>*>(plain->get("n"))->value, 9);
+}
+
 TEST_F(Codec, ListsAndRecordsEncodeAsTheTemplateSays) {
     auto* ids = Dictionary::create();
     ids->set("0", engine::boxInt(7));

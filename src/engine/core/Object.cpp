@@ -245,11 +245,22 @@ ReleasePool& ReleasePool::shared() {
 }
 
 void ReleasePool::drain() {
-    while (!pending_.empty()) {
-        std::vector<Object*> batch;
-        batch.swap(pending_);
-        for (Object* o : batch) o->release();
+    if (draining_) {  // a drain from within a release: the outer one is using the spare list
+        while (!pending_.empty()) {
+            std::vector<Object*> batch;
+            batch.swap(pending_);
+            for (Object* o : batch) o->release();
+        }
+        return;
     }
+    draining_ = true;
+    // The two lists trade places and keep their blocks, so that a frame's adds take none.
+    while (!pending_.empty()) {
+        spare_.swap(pending_);
+        for (Object* o : spare_) o->release();
+        spare_.clear();
+    }
+    draining_ = false;
 }
 
 }  // namespace engine

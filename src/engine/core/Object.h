@@ -208,6 +208,8 @@ public:
 
 private:
     std::vector<Object*> pending_;
+    std::vector<Object*> spare_;  // the batch being dropped
+    bool draining_ = false;
 };
 
 /// Number of live engine objects, for leak checks in tests and benches.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <tuple>
 
 namespace engine {
@@ -76,10 +79,6 @@ std::optional<std::size_t> indexOf(std::string_view key) {
     return v;
 }
 
-bool sameKey(const std::string& a, std::string_view b) {
-    return a.size() == b.size() && std::char_traits<char>::compare(a.data(), b.data(), b.size()) == 0;
-}
-
 }  // namespace
 
 std::string indexKey(std::size_t index) {
@@ -88,11 +87,124 @@ std::string indexKey(std::size_t index) {
     return std::string(digits, end);
 }
 
+LastingKey lastingKey(std::string_view text) {
+    static std::mutex lock;
+    static auto* names = new std::set<std::string, std::less<>>();  // never freed: keys point into it
+    std::lock_guard<std::mutex> hold(lock);
+    auto it = names->find(text);
+    if (it == names->end()) it = names->emplace(text).first;
+    return LastingKey(*it);
+}
+
+// --- entries ------------------------------------------------------------------------------
+
+Dictionary::Entry::Entry(std::string_view key, bool lasting) : size_(static_cast<std::uint32_t>(key.size())) {
+    if (lasting) {
+        far_ = key.data();
+        form_ = KeyForm::Lasting;
+    } else if (key.size() <= kNear) {
+        std::char_traits<char>::copy(near_, key.data(), key.size());
+    } else {
+        auto* copy = static_cast<char*>(smallBlock(key.size()));
+        std::char_traits<char>::copy(copy, key.data(), key.size());
+        far_ = copy;
+        form_ = KeyForm::Owned;
+    }
+}
+
+Dictionary::Entry::Entry(std::size_t index) {
+    auto [end, ec] = std::to_chars(near_, near_ + kNear, index);
+    size_ = static_cast<std::uint32_t>(end - near_);
+}
+
+Dictionary::Entry::Entry(Entry&& o) noexcept : size_(o.size_), form_(o.form_), held_(o.held_) {
+    std::char_traits<char>::copy(near_, o.near_, kNear);  // the key's characters, or its pointer
+    number_ = o.number_;                                    // the number, or the object's pointer
+    o.form_ = KeyForm::Near;
+    o.size_ = 0;
+    o.held_ = Held::Object;
+    o.object_ = nullptr;
+}
+
+Dictionary::Entry& Dictionary::Entry::operator=(Entry&& o) noexcept {
+    if (this != &o) {
+        drop();
+        std::char_traits<char>::copy(near_, o.near_, kNear);
+        size_ = o.size_;
+        form_ = o.form_;
+        held_ = o.held_;
+        number_ = o.number_;
+        o.form_ = KeyForm::Near;
+        o.size_ = 0;
+        o.held_ = Held::Object;
+        o.object_ = nullptr;
+    }
+    return *this;
+}
+
+Dictionary::Entry::~Entry() { drop(); }
+
+void Dictionary::Entry::drop() noexcept {
+    if (form_ == KeyForm::Owned) freeSmallBlock(const_cast<char*>(far_), size_);
+    if (held_ == Held::Object && object_) object_->release();
+}
+
+Dictionary::Entry Dictionary::Entry::sameKey() const {
+    return form_ == KeyForm::Lasting ? Entry(key(), true) : Entry(key(), false);
+}
+
+namespace {
+template <class T>
+Object* boxed(std::int64_t n) {
+    auto* box = new CocoData<T>();
+    box->value = static_cast<T>(n);
+    return box;
+}
+}  // namespace
+
+Object* Dictionary::Entry::object() {
+    switch (held_) {
+        case Held::Object: return object_;
+        case Held::Char: object_ = boxed<char>(number_); break;
+        case Held::UChar: object_ = boxed<unsigned char>(number_); break;
+        case Held::Short: object_ = boxed<short>(number_); break;
+        case Held::Int: object_ = boxed<int>(number_); break;
+        case Held::ULongLong: object_ = boxed<unsigned long long>(number_); break;
+    }
+    held_ = Held::Object;  // the box's one reference is the entry's
+    return object_;
+}
+
+void Dictionary::Entry::hold(Ref<Object>&& value) {
+    Object* old = held_ == Held::Object ? object_ : nullptr;
+    held_ = Held::Object;
+    object_ = value.leak();
+    if (old) old->release();
+}
+
+void Dictionary::Entry::holdNumber(Held kind, std::int64_t n) {
+    Object* old = held_ == Held::Object ? object_ : nullptr;
+    held_ = kind;
+    number_ = n;
+    if (old) old->release();
+}
+
+void Dictionary::Entry::holdSame(const Entry& o) {
+    if (o.held_ == Held::Object) {
+        if (o.object_) o.object_->retain();
+        hold(Ref<Object>::adopt(o.object_));
+    } else {
+        holdNumber(o.held_, o.number_);
+    }
+}
+
+// --- the dictionary -----------------------------------------------------------------------
+
 std::size_t Dictionary::find(std::string_view key) const {
     const std::size_t n = items_.size();
     auto scan = [&] {
         for (std::size_t i = 0; i < n; ++i)
-            if (sameKey(items_[i].first, key)) return i;
+            if (items_[i].key() == key) return i;
         return n;
     };
     switch (order_) {
@@ -109,40 +221,57 @@ std::size_t Dictionary::find(std::string_view key) const {
             break;
     }
     auto it = std::lower_bound(items_.begin(), items_.end(), key,
-                               [](const Entry& e, std::string_view k) { return std::string_view(e.first) < k; });
-    return it != items_.end() && it->first == key ? static_cast<std::size_t>(it - items_.begin()) : n;
+                               [](const Entry& e, std::string_view k) { return e.key() < k; });
+    return it != items_.end() && it->key() == key ? static_cast<std::size_t>(it - items_.begin()) : n;
 }
 
 void Dictionary::sortEntries() const {
-    std::sort(items_.begin(), items_.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
+    std::sort(items_.begin(), items_.end(), [](const Entry& a, const Entry& b) { return a.key() < b.key(); });
     order_ = Order::Sorted;
 }
 
-void Dictionary::append(std::string&& key, Ref<Object>&& value) {
+void Dictionary::append(Entry&& entry) {
     const std::size_t n = items_.size();
     switch (order_) {
         case Order::Indexed:
-            if (auto i = indexOf(key); i && *i == n) {
-                items_.emplace_back(std::move(key), std::move(value));
+            if (auto i = indexOf(entry.key()); i && *i == n) {
+                items_.push_back(std::move(entry));
                 return;
             }
             // Up to ten indices ("0" .. "9") are in key order as well.
             order_ = n <= 10 ? Order::Sorted : Order::Loose;
-            return append(std::move(key), std::move(value));
+            return append(std::move(entry));
         case Order::Sorted:
-            if (n == 0 || items_.back().first < key) {
-                items_.emplace_back(std::move(key), std::move(value));
+            if (n == 0 || items_.back().key() < entry.key()) {
+                items_.push_back(std::move(entry));
             } else if (n < kScanLoose) {
-                items_.emplace_back(std::move(key), std::move(value));
+                items_.push_back(std::move(entry));
                 order_ = Order::Loose;
             } else {
-                auto it = std::lower_bound(items_.begin(), items_.end(), key,
-                                           [](const Entry& e, const std::string& k) { return e.first < k; });
-                items_.emplace(it, std::move(key), std::move(value));
+                auto it = std::lower_bound(items_.begin(), items_.end(), entry.key(),
+                                           [](const Entry& e, std::string_view k) { return e.key() < k; });
+                items_.insert(it, std::move(entry));
             }
             return;
-        case Order::Loose: items_.emplace_back(std::move(key), std::move(value)); return;
+        case Order::Loose: items_.push_back(std::move(entry)); return;
     }
+}
+
+void Dictionary::appendNew(Entry&& entry) {
+    const std::size_t n = items_.size();
+    if (order_ == Order::Indexed) {
+        if (auto i = indexOf(entry.key()); i && *i == n) {
+            items_.push_back(std::move(entry));
+            return;
+        }
+    } else if (order_ == Order::Sorted && n >= kScanLoose) {
+        append(std::move(entry));  // a large block stays in order
+        return;
+    }
+    // A record's fields come in wire order: none is kept while it is filled (a lookup scans
+    // the few keys, or puts a larger block in order once).
+    order_ = n == 0 ? Order::Sorted : Order::Loose;
+    items_.push_back(std::move(entry));
 }
 
 void Dictionary::set(std::string key, Object* value) {
@@ -150,11 +279,14 @@ void Dictionary::set(std::string key, Object* value) {
         remove(key);
         return;
     }
+    changed();
     if (std::size_t at = find(key); at < items_.size()) {
-        items_[at].second = value;
+        items_[at].hold(Ref<Object>(value));
         return;
     }
-    append(std::move(key), Ref<Object>(value));
+    Entry e(key, false);
+    e.hold(Ref<Object>(value));
+    append(std::move(e));
 }
 
 void Dictionary::adopt(std::string key, Object* fresh) {
@@ -163,72 +295,114 @@ void Dictionary::adopt(std::string key, Object* fresh) {
         remove(key);
         return;
     }
+    changed();
     if (std::size_t at = find(key); at < items_.size()) {
-        items_[at].second = std::move(held);
+        items_[at].hold(std::move(held));
         return;
     }
-    append(std::move(key), std::move(held));
+    Entry e(key, false);
+    e.hold(std::move(held));
+    append(std::move(e));
 }
 
 void Dictionary::adoptNew(std::string_view key, Object* fresh) {
     if (!fresh) return;
-    const std::size_t n = items_.size();
-    if (order_ == Order::Indexed) {
-        if (auto i = indexOf(key); i && *i == n) {
-            items_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                                std::forward_as_tuple(Ref<Object>::adopt(fresh)));
-            return;
-        }
-    } else if (order_ == Order::Sorted && n >= kScanLoose) {
-        append(std::string(key), Ref<Object>::adopt(fresh));  // a large block stays in order
-        return;
-    }
-    // A record's fields come in wire order: none is kept while it is filled (a lookup scans
-    // the few keys, or puts a larger block in order once).
-    order_ = n == 0 ? Order::Sorted : Order::Loose;
-    items_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                        std::forward_as_tuple(Ref<Object>::adopt(fresh)));
+    changed();
+    Entry e(key, false);
+    e.hold(Ref<Object>::adopt(fresh));
+    appendNew(std::move(e));
+}
+
+void Dictionary::adoptNew(LastingKey key, Object* fresh) {
+    if (!fresh) return;
+    changed();
+    Entry e(key.text, true);
+    e.hold(Ref<Object>::adopt(fresh));
+    appendNew(std::move(e));
 }
 
 void Dictionary::adoptNext(Object* fresh) {
     if (!fresh) return;
-    if (order_ == Order::Indexed) items_.emplace_back(indexKey(items_.size()), Ref<Object>::adopt(fresh));
-    else adopt(indexKey(items_.size()), fresh);
+    if (order_ != Order::Indexed) return adopt(indexKey(items_.size()), fresh);
+    changed();
+    Entry e(items_.size());
+    e.hold(Ref<Object>::adopt(fresh));
+    items_.push_back(std::move(e));
+}
+
+void Dictionary::putHeld(std::string_view key, bool lasting, Held kind, std::int64_t n, bool fresh) {
+    changed();
+    if (!fresh) {
+        if (std::size_t at = find(key); at < items_.size()) {
+            items_[at].holdNumber(kind, n);
+            return;
+        }
+    }
+    Entry e(key, lasting);
+    e.holdNumber(kind, n);
+    if (fresh) appendNew(std::move(e));
+    else append(std::move(e));
 }
 
 void Dictionary::remove(std::string_view key) {
     std::size_t at = find(key);
     if (at >= items_.size()) return;
+    changed();
     if (order_ == Order::Indexed && at + 1 != items_.size()) order_ = Order::Loose;
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 Object* Dictionary::get(std::string_view key) const {
     std::size_t at = find(key);
-    return at < items_.size() ? items_[at].second.get() : nullptr;
+    return at < items_.size() ? items_[at].object() : nullptr;
 }
 
 const Dictionary::Map& Dictionary::items() const {
-    if (order_ == Order::Loose || (order_ == Order::Indexed && items_.size() > 10)) sortEntries();
-    return items_;
+    if (order_ == Order::Loose || (order_ == Order::Indexed && items_.size() > 10)) {
+        sortEntries();
+        listing_.reset();
+    }
+    if (!listing_) {
+        auto listing = std::make_unique<Map>();
+        listing->reserve(items_.size());
+        for (Entry& e : items_) listing->emplace_back(std::string(e.key()), Ref<Object>(e.object()));
+        listing_ = std::move(listing);
+    }
+    return *listing_;
 }
 
-std::optional<std::int64_t> Dictionary::maybeNumber(std::string_view key) const { return integerOf(get(key)); }
+std::optional<std::int64_t> Dictionary::maybeNumber(std::string_view key) const {
+    std::size_t at = find(key);
+    if (at >= items_.size()) return std::nullopt;
+    const Entry& e = items_[at];
+    return e.holdsNumber() ? std::optional<std::int64_t>(e.heldNumber()) : integerOf(e.objectHeld());
+}
 
 std::int64_t Dictionary::number(std::string_view key) const { return maybeNumber(key).value_or(0); }
 
 double Dictionary::real(std::string_view key) const {
-    if (auto* b = dynamic_cast<const ValueBox*>(get(key))) {
+    std::size_t at = find(key);
+    if (at >= items_.size()) return 0.0;
+    const Entry& e = items_[at];
+    if (e.holdsNumber()) return static_cast<double>(e.heldNumber());
+    if (auto* b = dynamic_cast<const ValueBox*>(e.objectHeld())) {
         if (auto r = b->asReal()) return *r;
         if (auto t = b->asText()) return std::strtod(t->c_str(), nullptr);
     }
     return 0.0;
 }
 
-std::string Dictionary::text(std::string_view key) const { return textOf(get(key)); }
+std::string Dictionary::text(std::string_view key) const {
+    std::size_t at = find(key);
+    if (at >= items_.size()) return {};
+    const Entry& e = items_[at];
+    return e.holdsNumber() ? std::to_string(e.heldNumber()) : textOf(e.objectHeld());
+}
 
 Dictionary* Dictionary::dict(std::string_view key) const {
-    Object* o = get(key);
+    std::size_t at = find(key);
+    if (at >= items_.size()) return nullptr;
+    Object* o = items_[at].objectHeld();
     if (auto* d = dynamic_cast<Dictionary*>(o)) return d;
     if (auto* b = dynamic_cast<CocoData<Dictionary*>*>(o)) return b->value;
     return nullptr;
@@ -239,7 +413,9 @@ std::vector<Dictionary*> Dictionary::list(std::string_view key) const {
     Dictionary* l = dict(key);
     if (!l) return out;
     for (std::size_t i = 0;; ++i) {
-        auto* element = dynamic_cast<Dictionary*>(l->get(indexKey(i)));
+        std::size_t at = l->order_ == Order::Indexed ? (i < l->items_.size() ? i : l->items_.size()) : l->find(indexKey(i));
+        if (at >= l->items_.size()) break;
+        auto* element = dynamic_cast<Dictionary*>(l->items_[at].objectHeld());
         if (!element) break;
         out.push_back(element);
     }
@@ -249,10 +425,13 @@ std::vector<Dictionary*> Dictionary::list(std::string_view key) const {
 Dictionary* Dictionary::copy() const {
     auto* d = Dictionary::create();
     d->items_.reserve(items_.size());
-    for (const auto& [k, v] : items_) {
-        if (auto* nested = dynamic_cast<Dictionary*>(v.get())) d->set(k, nested->copy());
-        else d->set(k, v.get());
+    for (const Entry& e : items_) {
+        Entry same = e.sameKey();
+        if (auto* nested = dynamic_cast<Dictionary*>(e.objectHeld())) same.hold(Ref<Object>(nested->copy()));
+        else same.holdSame(e);
+        d->items_.push_back(std::move(same));
     }
+    d->order_ = order_;
     return d;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -97,15 +98,32 @@ public:
 inline CocoData<std::string>* box(std::string s) { return CocoData<std::string>::create(std::move(s)); }
 inline CocoData<int>* boxInt(int v) { return CocoData<int>::create(v); }
 
+/// A key text that outlives every dictionary (a literal, or one made by `lastingKey`): a
+/// dictionary keeps the pointer and makes no copy of it.
+struct LastingKey {
+    explicit LastingKey(std::string_view t) : text(t) {}
+    std::string_view text;
+};
+
+/// The one lasting copy of `text`, made on its first use and kept for the life of the
+/// process: the field names of the protocol templates, which come and go with their cache.
+LastingKey lastingKey(std::string_view text);
+
 /// Text keys to objects, with typed readers. Keys iterate in sorted order.
 ///
 /// The entries lie in one block. A list ("0", "1", ... in element order, as decoded) is
 /// looked up by its index; a small record by a scan of its few keys; a large one by halving.
 /// The block is put in key order when someone iterates it or looks into a large one.
+///
+/// A decoder's integers are held in their entries as plain numbers; each one's box (the
+/// `CocoData` of its wire type) is made the first time someone asks for the object, and is
+/// held in the entry from then on, so that every later `get` gives the same box. The typed
+/// readers read such a number without making a box. Short keys lie in their entries, long
+/// ones are copied to a block of their own, and lasting ones are not copied at all.
 class Dictionary : public Make<Dictionary> {
 public:
-    using Entry = std::pair<std::string, Ref<Object>>;
-    using Map = std::vector<Entry, SmallBlockAllocator<Entry>>;
+    /// What `items()` lists: each key with its object.
+    using Map = std::vector<std::pair<std::string, Ref<Object>>>;
 
     void set(std::string key, Object* value);
     /// `set` for a value the caller made with `new`: the dictionary takes over its one
@@ -114,20 +132,32 @@ public:
     /// `adopt` under a key the caller knows is not there yet (a decoder whose template names
     /// each field once): no search.
     void adoptNew(std::string_view key, Object* fresh);
+    void adoptNew(LastingKey key, Object* fresh);
     /// `adoptNew` under the next index of a list ("0", then "1", ...).
     void adoptNext(Object* fresh);
+    /// A decoded integer of a wire type (char, unsigned char, short, int, unsigned long
+    /// long), held as a number until its box is asked for. `fresh`: the key is not there yet.
+    template <class T>
+    void putNumber(LastingKey key, T value, bool fresh) {
+        putHeld(key.text, true, heldOf<T>(), static_cast<std::int64_t>(value), fresh);
+    }
+    template <class T>
+    void putNumber(std::string_view key, T value, bool fresh) {
+        putHeld(key, false, heldOf<T>(), static_cast<std::int64_t>(value), fresh);
+    }
     void remove(std::string_view key);
     void clear() {
         items_.clear();
         order_ = Order::Indexed;
+        listing_.reset();
     }
     /// Room for `n` entries without growing.
     void reserve(std::size_t n) { items_.reserve(n); }
     Object* get(std::string_view key) const;
-    bool has(std::string_view key) const { return get(key) != nullptr; }
+    bool has(std::string_view key) const { return find(key) < items_.size(); }
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
-    /// The entries in key order.
+    /// The entries in key order, each with its object.
     const Map& items() const;
 
     // Typed readers: any integer or text box reads as a number or a text; a missing field
@@ -148,20 +178,88 @@ public:
     /// The elements of a list field in element order ("0", "1", ... until the first gap).
     std::vector<Dictionary*> list(std::string_view key) const;
 
-    /// Deep copy: nested dictionaries are copied, boxes are shared (they are values).
+    /// Deep copy: nested dictionaries are copied, boxes are shared (they are values), and a
+    /// number not boxed yet is copied as a number.
     Dictionary* copy() const;
 
 private:
+    /// How an entry holds its value: an object, or a number of one of the wire types.
+    enum class Held : std::uint8_t { Object, Char, UChar, Short, Int, ULongLong };
+    template <class T>
+    static constexpr Held heldOf() {
+        if constexpr (std::is_same_v<T, char>) return Held::Char;
+        else if constexpr (std::is_same_v<T, unsigned char>) return Held::UChar;
+        else if constexpr (std::is_same_v<T, short>) return Held::Short;
+        else if constexpr (std::is_same_v<T, int>) return Held::Int;
+        else {
+            static_assert(std::is_same_v<T, unsigned long long>, "a wire integer type");
+            return Held::ULongLong;
+        }
+    }
+
+    /// One key and its value. The key lies in the entry when it is short, is a lasting text,
+    /// or is a copy in a block of its own.
+    class Entry {
+    public:
+        Entry(std::string_view key, bool lasting);
+        explicit Entry(std::size_t index);  // the key of a list's element
+        Entry(Entry&& o) noexcept;
+        Entry& operator=(Entry&& o) noexcept;
+        ~Entry();
+
+        std::string_view key() const {
+            return form_ == KeyForm::Near ? std::string_view(near_, size_) : std::string_view(far_, size_);
+        }
+        /// The same key, in a new entry with no value.
+        Entry sameKey() const;
+
+        bool holdsNumber() const { return held_ != Held::Object; }
+        std::int64_t heldNumber() const { return number_; }
+        /// The object, its box made now if the entry held a number.
+        Object* object();
+        /// The object without making one: null for a number.
+        Object* objectHeld() const { return held_ == Held::Object ? object_ : nullptr; }
+        void hold(Ref<Object>&& value);
+        void holdNumber(Held kind, std::int64_t n);
+        /// The same value: the object shared, or the number copied.
+        void holdSame(const Entry& o);
+
+    private:
+        static constexpr std::size_t kNear = 16;
+        enum class KeyForm : std::uint8_t { Near, Lasting, Owned };
+        void drop() noexcept;
+
+        union {
+            char near_[kNear];
+            const char* far_;
+        };
+        std::uint32_t size_ = 0;
+        KeyForm form_ = KeyForm::Near;
+        Held held_ = Held::Object;
+        union {
+            Object* object_ = nullptr;  // one reference held
+            std::int64_t number_;
+        };
+    };
+    using Entries = std::vector<Entry, SmallBlockAllocator<Entry>>;
+
     // How the entries lie: Indexed, entry i is under the decimal text of i (an empty
     // dictionary is one); Sorted, in rising key order; Loose, in no order.
     enum class Order : std::uint8_t { Indexed, Sorted, Loose };
     /// The position of `key`, or the size when it is absent.
     std::size_t find(std::string_view key) const;
-    void append(std::string&& key, Ref<Object>&& value);
+    void append(Entry&& entry);
+    /// Adds an entry under a key the caller knows is not there yet.
+    void appendNew(Entry&& entry);
+    void putHeld(std::string_view key, bool lasting, Held kind, std::int64_t n, bool fresh);
     void sortEntries() const;
+    void changed() {
+        if (listing_) listing_.reset();
+    }
 
-    mutable Map items_;
+    mutable Entries items_;
     mutable Order order_ = Order::Indexed;
+    mutable std::unique_ptr<Map> listing_;  // what `items()` last gave, until a change
 };
 
 /// The key of element `index` of a list ("0", "1", ...).
