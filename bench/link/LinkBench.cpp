@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <new>
 #include <random>
@@ -164,26 +165,36 @@ void SharedMixThroughCompiledCodecs(benchmark::State& state) {
 BENCHMARK(SharedMixThroughCompiledCodecs)->Repetitions(kRuns)->ReportAggregatesOnly(true);
 
 struct Counted {
-    double objects = 0, heapBlocks = 0;
+    double objects = 0, entryBlocks = 0, heapBlocks = 0, boxesRead = 0;
 } perReply;
 
-/// The objects (boxes and dictionaries) and the other heap blocks (entry blocks, long keys and
-/// texts) that one decoded reply of the whole mix holds, on average.
+/// What one decoded reply of the whole mix holds, on average: its objects (dictionaries and
+/// text boxes; a number's box is made only when it is first read), the entry blocks of its
+/// dictionaries (from the small-block lists), and the other heap blocks (long keys and texts);
+/// and the objects it holds once every field has been read as a box.
 void countAllocations() {
     engine::setLogToStderr(false);
     auto samples = mix(false);
-    double objects = 0, blocks = 0;
+    double objects = 0, entryBlocks = 0, blocks = 0, boxed = 0;
+    std::function<void(const Dictionary&)> readAll = [&](const Dictionary& d) {
+        for (const auto& [key, value] : d.items())
+            if (auto* nested = dynamic_cast<const Dictionary*>(value.get())) readAll(*nested);
+    };
     for (const auto& s : samples) {
         engine::Ref<Dictionary> reply(Dictionary::create());
         const auto liveBefore = engine::liveObjectCount();
+        const auto entriesBefore = engine::smallBlocksTaken();
         const auto blocksBefore = g_heapBlocks.load();
         gamelink::processPackage(*reply, *s.reply, s.body, &templates());
         objects += static_cast<double>(engine::liveObjectCount() - liveBefore);
+        entryBlocks += static_cast<double>(engine::smallBlocksTaken() - entriesBefore);
         blocks += static_cast<double>(g_heapBlocks.load() - blocksBefore);
+        readAll(*reply);
+        boxed += static_cast<double>(engine::liveObjectCount() - liveBefore);
     }
     engine::ReleasePool::shared().drain();
-    perReply.objects = objects / static_cast<double>(samples.size());
-    perReply.heapBlocks = blocks / static_cast<double>(samples.size());
+    const double n = static_cast<double>(samples.size());
+    perReply = {objects / n, entryBlocks / n, blocks / n, boxed / n};
 }
 
 // A list reply of `n` elements, each an id, a name and a count, behind a result byte.
@@ -249,8 +260,9 @@ int main(int argc, char** argv) {
     const double templ = reporter.rates["SharedMixThroughTemplates"];
     const double compiled = reporter.rates["SharedMixThroughCompiledCodecs"];
     if (all > 0)
-        std::printf("figure: decode|%.2f M replies/s (%.0f ns each); one reply holds %.1f objects and %.1f other heap blocks\n",
-                    all / 1e6, 1e9 / all, perReply.objects, perReply.heapBlocks);
+        std::printf("figure: decode|%.2f M replies/s (%.0f ns each); one reply holds %.1f objects, %.1f entry blocks and "
+                    "%.1f other heap blocks (numbers boxed on first read: %.1f objects once all is read)\n",
+                    all / 1e6, 1e9 / all, perReply.objects, perReply.entryBlocks, perReply.heapBlocks, perReply.boxesRead);
     if (templ > 0 && compiled > 0)
         std::printf("figure: compiled|%.2fx (%.2f M/s against %.2f M/s on the %s)\n", compiled / templ, compiled / 1e6,
                     templ / 1e6, "215 messages both cover");

@@ -190,7 +190,7 @@ struct Decoder {
             }
             case FieldType::Record: {
                 auto* record = engine::makeInRegion<Dictionary>();
-                record->reserve(item.members.size());
+                record->reserveRecord(item.members.size());
                 put(into, item, record, fresh);
                 return items(*record, item.members, depth + 1, item.membersDistinct);
             }
@@ -206,7 +206,7 @@ struct Decoder {
                 put(into, item, list, fresh);
                 for (std::size_t j = 0; j < count; ++j) {
                     auto* element = engine::makeInRegion<Dictionary>();
-                    element->reserve(item.members.size());
+                    element->reserveRecord(item.members.size());
                     list->adoptNext(element);
                     if (!items(*element, item.members, depth + 1, item.membersDistinct)) return false;
                 }
@@ -251,7 +251,7 @@ DecodeResult processPackage(engine::Dictionary& reply, const ItemList& items, st
 DecodeResult processPackage(engine::Dictionary& reply, const ProtocolTemplate& replyTemplate,
                             std::span<const std::uint8_t> data, TemplateStore* fights) {
     Decoder dec{data, 0, fights, {}};
-    reply.reserve(replyTemplate.protocol.size());
+    reply.reserveRecord(replyTemplate.protocol.size());
     dec.items(reply, replyTemplate.protocol, 0, replyTemplate.protocolDistinct);
     dec.result.bytesLeft = dec.left();
     return dec.result;

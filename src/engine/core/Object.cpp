@@ -172,8 +172,20 @@ std::int64_t liveObjectCount() {
     return total;
 }
 
-void* smallBlock(std::size_t size) { return Object::operator new(size); }
-void freeSmallBlock(void* block, std::size_t size) noexcept { Object::operator delete(block, size); }
+namespace {
+thread_local std::int64_t t_smallBlocks = 0;
+}
+
+void* smallBlock(std::size_t size) {
+    void* block = Object::operator new(size);
+    ++t_smallBlocks;
+    return block;
+}
+void freeSmallBlock(void* block, std::size_t size) noexcept {
+    --t_smallBlocks;
+    Object::operator delete(block, size);
+}
+std::int64_t smallBlocksTaken() { return t_smallBlocks; }
 
 void* Object::operator new(std::size_t size) {
 #ifndef COMPANION_PLAIN_ALLOCATION

@@ -18,6 +18,9 @@ namespace engine {
 /// entry blocks of dictionaries come from here. Any thread may give a block back.
 void* smallBlock(std::size_t size);
 void freeSmallBlock(void* block, std::size_t size) noexcept;
+/// The small blocks the calling thread took and has not given back (a block given back on
+/// another thread counts there), for the allocation counts of the benches.
+std::int64_t smallBlocksTaken();
 
 /// An allocator over the small blocks, for containers that many objects hold.
 template <class T>

@@ -112,9 +112,10 @@ Dictionary::Entry::Entry(std::string_view key, bool lasting) : size_(static_cast
     }
 }
 
-Dictionary::Entry::Entry(std::size_t index) {
+Dictionary::Entry::Entry(std::size_t index, Object* fresh) {
     auto [end, ec] = std::to_chars(near_, near_ + kNear, index);
     size_ = static_cast<std::uint32_t>(end - near_);
+    object_ = fresh;
 }
 
 Dictionary::Entry::Entry(Entry&& o) noexcept : size_(o.size_), form_(o.form_), held_(o.held_) {
@@ -142,10 +143,10 @@ Dictionary::Entry& Dictionary::Entry::operator=(Entry&& o) noexcept {
     return *this;
 }
 
-Dictionary::Entry::~Entry() { drop(); }
+void Dictionary::Entry::freeKey() noexcept { freeSmallBlock(const_cast<char*>(far_), size_); }
 
 void Dictionary::Entry::drop() noexcept {
-    if (form_ == KeyForm::Owned) freeSmallBlock(const_cast<char*>(far_), size_);
+    if (form_ == KeyForm::Owned) freeKey();
     if (held_ == Held::Object && object_) object_->release();
 }
 
@@ -162,7 +163,7 @@ Object* boxed(std::int64_t n) {
 }
 }  // namespace
 
-Object* Dictionary::Entry::object() {
+Object* Dictionary::Entry::box() {
     switch (held_) {
         case Held::Object: return object_;
         case Held::Char: object_ = boxed<char>(number_); break;
@@ -313,21 +314,15 @@ void Dictionary::adoptNew(std::string_view key, Object* fresh) {
     appendNew(std::move(e));
 }
 
-void Dictionary::adoptNew(LastingKey key, Object* fresh) {
+void Dictionary::adoptNewSlowly(LastingKey key, Object* fresh) {
     if (!fresh) return;
     changed();
-    Entry e(key.text, true);
-    e.hold(Ref<Object>::adopt(fresh));
-    appendNew(std::move(e));
+    appendNew(Entry(key, fresh));
 }
 
-void Dictionary::adoptNext(Object* fresh) {
+void Dictionary::adoptNextSlowly(Object* fresh) {
     if (!fresh) return;
-    if (order_ != Order::Indexed) return adopt(indexKey(items_.size()), fresh);
-    changed();
-    Entry e(items_.size());
-    e.hold(Ref<Object>::adopt(fresh));
-    items_.push_back(std::move(e));
+    adopt(indexKey(items_.size()), fresh);
 }
 
 void Dictionary::putHeld(std::string_view key, bool lasting, Held kind, std::int64_t n, bool fresh) {
@@ -338,8 +333,8 @@ void Dictionary::putHeld(std::string_view key, bool lasting, Held kind, std::int
             return;
         }
     }
-    Entry e(key, lasting);
-    e.holdNumber(kind, n);
+    Entry e = lasting ? Entry(LastingKey(key), kind, n) : Entry(key, false);
+    if (!lasting) e.holdNumber(kind, n);
     if (fresh) appendNew(std::move(e));
     else append(std::move(e));
 }

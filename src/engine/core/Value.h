@@ -132,14 +132,34 @@ public:
     /// `adopt` under a key the caller knows is not there yet (a decoder whose template names
     /// each field once): no search.
     void adoptNew(std::string_view key, Object* fresh);
-    void adoptNew(LastingKey key, Object* fresh);
+    void adoptNew(LastingKey key, Object* fresh) {
+        // A record being filled keeps no order: the entry goes at the end.
+        if (fresh && order_ == Order::Loose) {
+            changed();
+            items_.emplace_back(key, fresh);
+        } else {
+            adoptNewSlowly(key, fresh);
+        }
+    }
     /// `adoptNew` under the next index of a list ("0", then "1", ...).
-    void adoptNext(Object* fresh);
+    void adoptNext(Object* fresh) {
+        if (fresh && order_ == Order::Indexed) {
+            changed();
+            items_.emplace_back(items_.size(), fresh);
+        } else {
+            adoptNextSlowly(fresh);
+        }
+    }
     /// A decoded integer of a wire type (char, unsigned char, short, int, unsigned long
     /// long), held as a number until its box is asked for. `fresh`: the key is not there yet.
     template <class T>
     void putNumber(LastingKey key, T value, bool fresh) {
-        putHeld(key.text, true, heldOf<T>(), static_cast<std::int64_t>(value), fresh);
+        if (fresh && order_ == Order::Loose) {
+            changed();
+            items_.emplace_back(key, heldOf<T>(), static_cast<std::int64_t>(value));
+        } else {
+            putHeld(key.text, true, heldOf<T>(), static_cast<std::int64_t>(value), fresh);
+        }
     }
     template <class T>
     void putNumber(std::string_view key, T value, bool fresh) {
@@ -153,6 +173,12 @@ public:
     }
     /// Room for `n` entries without growing.
     void reserve(std::size_t n) { items_.reserve(n); }
+    /// `reserve` for a record about to be filled field by field: its entries are kept in the
+    /// order they come (a lookup scans the few keys, or puts a larger block in order once).
+    void reserveRecord(std::size_t n) {
+        items_.reserve(n);
+        if (items_.empty()) order_ = Order::Loose;
+    }
     Object* get(std::string_view key) const;
     bool has(std::string_view key) const { return find(key) < items_.size(); }
     std::size_t size() const { return items_.size(); }
@@ -202,10 +228,24 @@ private:
     class Entry {
     public:
         Entry(std::string_view key, bool lasting);
-        explicit Entry(std::size_t index);  // the key of a list's element
+        /// Under a lasting key, taking over one reference of `fresh`.
+        Entry(LastingKey key, Object* fresh)
+            : far_(key.text.data()), size_(static_cast<std::uint32_t>(key.text.size())), form_(KeyForm::Lasting) {
+            object_ = fresh;
+        }
+        /// Under a lasting key, a number.
+        Entry(LastingKey key, Held kind, std::int64_t n)
+            : far_(key.text.data()), size_(static_cast<std::uint32_t>(key.text.size())), form_(KeyForm::Lasting), held_(kind) {
+            number_ = n;
+        }
+        /// Element `index` of a list, taking over one reference of `fresh`.
+        Entry(std::size_t index, Object* fresh);
         Entry(Entry&& o) noexcept;
         Entry& operator=(Entry&& o) noexcept;
-        ~Entry();
+        ~Entry() {
+            if (form_ == KeyForm::Owned) freeKey();
+            if (held_ == Held::Object && object_) object_->release();
+        }
 
         std::string_view key() const {
             return form_ == KeyForm::Near ? std::string_view(near_, size_) : std::string_view(far_, size_);
@@ -216,7 +256,7 @@ private:
         bool holdsNumber() const { return held_ != Held::Object; }
         std::int64_t heldNumber() const { return number_; }
         /// The object, its box made now if the entry held a number.
-        Object* object();
+        Object* object() { return held_ == Held::Object ? object_ : box(); }
         /// The object without making one: null for a number.
         Object* objectHeld() const { return held_ == Held::Object ? object_ : nullptr; }
         void hold(Ref<Object>&& value);
@@ -227,6 +267,8 @@ private:
     private:
         static constexpr std::size_t kNear = 16;
         enum class KeyForm : std::uint8_t { Near, Lasting, Owned };
+        Object* box();
+        void freeKey() noexcept;
         void drop() noexcept;
 
         union {
@@ -252,6 +294,8 @@ private:
     /// Adds an entry under a key the caller knows is not there yet.
     void appendNew(Entry&& entry);
     void putHeld(std::string_view key, bool lasting, Held kind, std::int64_t n, bool fresh);
+    void adoptNewSlowly(LastingKey key, Object* fresh);
+    void adoptNextSlowly(Object* fresh);
     void sortEntries() const;
     void changed() {
         if (listing_) listing_.reset();
