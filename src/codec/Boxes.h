@@ -45,6 +45,7 @@ public:
 private:
     template <class T, class... Args>
     friend Ref<T> makeBox(Args&&... args);
+    friend class Dictionary;
     void destroy() const;
 
     mutable std::uint32_t refs_ = 0;
@@ -168,6 +169,11 @@ Ref<T> makeBox(Args&&... args) {
 /// Where the boxes write their log lines; nothing is written until a sink is set.
 void setLogSink(std::function<void(const char*)> sink);
 void log(const char* line);
+namespace detail {
+extern bool g_logging;  // a sink is set
+}
+/// True when a sink is set: a line would be written somewhere.
+inline bool logging() { return detail::g_logging; }
 
 /// An unsigned 8-bit box.
 class CCUChar final : public Object {
@@ -221,7 +227,8 @@ public:
 };
 
 /// Text keys to objects: a request, a reply, a list element or a record. The few entries lie
-/// in one block in the order they were set and are found by a scan.
+/// in one block in the order they were set and are found by a scan; a decoder's dictionary,
+/// made for the number of fields it reads, has that block right behind itself.
 ///
 /// A decoded number is held in its entry as it is; its box (`CCUChar`, `CCUShort`, `CCUInt`
 /// or `CCULong`, by its width) is made the first time someone asks for the object and is
@@ -229,6 +236,11 @@ public:
 class Dictionary final : public Object {
 public:
     static Ref<Dictionary> create() { return makeBox<Dictionary>(); }
+    /// A dictionary with room for `n` entries.
+    static Ref<Dictionary> create(std::size_t n);
+    Dictionary() = default;
+    ~Dictionary() override;
+
     /// Stores under a copy of `key`.
     void set(std::string_view key, ObjectRef value);
     /// Stores under `key` itself, a text that outlives the dictionary (a literal: the names
@@ -236,27 +248,28 @@ public:
     void setLasting(std::string_view key, ObjectRef value);
     /// `setLasting` for a key known not to be there yet (a decoder's fields name each key of
     /// their dictionary once): no search.
-    void addLasting(std::string_view key, ObjectRef value) {
-        if (items_.capacity() == 0) items_.reserve(8);
-        items_.emplace_back(key, value.leak());
-    }
+    void addLasting(std::string_view key, ObjectRef value) { add(key, Held::Object, 0, value.leak()); }
     /// `addLasting` for a number of one of the box types, held as a number until its box is
     /// asked for.
     template <class Box>
     void addNumber(std::string_view key, decltype(Box::value) value) {
-        if (items_.capacity() == 0) items_.reserve(8);
-        items_.emplace_back(key, heldOf<Box>(), value);
+        add(key, heldOf<Box>(), static_cast<std::uint64_t>(value), nullptr);
     }
     Object* get(std::string_view key) const {
-        for (auto& e : items_)
-            if (e.key() == key) return e.object();
+        for (std::uint32_t i = 0; i < size_; ++i) {
+            Entry& e = entries_[i];
+            if (e.keySize == key.size() && std::char_traits<char>::compare(e.key, key.data(), key.size()) == 0)
+                return e.held == Held::Object ? e.value.object : box(e);
+        }
         return nullptr;
     }
     /// The object under the key if it is a T, else null.
     template <class T>
     T* getAs(std::string_view key) const { return dynamic_cast<T*>(get(key)); }
-    std::size_t size() const { return items_.size(); }
-    void reserve(std::size_t n) { items_.reserve(n); }
+    std::size_t size() const { return size_; }
+    void reserve(std::size_t n) {
+        if (n > capacity_) grow(n);
+    }
 
 private:
     enum class Held : std::uint8_t { Object, U8, U16, U32, U64 };
@@ -271,62 +284,39 @@ private:
         }
     }
 
-    /// A key (a text that outlives the dictionary) and its object or number.
-    class Entry {
-    public:
-        Entry(std::string_view key, Object* held)  // takes over one reference
-            : keyData_(key.data()), keySize_(static_cast<std::uint32_t>(key.size())), held_(Held::Object) {
-            value_.object = held;
-        }
-        Entry(std::string_view key, Held kind, std::uint64_t n)
-            : keyData_(key.data()), keySize_(static_cast<std::uint32_t>(key.size())), held_(kind) {
-            value_.number = n;
-        }
-        Entry(Entry&& o) noexcept : keyData_(o.keyData_), keySize_(o.keySize_), held_(o.held_), value_(o.value_) {
-            o.held_ = Held::Object;
-            o.value_.object = nullptr;
-        }
-        Entry& operator=(Entry&& o) noexcept {
-            if (this != &o) {
-                drop();
-                keyData_ = o.keyData_;
-                keySize_ = o.keySize_;
-                held_ = o.held_;
-                value_ = o.value_;
-                o.held_ = Held::Object;
-                o.value_.object = nullptr;
-            }
-            return *this;
-        }
-        ~Entry() { drop(); }
-
-        std::string_view key() const { return {keyData_, keySize_}; }
-        /// The object, its box made now if the entry held a number.
-        Object* object() {
-            if (held_ != Held::Object) box();
-            return value_.object;
-        }
-        void hold(ObjectRef value) {
-            drop();
-            held_ = Held::Object;
-            value_.object = value.leak();
-        }
-
-    private:
-        void box();
-        void drop() noexcept;
-
-        const char* keyData_;
-        std::uint32_t keySize_;
-        Held held_;
+    /// A key (a text that outlives the dictionary) and its object (one reference held) or
+    /// number. Plain bytes: the dictionary moves and ends them.
+    struct Entry {
+        const char* key;
+        std::uint32_t keySize;
+        Held held;
         union {
-            Object* object;  // one reference held
+            Object* object;
             std::uint64_t number;
-        } value_;
+        } value;
     };
 
-    mutable std::vector<Entry, BoxAllocator<Entry>> items_;
-    std::vector<std::unique_ptr<char[]>> ownKeys_;  // the copied keys that `items_` points into
+    void add(std::string_view key, Held held, std::uint64_t n, Object* object) {
+        if (size_ == capacity_) grow(capacity_ ? 2 * capacity_ : 8);
+        Entry& e = entries_[size_++];
+        e.key = key.data();
+        e.keySize = static_cast<std::uint32_t>(key.size());
+        e.held = held;
+        if (held == Held::Object) e.value.object = object;
+        else e.value.number = n;
+    }
+    /// Stores under `key` itself: over the entry of that key, or in a new one.
+    void put(std::string_view key, ObjectRef value);
+    /// Makes the box of a number entry, which holds it from then on.
+    static Object* box(Entry& e);
+    static void end(Entry& e) noexcept;
+    void grow(std::size_t n);
+
+    Entry* entries_ = nullptr;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
+    bool ownBlock_ = false;  // `entries_` is a block of its own, not the one behind the dictionary
+    std::vector<std::unique_ptr<char[]>> ownKeys_;  // the copied keys that the entries point into
 };
 
 }  // namespace codec

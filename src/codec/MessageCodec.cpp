@@ -95,27 +95,6 @@ void FieldReader::fail(std::string_view name, std::string_view why) {
     if (error_.empty()) error_ = where("reply", moduleId_, actionId_, name, why);
 }
 
-template <class Box, class Get>
-void FieldReader::scalar(Dictionary& into, std::string_view name, Get get) {
-    if (failed()) return;
-    auto v = get(in_);
-    if (!v) return fail(name, "runs past the end of the frame");
-    if constexpr (std::is_same_v<Box, String>) into.addLasting(name, Box::create(std::move(*v)));
-    else into.addNumber<Box>(name, *v);  // boxed when it is first asked for
-}
-
-void FieldReader::u8(Dictionary& into, std::string_view name) {
-    scalar<CCUChar>(into, name, [](QAVSerialization& in) { return in.getChar(); });
-}
-void FieldReader::u16(Dictionary& into, std::string_view name) {
-    scalar<CCUShort>(into, name, [](QAVSerialization& in) { return in.getShort(); });
-}
-void FieldReader::u32(Dictionary& into, std::string_view name) {
-    scalar<CCUInt>(into, name, [](QAVSerialization& in) { return in.getInt(); });
-}
-void FieldReader::u64(Dictionary& into, std::string_view name) {
-    scalar<CCULong>(into, name, [](QAVSerialization& in) { return in.getLong(); });
-}
 void FieldReader::string(Dictionary& into, std::string_view name) {
     scalar<String>(into, name, [](QAVSerialization& in) { return in.getUTF8(); });
 }

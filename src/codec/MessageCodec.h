@@ -75,11 +75,12 @@ public:
     void u64(Dictionary& into, std::string_view name);
     void string(Dictionary& into, std::string_view name);
 
-    /// A list: a 16-bit count, then that many elements read by `element` into dictionaries,
-    /// stored as an `Array`. A count that the bytes left cannot hold (each element takes at
+    /// A list: a 16-bit count, then that many elements read by `element` into dictionaries
+    /// (made with room for `elementFields` entries), stored as an `Array`. A count that the bytes left cannot hold (each element takes at
     /// least `minElementSize` bytes) fails before anything is made.
     template <class ReadElement>
-    void list(Dictionary& into, std::string_view name, std::size_t minElementSize, ReadElement&& element) {
+    void list(Dictionary& into, std::string_view name, std::size_t minElementSize, std::size_t elementFields,
+              ReadElement&& element) {
         if (failed()) return;
         const auto count = in_.getShort();
         if (!count) return fail(name, "has no room for its count");
@@ -87,7 +88,7 @@ public:
         auto array = Array::create();
         array->items.reserve(*count);
         for (std::size_t i = 0; i < *count; ++i) {
-            auto e = Dictionary::create();
+            auto e = Dictionary::create(elementFields);
             element(*e);
             if (failed()) return;
             array->add(std::move(e));
@@ -95,11 +96,11 @@ public:
         into.addLasting(name, std::move(array));
     }
 
-    /// A record: its fields read by `fields` into one dictionary, no count.
+    /// A record: its `fieldCount` fields read by `fields` into one dictionary, no count.
     template <class ReadFields>
-    void record(Dictionary& into, std::string_view name, ReadFields&& fields) {
+    void record(Dictionary& into, std::string_view name, std::size_t fieldCount, ReadFields&& fields) {
         if (failed()) return;
-        auto r = Dictionary::create();
+        auto r = Dictionary::create(fieldCount);
         fields(*r);
         if (!failed()) into.addLasting(name, std::move(r));
     }
@@ -119,5 +120,28 @@ private:
     int actionId_;
     std::string error_;
 };
+
+// The readers of one field are small and many: they are inlined into the decoders.
+template <class Box, class Get>
+void FieldReader::scalar(Dictionary& into, std::string_view name, Get get) {
+    if (failed()) return;
+    auto v = get(in_);
+    if (!v) return fail(name, "runs past the end of the frame");
+    if constexpr (std::is_same_v<Box, String>) into.addLasting(name, Box::create(std::move(*v)));
+    else into.addNumber<Box>(name, *v);  // boxed when it is first asked for
+}
+
+inline void FieldReader::u8(Dictionary& into, std::string_view name) {
+    scalar<CCUChar>(into, name, [](QAVSerialization& in) { return in.getChar(); });
+}
+inline void FieldReader::u16(Dictionary& into, std::string_view name) {
+    scalar<CCUShort>(into, name, [](QAVSerialization& in) { return in.getShort(); });
+}
+inline void FieldReader::u32(Dictionary& into, std::string_view name) {
+    scalar<CCUInt>(into, name, [](QAVSerialization& in) { return in.getInt(); });
+}
+inline void FieldReader::u64(Dictionary& into, std::string_view name) {
+    scalar<CCULong>(into, name, [](QAVSerialization& in) { return in.getLong(); });
+}
 
 }  // namespace codec

@@ -5,7 +5,8 @@
 // Decoded types: "byte" CocoData<char>, "enum" CocoData<unsigned char>, "short"
 // CocoData<short>, "int" CocoData<int>, "long" CocoData<unsigned long long>, "string"
 // CocoData<std::string>; a list is a Dictionary keyed "0", "1", ... of element dictionaries,
-// a record a Dictionary of its members; a fight result's fields join their siblings.
+// a record a Dictionary of its members; a fight result's fields join their siblings. The
+// integers are held in their entries as numbers and get their boxes when first asked for.
 
 #include <cstdint>
 #include <span>

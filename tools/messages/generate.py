@@ -454,21 +454,19 @@ def encoder_lines(fields, source, depth):
 def decoder_lines(fields, target, depth):
     out = []
     pad = "    " * (depth + 1)
-    if fields:  # room for every field of the dictionary at once
-        holder = f"{target[1:]}->" if target.startswith("*") else f"{target}."
-        out.append(f"{pad}{holder}reserve({len(fields)});")
+    # Each dictionary is made with room for its fields (see codec_sources and below).
     for f in fields:
         if f.kind in SCALARS or f.kind == "string":
             out.append(f"{pad}in.{f.kind}({target}, {cstr(f.name)});")
         elif f.kind == "list":
             element = f"element{depth}"
-            out.append(f"{pad}in.list({target}, {cstr(f.name)}, {f.element_min_size()}, "
+            out.append(f"{pad}in.list({target}, {cstr(f.name)}, {f.element_min_size()}, {len(f.children)}, "
                        f"[&](Dictionary& {element}) {{")
             out.extend(decoder_lines(f.children, element, depth + 1))
             out.append(f"{pad}}});")
         elif f.kind == "record":
             record = f"record{depth}"
-            out.append(f"{pad}in.record({target}, {cstr(f.name)}, [&](Dictionary& {record}) {{")
+            out.append(f"{pad}in.record({target}, {cstr(f.name)}, {len(f.children)}, [&](Dictionary& {record}) {{")
             out.extend(decoder_lines(f.children, record, depth + 1))
             out.append(f"{pad}}});")
         else:
@@ -534,7 +532,7 @@ def codec_sources(modules):
         rep = flatten(a.reply)
         c.append(f"Unpacked QAVMsg::unpack_{m.id}_{a.id}(const std::uint8_t* bytes, std::size_t length, std::size_t offset) {{")
         c.append(f"    FieldReader in(bytes, length, offset, {m.id}, {a.id});")
-        c.append("    auto reply = Dictionary::create();")
+        c.append(f"    auto reply = Dictionary::create({len(rep)});")
         c.extend(decoder_lines(rep, "*reply", 0))
         c.append("    return in.finish(std::move(reply));")
         c.append("}")

@@ -42,8 +42,8 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    // Objects are small and many (a decoded reply is a box per field): each thread keeps the
-    // blocks of the small sizes it freed and hands them out again.
+    // Objects are small and many (the dictionaries and texts of decoded replies): each thread
+    // keeps the blocks of the small sizes it freed and hands them out again.
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size) noexcept;
 
