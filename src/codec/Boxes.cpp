@@ -194,14 +194,6 @@ Object* Dictionary::box(Entry& e) {
     return made;
 }
 
-void Dictionary::end(Entry& e) noexcept {
-    if (e.held == Held::Object) {
-        if (e.value.object) e.value.object->release();
-    } else if (e.held == Held::U16 && logging()) {
-        log(" ~CCUShort");  // the end of a 16-bit value is logged whether or not it was boxed
-    }
-}
-
 void Dictionary::put(std::string_view key, ObjectRef value) {
     for (std::uint32_t i = 0; i < size_; ++i) {
         Entry& e = entries_[i];

@@ -212,6 +212,7 @@ public:
 class String final : public Object {
 public:
     explicit String(std::string v) : value(std::move(v)) {}
+    explicit String(std::string_view v) : value(v) {}
     static Ref<String> create(std::string v) { return makeBox<String>(std::move(v)); }
     std::string value;
 };
@@ -309,7 +310,13 @@ private:
     void put(std::string_view key, ObjectRef value);
     /// Makes the box of a number entry, which holds it from then on.
     static Object* box(Entry& e);
-    static void end(Entry& e) noexcept;
+    static void end(Entry& e) noexcept {
+        if (e.held == Held::Object) {
+            if (e.value.object) e.value.object->release();
+        } else if (e.held == Held::U16 && logging()) {
+            log(" ~CCUShort");  // the end of a 16-bit value is logged whether or not it was boxed
+        }
+    }
     void grow(std::size_t n);
 
     Entry* entries_ = nullptr;

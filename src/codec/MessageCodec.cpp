@@ -96,7 +96,7 @@ void FieldReader::fail(std::string_view name, std::string_view why) {
 }
 
 void FieldReader::string(Dictionary& into, std::string_view name) {
-    scalar<String>(into, name, [](QAVSerialization& in) { return in.getUTF8(); });
+    scalar<String>(into, name, [](QAVSerialization& in) { return in.getUTF8View(); });
 }
 
 Unpacked FieldReader::finish(Ref<Dictionary> reply) {

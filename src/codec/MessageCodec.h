@@ -127,7 +127,7 @@ void FieldReader::scalar(Dictionary& into, std::string_view name, Get get) {
     if (failed()) return;
     auto v = get(in_);
     if (!v) return fail(name, "runs past the end of the frame");
-    if constexpr (std::is_same_v<Box, String>) into.addLasting(name, Box::create(std::move(*v)));
+    if constexpr (std::is_same_v<Box, String>) into.addLasting(name, makeBox<String>(*v));  // one copy of the text
     else into.addNumber<Box>(name, *v);  // boxed when it is first asked for
 }
 
