@@ -110,6 +110,11 @@ TEST(Dictionary, EveryLayoutFindsEachKeyAndIteratesInKeyOrder) {
         if (shuffled) std::shuffle(k.begin(), k.end(), std::mt19937(7));
         return k;
     };
+    auto longNames = [&](int n) {
+        std::vector<std::string> k = names(n, true);
+        for (auto& name : k) name = "a_name_too_long_to_lie_inline_" + name.substr(7);
+        return k;
+    };
     std::vector<std::string> mixed = indices(12);
     mixed.push_back("count");
     const Case cases[] = {
@@ -121,6 +126,8 @@ TEST(Dictionary, EveryLayoutFindsEachKeyAndIteratesInKeyOrder) {
         {"a few names out of order", names(6, true), true, {}},
         {"many names out of order", names(60, true), false, {"field_c2", "field_z25"}},
         {"many names, as decoded", names(60, true), true, {"field_a0"}},
+        {"long names, copied apart from their entries", longNames(30), false, {"a_name_too_long_to_lie_inline_7"}},
+        {"long names, as decoded", longNames(30), true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,8 +158,11 @@ TEST(Dictionary, EveryLayoutFindsEachKeyAndIteratesInKeyOrder) {
         std::vector<std::string> sorted;
         for (const auto& [k, v] : expected) sorted.push_back(k);
         EXPECT_EQ(order, sorted);
-        // Lookups after the iteration still find every key.
+        // Lookups after the iteration still find every key, and so do they in a copy.
         for (const auto& [k, v] : expected) EXPECT_EQ(d->number(k), v) << k;
+        Ref<Dictionary> copied = d->copy();
+        ASSERT_EQ(copied->size(), expected.size());
+        for (const auto& [k, v] : expected) EXPECT_EQ(copied->get(k), d->get(k)) << k;  // boxes are shared
     }
 }
 
