@@ -69,6 +69,11 @@ void Canvas::drawTexture(Texture& texture, const Rect& src, const Affine& toWorl
         SDL_SetTextureAlphaMod(t, tint.a);
         // An opaque picture drawn at full opacity covers what is beneath: a copy, no blend.
         const bool copy = texture.isOpaque() && tint.a == 255;
+        if (!copy && tint.a == 255 && flip == SDL_FLIP_NONE && to.w == static_cast<float>(from.w) &&
+            to.h == static_cast<float>(from.h) && copyOpaqueRows(texture, t, from, to)) {
+            SDL_SetTextureColorMod(t, 255, 255, 255);
+            return;
+        }
         if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
         SDL_RenderCopyExF(renderer_, t, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -85,6 +90,26 @@ void Canvas::drawTexture(Texture& texture, const Rect& src, const Affine& toWorl
                        vertex(bl, tint, u0, v1)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
+}
+
+bool Canvas::copyOpaqueRows(Texture& texture, SDL_Texture* t, const SDL_Rect& from, const SDL_FRect& to) {
+    // The opaque rows of the part drawn, drawn unscaled: copied; the rows above and below
+    // them blended as usual.
+    const int begin = std::max(from.y, texture.opaqueRowsBegin());
+    const int end = std::min(from.y + from.h, texture.opaqueRowsEnd());
+    if (end - begin < 8) return false;  // too few to be worth three draws
+    auto rows = [&](int first, int last) {
+        if (last <= first) return;
+        SDL_Rect src{from.x, first, from.w, last - first};
+        SDL_FRect dst{to.x, to.y + static_cast<float>(first - from.y), to.w, static_cast<float>(last - first)};
+        SDL_RenderCopyF(renderer_, t, &src, &dst);
+    };
+    rows(from.y, begin);
+    rows(end, from.y + from.h);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    rows(begin, end);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void Canvas::drawTexturedFan(Texture& texture, const std::vector<Vec2>& world, const std::vector<Vec2>& uv,

@@ -9,6 +9,9 @@
 #include "engine/graphics/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -46,6 +49,9 @@ public:
 
 private:
     void applyClip();
+    /// Draws `from` of `texture` unscaled at `to`, its opaque rows copied; false (nothing
+    /// drawn) when too few of them are in it.
+    bool copyOpaqueRows(Texture& texture, SDL_Texture* t, const SDL_Rect& from, const SDL_FRect& to);
     SDL_Renderer* renderer_;
     Size output_, design_;
     float scale_ = 1;
