@@ -98,6 +98,8 @@ bool Canvas::copyOpaqueRows(Texture& texture, SDL_Texture* t, const SDL_Rect& fr
     const int begin = std::max(from.y, texture.opaqueRowsBegin());
     const int end = std::min(from.y + from.h, texture.opaqueRowsEnd());
     if (end - begin < 8) return false;  // too few to be worth three draws
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (SDL_GetTextureBlendMode(t, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;  // drawn as it is set
     auto rows = [&](int first, int last) {
         if (last <= first) return;
         SDL_Rect src{from.x, first, from.w, last - first};
