@@ -23,11 +23,20 @@ Vec2 Canvas::fromPixels(Vec2 p) const {
     return {(p.x - offset_.x) / scale_, (output_.height - p.y - offset_.y) / scale_};
 }
 
+Canvas::~Canvas() { settle(); }
+
 void Canvas::clear(Color4 c) {
+    clearWaits_ = true;
+    clearColour_ = c;
+}
+
+void Canvas::settle() const {
+    if (!clearWaits_) return;
+    clearWaits_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawColor(renderer_, clearColour_.r, clearColour_.g, clearColour_.b, clearColour_.a);
     SDL_RenderClear(renderer_);
-    applyClip();
+    const_cast<Canvas*>(this)->applyClip();
 }
 
 namespace {
@@ -69,6 +78,8 @@ void Canvas::drawTexture(Texture& texture, const Rect& src, const Affine& toWorl
         SDL_SetTextureAlphaMod(t, tint.a);
         // An opaque picture drawn at full opacity covers what is beneath: a copy, no blend.
         const bool copy = texture.isOpaque() && tint.a == 255;
+        if (copy && clips_.empty() && x0 <= 0 && y0 <= 0 && x1 >= output_.width && y1 >= output_.height) clearWaits_ = false;
+        settle();
         if (!copy && tint.a == 255 && flip == SDL_FLIP_NONE && to.w == static_cast<float>(from.w) &&
             to.h == static_cast<float>(from.h) && copyOpaqueRows(texture, t, from, to)) {
             SDL_SetTextureColorMod(t, 255, 255, 255);
@@ -81,6 +92,7 @@ void Canvas::drawTexture(Texture& texture, const Rect& src, const Affine& toWorl
         SDL_SetTextureAlphaMod(t, 255);
         return;
     }
+    settle();
     // Local (0,0) is the bottom left; texture v grows downwards.
     Vec2 bl = toPixels(toWorld.apply(Vec2(0, 0)));
     Vec2 br = toPixels(toWorld.apply(Vec2(size.width, 0)));
@@ -117,6 +129,7 @@ bool Canvas::copyOpaqueRows(Texture& texture, SDL_Texture* t, const SDL_Rect& fr
 void Canvas::drawTexturedFan(Texture& texture, const std::vector<Vec2>& world, const std::vector<Vec2>& uv,
                              Color4 tint) {
     if (world.size() < 3 || world.size() != uv.size() || tint.a == 0) return;
+    settle();
     SDL_Texture* t = texture.platformTexture(renderer_);
     if (!t) return;
     std::vector<SDL_Vertex> v;
@@ -128,6 +141,7 @@ void Canvas::drawTexturedFan(Texture& texture, const std::vector<Vec2>& world, c
 
 void Canvas::fillQuad(const Affine& toWorld, Size size, Color4 color) {
     if (color.a == 0 || size.empty()) return;
+    settle();
     Vec2 bl = toPixels(toWorld.apply(Vec2(0, 0)));
     Vec2 br = toPixels(toWorld.apply(Vec2(size.width, 0)));
     Vec2 tl = toPixels(toWorld.apply(Vec2(0, size.height)));
