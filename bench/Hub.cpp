@@ -1,8 +1,9 @@
 // The resident memory of the companion on the home hub after a login, reached as a player
 // gets there (past the first-run guide, logged in, a server chosen), and its growth over
-// 1,000 pushes and pops of a page on top of the hub against the first 10, and over 1,000 more. The sandbox servers
-// run in this process; their share is measured before the companion starts, and what they
-// record of the requests they receive is dropped as the pages come and go.
+// 1,000 pushes and pops of a page on top of the hub against the first 10, and over 1,000 more,
+// each pop followed by the frames the links take to send what the hub asked. The sandbox
+// servers run in this process; their share is measured before the companion starts, and what
+// they record of the requests they receive is dropped as the pages come and go.
 
 #include <malloc.h>
 #include <unistd.h>
@@ -18,6 +19,8 @@
 #include "hosts/headless/HeadlessApp.h"
 #include "hosts/headless/Sandbox.h"
 #include "hosts/headless/Script.h"
+#include "link/CCSocket.h"
+#include "link/PINetwork.h"
 #include "scene/bases/DidNotRealizeScene.h"
 #include "scene/stack/SceneControl.h"
 
@@ -40,6 +43,19 @@ long heapKilobytes() {
 // As a player gets there: past the first-run guide, logged in, a server chosen.
 const char* kToTheHub = "reach hub\nwait 2s\n";
 
+/// Runs frames until both links have written every request queued (a link writes at most one
+/// packet a frame, and none in a frame that reads one): pages coming and going faster than
+/// their requests leave would fill the send queues, which is the bench's doing, not growth.
+void letTheLinksCatchUp(hosts::HeadlessApp& app) {
+    PINetwork* network = PINetwork::getInstance();
+    for (int i = 0; i < 500; ++i) {
+        CCSocket* main = network->getSocket();
+        CCSocket* cross = network->getXianjieSocket();
+        if ((!main || main->queuedPackets() == 0) && (!cross || cross->queuedPackets() == 0)) return;
+        app.frames(1);
+    }
+}
+
 /// Pushes and pops a page `times` times; the number of pushes that showed their page. The
 /// hub asks its server again each time it shows, and the sandbox servers, which run in this
 /// process, keep every request they receive: they forget them every 50 pushes, so that what
@@ -58,6 +74,7 @@ int pushAndPop(hosts::HeadlessApp& app, hosts::Sandbox& sandbox, int times) {
         if (engine::Director::shared().runningScene() == next) ++shown;
         stack->popSence(true);
         app.frames(5);
+        letTheLinksCatchUp(app);
     }
     return shown;
 }

@@ -23,11 +23,20 @@ Vec2 Canvas::fromPixels(Vec2 p) const {
     return {(p.x - offset_.x) / scale_, (output_.height - p.y - offset_.y) / scale_};
 }
 
+Canvas::~Canvas() { settle(); }
+
 void Canvas::clear(Color4 c) {
+    clearWaits_ = true;
+    clearColour_ = c;
+}
+
+void Canvas::settle() const {
+    if (!clearWaits_) return;
+    clearWaits_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawColor(renderer_, clearColour_.r, clearColour_.g, clearColour_.b, clearColour_.a);
     SDL_RenderClear(renderer_);
-    applyClip();
+    const_cast<Canvas*>(this)->applyClip();
 }
 
 namespace {
@@ -69,6 +78,13 @@ void Canvas::drawTexture(Texture& texture, const Rect& src, const Affine& toWorl
         SDL_SetTextureAlphaMod(t, tint.a);
         // An opaque picture drawn at full opacity covers what is beneath: a copy, no blend.
         const bool copy = texture.isOpaque() && tint.a == 255;
+        if (copy && clips_.empty() && x0 <= 0 && y0 <= 0 && x1 >= output_.width && y1 >= output_.height) clearWaits_ = false;
+        settle();
+        if (!copy && tint.a == 255 && flip == SDL_FLIP_NONE && to.w == static_cast<float>(from.w) &&
+            to.h == static_cast<float>(from.h) && copyOpaqueRows(texture, t, from, to)) {
+            SDL_SetTextureColorMod(t, 255, 255, 255);
+            return;
+        }
         if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
         SDL_RenderCopyExF(renderer_, t, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -76,6 +92,7 @@ void Canvas::drawTexture(Texture& texture, const Rect& src, const Affine& toWorl
         SDL_SetTextureAlphaMod(t, 255);
         return;
     }
+    settle();
     // Local (0,0) is the bottom left; texture v grows downwards.
     Vec2 bl = toPixels(toWorld.apply(Vec2(0, 0)));
     Vec2 br = toPixels(toWorld.apply(Vec2(size.width, 0)));
@@ -87,9 +104,32 @@ void Canvas::drawTexture(Texture& texture, const Rect& src, const Affine& toWorl
     SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
 }
 
+bool Canvas::copyOpaqueRows(Texture& texture, SDL_Texture* t, const SDL_Rect& from, const SDL_FRect& to) {
+    // The opaque rows of the part drawn, drawn unscaled: copied; the rows above and below
+    // them blended as usual.
+    const int begin = std::max(from.y, texture.opaqueRowsBegin());
+    const int end = std::min(from.y + from.h, texture.opaqueRowsEnd());
+    if (end - begin < 8) return false;  // too few to be worth three draws
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (SDL_GetTextureBlendMode(t, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;  // drawn as it is set
+    auto rows = [&](int first, int last) {
+        if (last <= first) return;
+        SDL_Rect src{from.x, first, from.w, last - first};
+        SDL_FRect dst{to.x, to.y + static_cast<float>(first - from.y), to.w, static_cast<float>(last - first)};
+        SDL_RenderCopyF(renderer_, t, &src, &dst);
+    };
+    rows(from.y, begin);
+    rows(end, from.y + from.h);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    rows(begin, end);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
 void Canvas::drawTexturedFan(Texture& texture, const std::vector<Vec2>& world, const std::vector<Vec2>& uv,
                              Color4 tint) {
     if (world.size() < 3 || world.size() != uv.size() || tint.a == 0) return;
+    settle();
     SDL_Texture* t = texture.platformTexture(renderer_);
     if (!t) return;
     std::vector<SDL_Vertex> v;
@@ -101,6 +141,7 @@ void Canvas::drawTexturedFan(Texture& texture, const std::vector<Vec2>& world, c
 
 void Canvas::fillQuad(const Affine& toWorld, Size size, Color4 color) {
     if (color.a == 0 || size.empty()) return;
+    settle();
     Vec2 bl = toPixels(toWorld.apply(Vec2(0, 0)));
     Vec2 br = toPixels(toWorld.apply(Vec2(size.width, 0)));
     Vec2 tl = toPixels(toWorld.apply(Vec2(0, size.height)));

@@ -9,6 +9,9 @@
 #include "engine/graphics/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -18,7 +21,15 @@ class Canvas {
 public:
     /// `renderer` is borrowed. `outputPixels` is the drawable size in pixels.
     Canvas(SDL_Renderer* renderer, Size outputPixels, Size design);
-    SDL_Renderer* renderer() const { return renderer_; }
+    /// A clear still waiting is done before the canvas ends.
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    /// The renderer, for drawing past the canvas (a clear still waiting is done first).
+    SDL_Renderer* renderer() const {
+        settle();
+        return renderer_;
+    }
 
     /// Output pixels per design point (the same on both axes).
     float pixelScale() const { return scale_; }
@@ -28,6 +39,8 @@ public:
     /// From output pixels (top-left origin) to world coordinates.
     Vec2 fromPixels(Vec2 pixels) const;
 
+    /// Fills the output with `c`. The fill waits for the first drawing, and is left out when
+    /// that is an opaque picture over the whole output.
     void clear(Color4 c);
     /// Draws `src` (texture pixels, top-left origin) of `texture` onto the quad given by
     /// `toWorld` applied to the rectangle (0, 0, w, h); `flipX` / `flipY` mirror the picture.
@@ -46,11 +59,18 @@ public:
 
 private:
     void applyClip();
+    /// Does the clear that waits, if any.
+    void settle() const;
+    /// Draws `from` of `texture` unscaled at `to`, its opaque rows copied; false (nothing
+    /// drawn) when too few of them are in it.
+    bool copyOpaqueRows(Texture& texture, SDL_Texture* t, const SDL_Rect& from, const SDL_FRect& to);
     SDL_Renderer* renderer_;
     Size output_, design_;
     float scale_ = 1;
     Vec2 offset_;
     std::vector<Rect> clips_;  // in pixels
+    mutable bool clearWaits_ = false;
+    Color4 clearColour_;
 };
 
 }  // namespace engine

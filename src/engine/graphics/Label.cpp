@@ -328,6 +328,52 @@ std::vector<Rect> Label::lineRects() const {
     return out;
 }
 
+namespace {
+
+// The glyph coverage of `mask` (white glyphs, coverage in alpha) painted in `fill`, with an
+// edge in `edge` around it: the glyphs at each of `shifts` (pixels, y down) under the glyphs
+// themselves, all at `pad` pixels from the new picture's sides. Straight alpha, as the
+// pictures are drawn.
+SDL_Surface* paintGlyphs(SDL_Surface* mask, Color3 fill, Color3 edge, const std::vector<SDL_Point>& shifts, int pad) {
+    const int w = mask->w + 2 * pad, h = mask->h + 2 * pad;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!out) return nullptr;
+    // ABGR8888 lies in memory as R, G, B, A.
+    auto coverage = [&](int x, int y) -> int {
+        if (x < 0 || y < 0 || x >= mask->w || y >= mask->h) return 0;
+        return static_cast<const std::uint8_t*>(mask->pixels)[y * mask->pitch + x * 4 + 3];
+    };
+    for (int y = 0; y < h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < w; ++x) {
+            const int mx = x - pad, my = y - pad;
+            int edgeA = 0;
+            for (const SDL_Point& s : shifts) {
+                // Each shifted copy laid over the last: a over b is a + b - a b.
+                const int a = coverage(mx - s.x, my - s.y);
+                edgeA = a + edgeA - (a * edgeA + 127) / 255;
+            }
+            const int fillA = coverage(mx, my);
+            const int outA = fillA + edgeA - (fillA * edgeA + 127) / 255;
+            std::uint8_t* px = row + x * 4;
+            if (outA == 0) {
+                px[0] = fill.r, px[1] = fill.g, px[2] = fill.b, px[3] = 0;
+                continue;
+            }
+            // The fill over the edge: each channel weighted by what shows of it.
+            const int edgeShown = edgeA * (255 - fillA) / 255;
+            auto mix = [&](int f, int e) { return static_cast<std::uint8_t>((f * fillA + e * edgeShown + outA / 2) / outA); };
+            px[0] = mix(fill.r, edge.r);
+            px[1] = mix(fill.g, edge.g);
+            px[2] = mix(fill.b, edge.b);
+            px[3] = static_cast<std::uint8_t>(outA);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void Label::draw(Canvas& canvas, const Affine& toWorld, float opacity) {
     relayout();
     if (lines_.empty()) return;
@@ -335,9 +381,16 @@ void Label::draw(Canvas& canvas, const Affine& toWorld, float opacity) {
     float onScreen = std::sqrt(std::abs(toWorld.a * toWorld.d - toWorld.b * toWorld.c));
     float scale = std::clamp(canvas.pixelScale() * onScreen, 0.25f, 8.0f);
     scale = std::round(scale * 8) / 8;
-    if (!texture_ || rasterScale_ != scale) {
+    const Color3 c = color();
+    // The colours are painted into the picture once, so that each frame draws it with one
+    // plain copy (a tinted copy, nine of them with an edge, costs several times as much).
+    if (!texture_ || rasterScale_ != scale || rasterColour_ != c || rasterEdgeWidth_ != outlineWidth_ ||
+        (outlineWidth_ > 0 && rasterEdgeColour_ != outlineColour_)) {
         texture_.reset();
         rasterScale_ = scale;
+        rasterColour_ = c;
+        rasterEdgeColour_ = outlineColour_;
+        rasterEdgeWidth_ = outlineWidth_;
         int px = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
         // The lines are placed at the layout size first; then the face is set to the raster size.
         auto rects = lineRects();
@@ -353,7 +406,6 @@ void Label::draw(Canvas& canvas, const Affine& toWorld, float opacity) {
             if (lines_[i].empty()) continue;
             SDL_Surface* line = TTF_RenderUTF8_Blended(f, lines_[i].c_str(), SDL_Color{255, 255, 255, 255});
             if (!line) continue;
-            SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
             const Rect& r = rects[i];
             // Line rectangles are y-up; the surface is y-down.
             SDL_Rect dst{static_cast<int>(std::lround(r.minX() * scale)),
@@ -362,22 +414,26 @@ void Label::draw(Canvas& canvas, const Affine& toWorld, float opacity) {
             SDL_BlitSurface(line, nullptr, target, &dst);
             SDL_FreeSurface(line);
         }
-        texture_ = Texture::createFromSurface(target, "label:" + text_);
+        // The edge: the glyphs shifted by its width in eight directions.
+        std::vector<SDL_Point> shifts;
+        rasterPad_ = 0;
+        if (outlineWidth_ > 0) {
+            const int d = static_cast<int>(std::lround(outlineWidth_ * scale));
+            const int k = static_cast<int>(std::lround(outlineWidth_ * 0.7071f * scale));
+            shifts = {{d, 0}, {-d, 0}, {0, d}, {0, -d}, {k, k}, {-k, k}, {k, -k}, {-k, -k}};
+            rasterPad_ = d;
+        }
+        SDL_Surface* painted = paintGlyphs(target, c, outlineColour_, shifts, rasterPad_);
+        SDL_FreeSurface(target);
+        if (!painted) return;
+        texture_ = Texture::createFromSurface(painted, "label:" + text_);
     }
     if (!texture_) return;
     const Size size(texture_->pixelSize().width / scale, texture_->pixelSize().height / scale);
     const auto alpha = static_cast<std::uint8_t>(std::clamp(opacity, 0.0f, 1.0f) * 255.0f + 0.5f);
-    if (outlineWidth_ > 0) {
-        // The same glyphs in the edge colour, shifted around the text in eight directions.
-        const Color4 edge(outlineColour_.r, outlineColour_.g, outlineColour_.b, alpha);
-        const float d = outlineWidth_, k = outlineWidth_ * 0.7071f;
-        const Vec2 shifts[] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}, {k, k}, {-k, k}, {k, -k}, {-k, -k}};
-        for (const Vec2& shift : shifts)
-            canvas.drawTexture(*texture_, Rect(Vec2(), texture_->pixelSize()),
-                               toWorld * Affine::translation(shift.x, shift.y), size, edge);
-    }
-    Color3 c = color();
-    canvas.drawTexture(*texture_, Rect(Vec2(), texture_->pixelSize()), toWorld, size, Color4(c.r, c.g, c.b, alpha));
+    const float pad = static_cast<float>(rasterPad_) / scale;
+    const Affine at = rasterPad_ ? toWorld * Affine::translation(-pad, -pad) : toWorld;
+    canvas.drawTexture(*texture_, Rect(Vec2(), texture_->pixelSize()), at, size, Color4(255, 255, 255, alpha));
 }
 
 }  // namespace engine

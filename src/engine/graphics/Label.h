@@ -96,8 +96,14 @@ private:
     mutable bool dirty_ = true;
     mutable std::vector<std::string> lines_;
     mutable std::vector<float> lineWidths_;
+    // The drawn text: the glyphs in the label's colour, with the edge around them, as last
+    // rasterised (scale, colours and edge width it was made with).
     mutable Ref<Texture> texture_;
     mutable float rasterScale_ = 0;
+    mutable Color3 rasterColour_;
+    mutable Color3 rasterEdgeColour_;
+    mutable float rasterEdgeWidth_ = 0;
+    mutable int rasterPad_ = 0;  // pixels of room for the edge on each side
 };
 
 }  // namespace engine

@@ -32,6 +32,20 @@ Texture* Texture::createFromSurface(SDL_Surface* surface, std::string name) {
     liveTextures().insert(t);
     t->surface_ = rgba;
     t->opaque_ = opaque;
+    if (opaque) {
+        t->opaqueRows_[1] = rgba->h;
+    } else {
+        // ABGR8888 lies in memory as R, G, B, A.
+        int runStart = 0;
+        for (int y = 0; y <= rgba->h; ++y) {
+            bool whole = y < rgba->h;
+            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+            for (int x = 0; whole && x < rgba->w; ++x) whole = row[x * 4 + 3] == 255;
+            if (whole) continue;
+            if (y - runStart > t->opaqueRows_[1] - t->opaqueRows_[0]) t->opaqueRows_[0] = runStart, t->opaqueRows_[1] = y;
+            runStart = y + 1;
+        }
+    }
     t->size_ = Size(static_cast<float>(rgba->w), static_cast<float>(rgba->h));
     t->name_ = std::move(name);
     t->autorelease();

@@ -34,6 +34,11 @@ public:
     /// Every pixel is opaque (a picture without an alpha channel): drawn whole, it is copied
     /// rather than blended.
     bool isOpaque() const { return opaque_; }
+    /// The longest run of rows, from the top, whose every pixel is opaque (a panel with
+    /// rounded corners is opaque between its corners): that part of it can be copied
+    /// rather than blended. Empty when there is none.
+    int opaqueRowsBegin() const { return opaqueRows_[0]; }
+    int opaqueRowsEnd() const { return opaqueRows_[1]; }
     /// The platform texture for `renderer`, made on first use. A picture read from a file
     /// then lets go of its own copy of the pixels, and reads the file again should another
     /// renderer want it.
@@ -53,6 +58,7 @@ private:
     std::string file_;  // the file it was read from, to read again
     bool placeholder_ = false;
     bool opaque_ = false;
+    int opaqueRows_[2] = {0, 0};
 };
 
 class TextureCache {

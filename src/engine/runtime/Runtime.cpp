@@ -48,7 +48,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     Size outputPixels = options_.windowSize;
     if (options_.headless) {
         int w = static_cast<int>(options_.windowSize.width), h = static_cast<int>(options_.windowSize.height);
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
         if (!s) {
             error_ = SDL_GetError();
             return;
