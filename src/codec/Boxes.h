@@ -14,14 +14,7 @@
 #include <string_view>
 #include <vector>
 
-// The sanitizers see each box as its own allocation.
-#if defined(__SANITIZE_ADDRESS__)
-#define CODEC_PLAIN_ALLOCATION 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CODEC_PLAIN_ALLOCATION 1
-#endif
-#endif
+#include "blocks/Blocks.h"
 
 namespace codec {
 
@@ -88,60 +81,9 @@ private:
 };
 using ObjectRef = Ref<Object>;
 
-/// Blocks for the containers' entries, from the calling thread's lists of freed ones (any
-/// thread may give one back).
-void* boxBlock(std::size_t size);
-void freeBoxBlock(void* block, std::size_t size) noexcept;
-
-namespace region {
-// A region is a block of kBytes at an address that is a multiple of its size, so that a box
-// in it finds its region's head by rounding its address down. The thread hands out blocks
-// from its current region one after another; the head counts those still in use. A region
-// that is no longer current is freed when its count falls to zero; the current one starts
-// again from its beginning then.
-constexpr std::size_t kBytes = std::size_t{32} << 10;
-constexpr std::size_t kLargest = 512;
-struct Head {
-    std::uint32_t live;  // blocks handed out and not yet given back
-    std::uint32_t used;  // bytes handed out from the start, the head included
-    bool current;        // the thread's current region
-};
-constexpr std::uint32_t kHeadBytes = (sizeof(Head) + 15) / 16 * 16;
-struct Regions {
-    Head* current;
-    Head* spare;  // an emptied region kept for the next
-    bool armed;   // the thread's closer is in place
-    bool closed;  // the thread is ending: no more regions
-};
-extern thread_local Regions t_regions;
-void* blockSlowly(std::size_t size) noexcept;
-void emptied(Head* head) noexcept;
-}  // namespace region
-
-/// Blocks for the boxes themselves, from the calling thread's current region: the boxes of
-/// one decoded reply are made one after another and lie side by side; a region is freed
-/// when the last box in it ends. Null when the size is too large or the thread is ending
-/// (or where the sanitizers allocate plainly).
-inline void* regionBlock(std::size_t size) noexcept {
-#ifdef CODEC_PLAIN_ALLOCATION
-    (void)size;
-    return nullptr;
-#else
-    if (size > region::kLargest) return nullptr;
-    size = (size + 15) & ~std::size_t{15};
-    if (region::Head* r = region::t_regions.current; r && r->used + size <= region::kBytes) {
-        void* block = reinterpret_cast<char*>(r) + r->used;
-        r->used += static_cast<std::uint32_t>(size);
-        ++r->live;
-        return block;
-    }
-    return region::blockSlowly(size);
-#endif
-}
-inline void freeRegionBlock(void* block) noexcept {
-    auto* r = reinterpret_cast<region::Head*>(reinterpret_cast<std::uintptr_t>(block) & ~(region::kBytes - 1));
-    if (--r->live == 0) region::emptied(r);
-}
+// The containers' entries take small blocks, and the boxes themselves region blocks: the
+// boxes of one decoded reply are made one after another and lie side by side, and a region is
+// freed when the last box in it ends.
 
 template <class T>
 struct BoxAllocator {
@@ -149,8 +91,8 @@ struct BoxAllocator {
     BoxAllocator() = default;
     template <class U>
     BoxAllocator(const BoxAllocator<U>&) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(boxBlock(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { freeBoxBlock(p, n * sizeof(T)); }
+    T* allocate(std::size_t n) { return static_cast<T*>(blocks::smallBlock(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { blocks::freeSmallBlock(p, n * sizeof(T)); }
     template <class U>
     bool operator==(const BoxAllocator<U>&) const { return true; }
 };
@@ -158,7 +100,7 @@ struct BoxAllocator {
 /// A new box or container with one reference, in a block of the thread's region.
 template <class T, class... Args>
 Ref<T> makeBox(Args&&... args) {
-    if (void* block = regionBlock(sizeof(T))) {
+    if (void* block = blocks::regionBlock(sizeof(T))) {
         T* made = ::new (block) T(std::forward<Args>(args)...);
         made->inRegion_ = true;
         return Ref<T>(made);

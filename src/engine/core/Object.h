@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "blocks/Blocks.h"
+
 namespace engine {
 
 /// Small blocks (up to 1 KiB) from the calling thread's lists of freed ones: objects and the
@@ -73,63 +75,6 @@ private:
     std::shared_ptr<void>* lifeline_ = nullptr;
 };
 
-// The sanitizers see each object as its own allocation.
-#if defined(__SANITIZE_ADDRESS__)
-#define COMPANION_PLAIN_ALLOCATION 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define COMPANION_PLAIN_ALLOCATION 1
-#endif
-#endif
-
-namespace region {
-// A region is a block of kBytes at an address that is a multiple of its size, so that a
-// block in it finds its region's head by rounding its address down. The thread hands out
-// blocks from its current region one after another; the head counts those still in use. A
-// region that is no longer current is freed when its count falls to zero; the current one
-// starts again from its beginning then.
-constexpr std::size_t kBytes = std::size_t{32} << 10;
-constexpr std::size_t kLargest = 1024;
-struct Head {
-    std::uint32_t live;  // blocks handed out and not yet given back
-    std::uint32_t used;  // bytes handed out from the start, the head included
-    bool current;        // the thread's current region
-};
-struct Regions {
-    Head* current;
-    Head* spare;  // an emptied region kept for the next
-    bool armed;   // the thread's closer is in place
-    bool closed;  // the thread is ending: no more regions
-};
-extern thread_local Regions t_regions;
-void* blockSlowly(std::size_t size) noexcept;
-void emptied(Head* head) noexcept;
-}  // namespace region
-
-/// A block of `size` bytes from the calling thread's current region, or null (a size too
-/// large, a thread that is ending, or a build that allocates plainly for the sanitizers).
-inline void* regionBlock(std::size_t size) noexcept {
-#ifdef COMPANION_PLAIN_ALLOCATION
-    (void)size;
-    return nullptr;
-#else
-    if (size > region::kLargest) return nullptr;
-    size = (size + 15) & ~std::size_t{15};
-    if (region::Head* r = region::t_regions.current; r && r->used + size <= region::kBytes) {
-        void* block = reinterpret_cast<char*>(r) + r->used;
-        r->used += static_cast<std::uint32_t>(size);
-        ++r->live;
-        return block;
-    }
-    return region::blockSlowly(size);
-#endif
-}
-/// Gives back a block of a region; the region is freed when its last block comes back.
-inline void freeRegionBlock(void* block) noexcept {
-    auto* r = reinterpret_cast<region::Head*>(reinterpret_cast<std::uintptr_t>(block) & ~(region::kBytes - 1));
-    if (--r->live == 0) region::emptied(r);
-}
-
 /// A fresh object (one reference, no release pool) from the thread's current region: objects
 /// made together and mostly ended together, such as the boxes and dictionaries of one decoded
 /// reply, lie side by side in one region, which is freed when the last of them ends. Each is
@@ -137,7 +82,7 @@ inline void freeRegionBlock(void* block) noexcept {
 /// as every object here does.
 template <class T>
 T* makeInRegion() {
-    void* block = regionBlock(sizeof(T));
+    void* block = blocks::regionBlock(sizeof(T));
     if (!block) return new T();
     T* made = ::new (block) T();
     made->inRegion_ = true;
