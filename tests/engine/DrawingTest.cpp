@@ -17,6 +17,7 @@
 #include "engine/graphics/Node.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/runtime/Runtime.h"
+#include "EngineFixture.h"
 
 namespace {
 
@@ -26,14 +27,8 @@ struct Rgb {
     int r, g, b;
 };
 
-class Drawing : public ::testing::Test {
+class Drawing : public EngineFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(runtime.ok()) << runtime.error();
-        engine::Director::shared().setDesignResolution(engine::Size(720, 1280));
-        engine::Director::shared().runWithScene(engine::Scene::create());
-        runtime.frames(1);
-    }
     void TearDown() override {
         if (shot_) SDL_FreeSurface(shot_);
         for (const auto& f : files_) fs::remove(f);
@@ -43,14 +38,8 @@ protected:
     void show(engine::Scene* scene) {
         engine::Director::shared().replaceScene(scene);
         runtime.frames(2);
-        const fs::path png = fs::temp_directory_path() / ("drawing-" + std::to_string(::getpid()) + ".png");
-        ASSERT_TRUE(runtime.savePNG(png.string()));
-        SDL_Surface* s = IMG_Load(png.c_str());
-        fs::remove(png);
-        ASSERT_NE(s, nullptr);
         if (shot_) SDL_FreeSurface(shot_);
-        shot_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(s);
+        shot_ = lastFrame();
         ASSERT_NE(shot_, nullptr);
     }
     /// The pixel at (x, y) of the last frame, y down from the top.
@@ -90,7 +79,6 @@ protected:
             engine::Color4(static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), 255));
     }
 
-    engine::Runtime runtime{engine::RuntimeOptions{}};
     SDL_Surface* shot_ = nullptr;
     std::vector<fs::path> files_;
 };

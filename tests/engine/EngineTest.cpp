@@ -31,19 +31,11 @@
 #include "engine/platform/ScratchFolder.h"
 #include "engine/runtime/Startup.h"
 #include "engine/runtime/Runtime.h"
+#include "EngineFixture.h"
 
 namespace {
 
-class Engine : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(runtime.ok()) << runtime.error();
-        engine::Director::shared().setDesignResolution(engine::Size(720, 1280));
-        engine::Director::shared().runWithScene(engine::Scene::create());
-        runtime.frames(1);
-    }
-    engine::Runtime runtime{engine::RuntimeOptions{}};
-};
+using Engine = EngineFixture;
 
 // A handler that records the order it was asked in.
 class Recorder : public engine::Make<Recorder, engine::Object>, public engine::TouchTarget {
@@ -207,13 +199,7 @@ TEST_F(Engine, ANineSlicePictureLooksTheSameWholeAsInPieces) {
         scene->addChild(nine);
         engine::Director::shared().replaceScene(scene);
         runtime.frames(2);
-        const auto png = std::filesystem::temp_directory_path() / ("nine-" + std::to_string(::getpid()) + (whole ? "-whole.png" : "-pieces.png"));
-        EXPECT_TRUE(runtime.savePNG(png.string()));
-        SDL_Surface* s = IMG_Load(png.c_str());
-        SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        if (s) SDL_FreeSurface(s);
-        std::filesystem::remove(png);
-        return argb;
+        return lastFrame();
     };
     SDL_Surface* whole = picture(true);
     SDL_Surface* pieces = picture(false);
