@@ -189,8 +189,7 @@ struct Decoder {
                 return true;
             }
             case FieldType::Record: {
-                auto* record = engine::makeInRegion<Dictionary>();
-                record->reserveRecord(item.members.size());
+                auto* record = Dictionary::makeRecordInRegion(item.members.size());
                 put(into, item, record, fresh);
                 return items(*record, item.members, depth + 1, item.membersDistinct);
             }
@@ -201,12 +200,10 @@ struct Decoder {
                 std::size_t least = item.leastElement ? item.leastElement
                                                       : std::max<std::size_t>(1, minimumWireSize(item.members));
                 if (count > left() / least) return stop(item.name);
-                auto* list = engine::makeInRegion<Dictionary>();
-                list->reserve(count);
+                auto* list = Dictionary::makeListInRegion(count);
                 put(into, item, list, fresh);
                 for (std::size_t j = 0; j < count; ++j) {
-                    auto* element = engine::makeInRegion<Dictionary>();
-                    element->reserveRecord(item.members.size());
+                    auto* element = Dictionary::makeRecordInRegion(item.members.size());
                     list->adoptNext(element);
                     if (!items(*element, item.members, depth + 1, item.membersDistinct)) return false;
                 }

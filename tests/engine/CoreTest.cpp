@@ -166,6 +166,98 @@ TEST(Dictionary, EveryLayoutFindsEachKeyAndIteratesInKeyOrder) {
     }
 }
 
+// A decoder's dictionaries made in the region with room for their entries: filled to less
+// than their room, to it, or past it (the entries move to a block of their own, also after a
+// listing was made), with room too large to lie behind them, or with none; each reads the
+// same, lists in key order, copies, and keeps nothing alive once it ends but what is kept.
+TEST(Dictionary, ARegionDictionaryWithRoomReadsTheSameHoweverFull) {
+    struct Case {
+        const char* what;
+        bool list;
+        std::size_t room, filled;
+        bool listedMidway;  // `items()` asked for before the last entry
+    };
+    const Case cases[] = {
+        {"a record, not full", false, 6, 3, false},
+        {"a record, full", false, 6, 6, false},
+        {"a record, filled past its room", false, 2, 9, true},
+        {"a record, filled past a room too large to lie behind it", false, 40, 45, false},
+        {"a record with no room", false, 0, 3, false},
+        {"a list, not full", true, 8, 5, true},
+        {"a list, filled past its room", true, 3, 12, true},
+        {"a list with room too large to lie behind it", true, 300, 300, false},
+        {"a list with no room", true, 0, 4, false},
+    };
+    std::vector<std::string> names;
+    for (int i = 0; i < 45; ++i) names.push_back("field_" + std::to_string(100 - i));  // not in key order
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = liveObjectCount();
+        Ref<Object> keptElement;
+        {
+            Ref<Dictionary> d = Ref<Dictionary>::adopt(c.list ? Dictionary::makeListInRegion(c.room)
+                                                               : Dictionary::makeRecordInRegion(c.room));
+            std::map<std::string, std::int64_t> expected;
+            for (std::size_t i = 0; i < c.filled; ++i) {
+                if (c.listedMidway && i + 1 == c.filled) {
+                    EXPECT_EQ(d->items().size(), i);
+                }
+                if (c.list) {
+                    auto* element = makeInRegion<Dictionary>();
+                    element->putNumber(LastingKey("id"), static_cast<int>(i), true);
+                    d->adoptNext(element);
+                    expected[std::to_string(i)] = static_cast<std::int64_t>(i);
+                } else if (i % 2) {
+                    d->putNumber(LastingKey(names[i]), static_cast<short>(i), true);
+                    expected[names[i]] = static_cast<std::int64_t>(i);
+                } else {
+                    auto* text = makeInRegion<CocoData<std::string>>();
+                    text->value = std::to_string(i);
+                    d->adoptNew(LastingKey(names[i]), text);
+                    expected[names[i]] = static_cast<std::int64_t>(i);
+                }
+            }
+            ASSERT_EQ(d->size(), c.filled);
+            std::vector<std::string> order;
+            for (const auto& [k, v] : d->items()) order.push_back(k);
+            std::vector<std::string> sorted;
+            for (const auto& [k, v] : expected) sorted.push_back(k);
+            EXPECT_EQ(order, sorted);
+            Ref<Dictionary> copied = d->copy();
+            for (const auto& [k, v] : expected) {
+                if (c.list) {
+                    EXPECT_EQ(d->dict(k)->number("id"), v) << k;
+                    EXPECT_EQ(copied->dict(k)->number("id"), v) << k;
+                } else {
+                    EXPECT_EQ(d->number(k), v) << k;
+                    EXPECT_EQ(copied->number(k), v) << k;
+                    EXPECT_EQ(d->get(k), d->get(k)) << k;  // a number's box is made once
+                }
+            }
+            keptElement = d->get(c.list ? "0" : names[0]);
+        }
+        ReleasePool::shared().drain();
+        ASSERT_NE(keptElement.get(), nullptr);
+        if (c.list) {
+            EXPECT_EQ(dynamic_cast<Dictionary*>(keptElement.get())->number("id"), 0);
+        } else {
+            EXPECT_EQ(textOf(keptElement.get()), "0");
+        }
+        EXPECT_EQ(liveObjectCount(), before + 1);
+        keptElement.reset();
+        EXPECT_EQ(liveObjectCount(), before);
+    }
+    // A dictionary readied for a record after an empty listing was made lists what it is
+    // filled with then.
+    Ref<Dictionary> reused = Dictionary::create();
+    EXPECT_TRUE(reused->items().empty());
+    reused->reserveRecord(2);
+    reused->putNumber(LastingKey("b"), 2, true);
+    reused->putNumber(LastingKey("a"), 1, true);
+    ASSERT_EQ(reused->items().size(), 2u);
+    EXPECT_EQ(reused->items().front().first, "a");
+}
+
 TEST(Notifications, OneRegistrationPerTargetAndNameEndingWithTheTarget) {
     auto& centre = NotificationCenter::shared();
     int first = 0, second = 0;

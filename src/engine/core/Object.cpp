@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 #include <new>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,13 +14,9 @@ namespace {
 // Every thread counts its own births and deaths without a locked instruction; the total adds
 // them up, with the counts of the threads that have ended.
 
-struct ThreadCount {
-    std::atomic<std::int64_t> live{0};
-};
-
 struct Counts {
     std::mutex lock;
-    std::vector<ThreadCount*> threads;
+    std::vector<detail::ThreadCount*> threads;
     std::int64_t ended = 0;
 };
 
@@ -28,7 +25,6 @@ Counts& counts() {
     return *c;
 }
 
-thread_local ThreadCount* t_count = nullptr;
 thread_local bool t_countEnded = false;
 
 // Folds the thread's count into the total of ended threads when the thread ends.
@@ -37,19 +33,24 @@ struct ThreadCountCloser {
     ~ThreadCountCloser() {
         auto& c = counts();
         std::lock_guard<std::mutex> hold(c.lock);
-        if (t_count) {
-            c.ended += t_count->live.load(std::memory_order_relaxed);
-            std::erase(c.threads, t_count);
-            delete t_count;
-            t_count = nullptr;
+        if (detail::ThreadCount* mine = detail::t_liveCount) {
+            c.ended += mine->live.load(std::memory_order_relaxed);
+            std::erase(c.threads, mine);
+            delete mine;
+            detail::t_liveCount = nullptr;
         }
         t_countEnded = true;
     }
 };
 thread_local ThreadCountCloser t_countCloser;
 
-// The first object of a thread, or one dying at the thread's end.
-[[gnu::noinline]] void countSlowly(std::int64_t delta) {
+}  // namespace
+
+namespace detail {
+
+thread_local constinit ThreadCount* t_liveCount = nullptr;
+
+void countSlowly(std::int64_t delta) {
     auto& c = counts();
     std::lock_guard<std::mutex> hold(c.lock);
     if (t_countEnded) {
@@ -58,17 +59,12 @@ thread_local ThreadCountCloser t_countCloser;
     }
     auto* mine = new ThreadCount();
     c.threads.push_back(mine);
-    t_count = mine;
+    t_liveCount = mine;
     t_countCloser.armed = true;
     mine->live.store(delta, std::memory_order_relaxed);
 }
 
-inline void countBy(std::int64_t delta) {
-    if (ThreadCount* mine = t_count) mine->live.store(mine->live.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
-    else countSlowly(delta);
-}
-
-}  // namespace
+}  // namespace detail
 
 std::int64_t liveObjectCount() {
     auto& c = counts();
@@ -96,12 +92,6 @@ std::int64_t smallBlocksTaken() { return t_smallBlocks; }
 void* Object::operator new(std::size_t size) { return blocks::smallBlock(size); }
 void Object::operator delete(void* block, std::size_t size) noexcept { blocks::freeSmallBlock(block, size); }
 
-Object::Object() { countBy(1); }
-Object::~Object() {
-    delete lifeline_;
-    countBy(-1);
-}
-
 void Object::destroy() {
     if (!inRegion_) {
         delete this;
@@ -116,9 +106,38 @@ Object* Object::autorelease() {
     return this;
 }
 
+// --- lifelines ---------------------------------------------------------------------------
+// The tokens of the few objects asked for one, by object. An object may be asked on another
+// thread than the one it ends on, so they are kept under a lock.
+
+namespace {
+struct Lifelines {
+    std::mutex lock;
+    std::unordered_map<const Object*, std::shared_ptr<void>> tokens;
+};
+Lifelines& lifelines() {
+    static auto* l = new Lifelines();  // never destroyed: objects may end after the statics
+    return *l;
+}
+}  // namespace
+
 std::weak_ptr<void> Object::lifeline() {
-    if (!lifeline_) lifeline_ = new std::shared_ptr<void>(std::make_shared<char>(0));
-    return *lifeline_;
+    auto& l = lifelines();
+    std::lock_guard<std::mutex> hold(l.lock);
+    std::shared_ptr<void>& token = l.tokens[this];
+    if (!token) token = std::make_shared<char>(0);
+    hasLifeline_ = true;
+    return token;
+}
+
+void Object::endLifeline() noexcept {
+    std::shared_ptr<void> token;  // expires outside the lock
+    auto& l = lifelines();
+    std::lock_guard<std::mutex> hold(l.lock);
+    if (auto it = l.tokens.find(this); it != l.tokens.end()) {
+        token = std::move(it->second);
+        l.tokens.erase(it);
+    }
 }
 
 ReleasePool& ReleasePool::shared() {
@@ -127,7 +146,7 @@ ReleasePool& ReleasePool::shared() {
     return pool;
 }
 
-void ReleasePool::drain() {
+void ReleasePool::drainPending() {
     if (draining_) {  // a drain from within a release: the outer one is using the spare list
         while (!pending_.empty()) {
             std::vector<Object*> batch;

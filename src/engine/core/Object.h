@@ -5,6 +5,7 @@
 // deferred-release pool, which drops it at the end of the frame; whoever wants to keep the
 // object holds a `Ref<T>`. Screens never call retain or release themselves.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -37,12 +38,32 @@ struct SmallBlockAllocator {
     bool operator==(const SmallBlockAllocator<U>&) const { return true; }
 };
 
+namespace detail {
+// The count of a thread's live objects: each thread counts its own births and deaths without
+// a locked instruction (see `liveObjectCount`).
+struct ThreadCount {
+    std::atomic<std::int64_t> live{0};
+};
+extern thread_local constinit ThreadCount* t_liveCount;
+// The first object of a thread, or one ending after its thread's count was folded in.
+void countSlowly(std::int64_t delta);
+inline void countLive(std::int64_t delta) {
+    if (ThreadCount* mine = t_liveCount) [[likely]]
+        mine->live.store(mine->live.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+    else
+        countSlowly(delta);
+}
+}  // namespace detail
+
 class Object {
 public:
-    Object();
+    Object() { detail::countLive(1); }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object();
+    virtual ~Object() {
+        if (hasLifeline_) [[unlikely]] endLifeline();
+        detail::countLive(-1);
+    }
 
     // Objects are small and many (the dictionaries and texts of decoded replies): each thread
     // keeps the blocks of the small sizes it freed and hands them out again.
@@ -64,15 +85,22 @@ public:
     /// owner's end cancels its callbacks without any bookkeeping by the owner.
     std::weak_ptr<void> lifeline();
 
+protected:
+    /// For a class's own region factory: this object was made in a block of the thread's
+    /// region, to which its block goes back when it ends.
+    void madeInRegion() { inRegion_ = true; }
+
 private:
     template <class T>
     friend T* makeInRegion();
     void destroy();
+    void endLifeline() noexcept;
 
     int refs_ = 1;
-    bool inRegion_ = false;  // made by `makeInRegion`: its block goes back to its region
-    // Made on first use: few objects are asked for one, and every object pays for its size.
-    std::shared_ptr<void>* lifeline_ = nullptr;
+    bool inRegion_ = false;  // made in a region: its block goes back to its region
+    // Few objects are asked for a lifeline, and every object pays for its size: the tokens
+    // are kept apart, and this says whether the object has one.
+    bool hasLifeline_ = false;
 };
 
 /// A fresh object (one reference, no release pool) from the thread's current region: objects
@@ -151,10 +179,14 @@ public:
     ~ReleasePool() { drain(); }
     void add(Object* o) { pending_.push_back(o); }
     /// Drops every pending reference (objects released during the drain are drained too).
-    void drain();
+    void drain() {
+        if (!pending_.empty()) drainPending();
+    }
     std::size_t pendingCount() const { return pending_.size(); }
 
 private:
+    void drainPending();
+
     std::vector<Object*> pending_;
     std::vector<Object*> spare_;  // the batch being dropped
     bool draining_ = false;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <tuple>
 
 namespace engine {
@@ -112,12 +114,6 @@ Dictionary::Entry::Entry(std::string_view key, bool lasting) : size_(static_cast
     }
 }
 
-Dictionary::Entry::Entry(std::size_t index, Object* fresh) {
-    auto [end, ec] = std::to_chars(near_, near_ + kNear, index);
-    size_ = static_cast<std::uint32_t>(end - near_);
-    object_ = fresh;
-}
-
 Dictionary::Entry::Entry(Entry&& o) noexcept : size_(o.size_), form_(o.form_), held_(o.held_) {
     std::char_traits<char>::copy(near_, o.near_, kNear);  // the key's characters, or its pointer
     number_ = o.number_;                                    // the number, or the object's pointer
@@ -199,13 +195,106 @@ void Dictionary::Entry::holdSame(const Entry& o) {
     }
 }
 
+// --- the block of entries ----------------------------------------------------------------
+// An entry holds nothing that points back into itself, so a block is moved by copying its
+// bytes: the entries moved from are not ended.
+
+namespace {
+// A region dictionary's entries start here in its block.
+template <class D>
+constexpr std::size_t headBytes() {
+    return (sizeof(D) + 15) / 16 * 16;
+}
+}  // namespace
+
+Dictionary* Dictionary::makeWithRoom(std::size_t n) {
+    constexpr std::size_t head = headBytes<Dictionary>();
+    if (n > 0 && n <= (blocks::region::kLargest - head) / sizeof(Entry)) {
+        if (void* block = blocks::regionBlock(head + n * sizeof(Entry))) {
+            auto* made = ::new (block) Dictionary();
+            made->madeInRegion();
+            made->entries_ = reinterpret_cast<Entry*>(static_cast<char*>(block) + head);
+            made->capacity_ = static_cast<std::uint32_t>(n);
+            made->block_ = Block::Behind;
+            return made;
+        }
+    }
+    auto* made = makeInRegion<Dictionary>();
+    made->reserve(n);
+    return made;
+}
+
+Dictionary* Dictionary::makeRecordInRegion(std::size_t fields) {
+    Dictionary* made = makeWithRoom(fields);
+    made->order_ = Order::Loose;
+    return made;
+}
+
+Dictionary* Dictionary::makeListInRegion(std::size_t count) { return makeWithRoom(count); }
+
+Dictionary::~Dictionary() {
+    for (Entry *e = entries_, *end = entries_ + size_; e != end; ++e) e->~Entry();
+    dropBlock();
+}
+
+void Dictionary::dropBlock() noexcept {
+    switch (block_) {
+        case Block::Small: freeSmallBlock(entries_, capacity_ * sizeof(Entry)); break;
+        case Block::Region: blocks::freeRegionBlock(entries_); break;
+        case Block::None:
+        case Block::Behind: break;  // the dictionary's own block
+    }
+}
+
+void Dictionary::moveEntries(std::size_t n, bool inRegion) {
+    if (n < size_) n = size_;
+    if (n > UINT32_MAX) throw std::length_error("a dictionary of more than 2^32 entries");
+    const std::size_t bytes = n * sizeof(Entry);
+    Block block = Block::Region;
+    void* moved = inRegion && n > 0 ? blocks::regionBlock(bytes) : nullptr;
+    if (!moved && n > 0) {
+        moved = smallBlock(bytes);
+        block = Block::Small;
+    }
+    if (!moved) block = Block::None;
+    if (size_) std::memcpy(moved, static_cast<void*>(entries_), size_ * sizeof(Entry));
+    dropBlock();
+    entries_ = static_cast<Entry*>(moved);
+    capacity_ = static_cast<std::uint32_t>(n);
+    block_ = block;
+}
+
+void Dictionary::grow() { moveEntries(std::max<std::size_t>(std::size_t{capacity_} * 2, 4), false); }
+
+void Dictionary::insertAt(std::size_t at, Entry&& entry) {
+    if (size_ == capacity_) grow();
+    Entry* place = entries_ + at;
+    std::memmove(static_cast<void*>(place + 1), static_cast<void*>(place), (size_ - at) * sizeof(Entry));
+    ::new (place) Entry(std::move(entry));
+    ++size_;
+}
+
+void Dictionary::eraseAt(std::size_t at) {
+    Entry* place = entries_ + at;
+    place->~Entry();
+    std::memmove(static_cast<void*>(place), static_cast<void*>(place + 1), (size_ - at - 1) * sizeof(Entry));
+    --size_;
+}
+
+void Dictionary::clear() {
+    for (Entry *e = entries_, *end = entries_ + size_; e != end; ++e) e->~Entry();
+    size_ = 0;
+    order_ = Order::Indexed;
+    listing_.reset();
+}
+
 // --- the dictionary -----------------------------------------------------------------------
 
 std::size_t Dictionary::find(std::string_view key) const {
-    const std::size_t n = items_.size();
+    const std::size_t n = size_;
     auto scan = [&] {
         for (std::size_t i = 0; i < n; ++i)
-            if (items_[i].key() == key) return i;
+            if (entries_[i].key() == key) return i;
         return n;
     };
     switch (order_) {
@@ -221,48 +310,49 @@ std::size_t Dictionary::find(std::string_view key) const {
             if (n <= kScanSorted) return scan();
             break;
     }
-    auto it = std::lower_bound(items_.begin(), items_.end(), key,
+    const Entry* end = entries_ + n;
+    auto it = std::lower_bound(static_cast<const Entry*>(entries_), end, key,
                                [](const Entry& e, std::string_view k) { return e.key() < k; });
-    return it != items_.end() && it->key() == key ? static_cast<std::size_t>(it - items_.begin()) : n;
+    return it != end && it->key() == key ? static_cast<std::size_t>(it - entries_) : n;
 }
 
 void Dictionary::sortEntries() const {
-    std::sort(items_.begin(), items_.end(), [](const Entry& a, const Entry& b) { return a.key() < b.key(); });
+    std::sort(entries_, entries_ + size_, [](const Entry& a, const Entry& b) { return a.key() < b.key(); });
     order_ = Order::Sorted;
 }
 
 void Dictionary::append(Entry&& entry) {
-    const std::size_t n = items_.size();
+    const std::size_t n = size_;
     switch (order_) {
         case Order::Indexed:
             if (auto i = indexOf(entry.key()); i && *i == n) {
-                items_.push_back(std::move(entry));
+                push(std::move(entry));
                 return;
             }
             // Up to ten indices ("0" .. "9") are in key order as well.
             order_ = n <= 10 ? Order::Sorted : Order::Loose;
             return append(std::move(entry));
         case Order::Sorted:
-            if (n == 0 || items_.back().key() < entry.key()) {
-                items_.push_back(std::move(entry));
+            if (n == 0 || entries_[n - 1].key() < entry.key()) {
+                push(std::move(entry));
             } else if (n < kScanLoose) {
-                items_.push_back(std::move(entry));
+                push(std::move(entry));
                 order_ = Order::Loose;
             } else {
-                auto it = std::lower_bound(items_.begin(), items_.end(), entry.key(),
+                auto it = std::lower_bound(entries_, entries_ + n, entry.key(),
                                            [](const Entry& e, std::string_view k) { return e.key() < k; });
-                items_.insert(it, std::move(entry));
+                insertAt(static_cast<std::size_t>(it - entries_), std::move(entry));
             }
             return;
-        case Order::Loose: items_.push_back(std::move(entry)); return;
+        case Order::Loose: push(std::move(entry)); return;
     }
 }
 
 void Dictionary::appendNew(Entry&& entry) {
-    const std::size_t n = items_.size();
+    const std::size_t n = size_;
     if (order_ == Order::Indexed) {
         if (auto i = indexOf(entry.key()); i && *i == n) {
-            items_.push_back(std::move(entry));
+            push(std::move(entry));
             return;
         }
     } else if (order_ == Order::Sorted && n >= kScanLoose) {
@@ -272,7 +362,7 @@ void Dictionary::appendNew(Entry&& entry) {
     // A record's fields come in wire order: none is kept while it is filled (a lookup scans
     // the few keys, or puts a larger block in order once).
     order_ = n == 0 ? Order::Sorted : Order::Loose;
-    items_.push_back(std::move(entry));
+    push(std::move(entry));
 }
 
 void Dictionary::set(std::string key, Object* value) {
@@ -281,8 +371,8 @@ void Dictionary::set(std::string key, Object* value) {
         return;
     }
     changed();
-    if (std::size_t at = find(key); at < items_.size()) {
-        items_[at].hold(Ref<Object>(value));
+    if (std::size_t at = find(key); at < size_) {
+        entries_[at].hold(Ref<Object>(value));
         return;
     }
     Entry e(key, false);
@@ -297,8 +387,8 @@ void Dictionary::adopt(std::string key, Object* fresh) {
         return;
     }
     changed();
-    if (std::size_t at = find(key); at < items_.size()) {
-        items_[at].hold(std::move(held));
+    if (std::size_t at = find(key); at < size_) {
+        entries_[at].hold(std::move(held));
         return;
     }
     Entry e(key, false);
@@ -322,14 +412,19 @@ void Dictionary::adoptNewSlowly(LastingKey key, Object* fresh) {
 
 void Dictionary::adoptNextSlowly(Object* fresh) {
     if (!fresh) return;
-    adopt(indexKey(items_.size()), fresh);
+    if (order_ == Order::Indexed) {
+        changed();
+        push(Entry(size_, fresh));
+        return;
+    }
+    adopt(indexKey(size_), fresh);
 }
 
 void Dictionary::putHeld(std::string_view key, bool lasting, Held kind, std::int64_t n, bool fresh) {
     changed();
     if (!fresh) {
-        if (std::size_t at = find(key); at < items_.size()) {
-            items_[at].holdNumber(kind, n);
+        if (std::size_t at = find(key); at < size_) {
+            entries_[at].holdNumber(kind, n);
             return;
         }
     }
@@ -341,26 +436,26 @@ void Dictionary::putHeld(std::string_view key, bool lasting, Held kind, std::int
 
 void Dictionary::remove(std::string_view key) {
     std::size_t at = find(key);
-    if (at >= items_.size()) return;
+    if (at >= size_) return;
     changed();
-    if (order_ == Order::Indexed && at + 1 != items_.size()) order_ = Order::Loose;
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
+    if (order_ == Order::Indexed && at + 1 != size_) order_ = Order::Loose;
+    eraseAt(at);
 }
 
 Object* Dictionary::get(std::string_view key) const {
     std::size_t at = find(key);
-    return at < items_.size() ? items_[at].object() : nullptr;
+    return at < size_ ? entries_[at].object() : nullptr;
 }
 
 const Dictionary::Map& Dictionary::items() const {
-    if (order_ == Order::Loose || (order_ == Order::Indexed && items_.size() > 10)) {
+    if (order_ == Order::Loose || (order_ == Order::Indexed && size_ > 10)) {
         sortEntries();
         listing_.reset();
     }
     if (!listing_) {
         auto listing = std::make_unique<Map>();
-        listing->reserve(items_.size());
-        for (Entry& e : items_) listing->emplace_back(std::string(e.key()), Ref<Object>(e.object()));
+        listing->reserve(size_);
+        for (Entry *e = entries_, *end = entries_ + size_; e != end; ++e) listing->emplace_back(std::string(e->key()), Ref<Object>(e->object()));
         listing_ = std::move(listing);
     }
     return *listing_;
@@ -368,8 +463,8 @@ const Dictionary::Map& Dictionary::items() const {
 
 std::optional<std::int64_t> Dictionary::maybeNumber(std::string_view key) const {
     std::size_t at = find(key);
-    if (at >= items_.size()) return std::nullopt;
-    const Entry& e = items_[at];
+    if (at >= size_) return std::nullopt;
+    const Entry& e = entries_[at];
     return e.holdsNumber() ? std::optional<std::int64_t>(e.heldNumber()) : integerOf(e.objectHeld());
 }
 
@@ -377,8 +472,8 @@ std::int64_t Dictionary::number(std::string_view key) const { return maybeNumber
 
 double Dictionary::real(std::string_view key) const {
     std::size_t at = find(key);
-    if (at >= items_.size()) return 0.0;
-    const Entry& e = items_[at];
+    if (at >= size_) return 0.0;
+    const Entry& e = entries_[at];
     if (e.holdsNumber()) return static_cast<double>(e.heldNumber());
     if (auto* b = dynamic_cast<const ValueBox*>(e.objectHeld())) {
         if (auto r = b->asReal()) return *r;
@@ -389,15 +484,15 @@ double Dictionary::real(std::string_view key) const {
 
 std::string Dictionary::text(std::string_view key) const {
     std::size_t at = find(key);
-    if (at >= items_.size()) return {};
-    const Entry& e = items_[at];
+    if (at >= size_) return {};
+    const Entry& e = entries_[at];
     return e.holdsNumber() ? std::to_string(e.heldNumber()) : textOf(e.objectHeld());
 }
 
 Dictionary* Dictionary::dict(std::string_view key) const {
     std::size_t at = find(key);
-    if (at >= items_.size()) return nullptr;
-    Object* o = items_[at].objectHeld();
+    if (at >= size_) return nullptr;
+    Object* o = entries_[at].objectHeld();
     if (auto* d = dynamic_cast<Dictionary*>(o)) return d;
     if (auto* b = dynamic_cast<CocoData<Dictionary*>*>(o)) return b->value;
     return nullptr;
@@ -408,9 +503,9 @@ std::vector<Dictionary*> Dictionary::list(std::string_view key) const {
     Dictionary* l = dict(key);
     if (!l) return out;
     for (std::size_t i = 0;; ++i) {
-        std::size_t at = l->order_ == Order::Indexed ? (i < l->items_.size() ? i : l->items_.size()) : l->find(indexKey(i));
-        if (at >= l->items_.size()) break;
-        auto* element = dynamic_cast<Dictionary*>(l->items_[at].objectHeld());
+        std::size_t at = l->order_ == Order::Indexed ? (i < l->size_ ? i : l->size_) : l->find(indexKey(i));
+        if (at >= l->size_) break;
+        auto* element = dynamic_cast<Dictionary*>(l->entries_[at].objectHeld());
         if (!element) break;
         out.push_back(element);
     }
@@ -419,12 +514,12 @@ std::vector<Dictionary*> Dictionary::list(std::string_view key) const {
 
 Dictionary* Dictionary::copy() const {
     auto* d = Dictionary::create();
-    d->items_.reserve(items_.size());
-    for (const Entry& e : items_) {
-        Entry same = e.sameKey();
-        if (auto* nested = dynamic_cast<Dictionary*>(e.objectHeld())) same.hold(Ref<Object>(nested->copy()));
-        else same.holdSame(e);
-        d->items_.push_back(std::move(same));
+    d->reserve(size_);
+    for (const Entry *e = entries_, *end = entries_ + size_; e != end; ++e) {
+        Entry same = e->sameKey();
+        if (auto* nested = dynamic_cast<Dictionary*>(e->objectHeld())) same.hold(Ref<Object>(nested->copy()));
+        else same.holdSame(*e);
+        d->push(std::move(same));
     }
     d->order_ = order_;
     return d;

@@ -6,6 +6,7 @@
 // below, which accept any integer or text box, give 0 or an empty text for a missing field
 // and never fail on a wrong type.
 
+#include <charconv>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -113,7 +114,9 @@ LastingKey lastingKey(std::string_view text);
 ///
 /// The entries lie in one block. A list ("0", "1", ... in element order, as decoded) is
 /// looked up by its index; a small record by a scan of its few keys; a large one by halving.
-/// The block is put in key order when someone iterates it or looks into a large one.
+/// The block is put in key order when someone iterates it or looks into a large one. A
+/// decoder's dictionary, made for the number of entries it reads, has its block right behind
+/// itself in its region block; one that grows past that moves its entries to a block of its own.
 ///
 /// A decoder's integers are held in their entries as plain numbers; each one's box (the
 /// `CocoData` of its wire type) is made the first time someone asks for the object, and is
@@ -125,6 +128,16 @@ public:
     /// What `items()` lists: each key with its object.
     using Map = std::vector<std::pair<std::string, Ref<Object>>>;
 
+    Dictionary() = default;
+    ~Dictionary() override;
+
+    /// A fresh dictionary (one reference, no release pool) in the thread's region, as
+    /// `makeInRegion<Dictionary>()` makes one, with room for `fields` entries right behind it
+    /// and ready to be filled as `reserveRecord` readies one: a decoder's record or list element.
+    static Dictionary* makeRecordInRegion(std::size_t fields);
+    /// The same for a decoder's list of `count` elements, to be filled by `adoptNext`.
+    static Dictionary* makeListInRegion(std::size_t count);
+
     void set(std::string key, Object* value);
     /// `set` for a value the caller made with `new`: the dictionary takes over its one
     /// reference, so a decoder's boxes go to no release pool.
@@ -133,19 +146,20 @@ public:
     /// each field once): no search.
     void adoptNew(std::string_view key, Object* fresh);
     void adoptNew(LastingKey key, Object* fresh) {
-        // A record being filled keeps no order: the entry goes at the end.
-        if (fresh && order_ == Order::Loose) {
-            changed();
-            items_.emplace_back(key, fresh);
+        // A record being filled keeps no order (and has no listing): the entry goes at the end.
+        if (fresh && order_ == Order::Loose && size_ < capacity_) [[likely]] {
+            ::new (entries_ + size_) Entry(key, fresh);
+            ++size_;
         } else {
             adoptNewSlowly(key, fresh);
         }
     }
     /// `adoptNew` under the next index of a list ("0", then "1", ...).
     void adoptNext(Object* fresh) {
-        if (fresh && order_ == Order::Indexed) {
+        if (fresh && order_ == Order::Indexed && size_ < capacity_) [[likely]] {
             changed();
-            items_.emplace_back(items_.size(), fresh);
+            ::new (entries_ + size_) Entry(size_, fresh);
+            ++size_;
         } else {
             adoptNextSlowly(fresh);
         }
@@ -154,9 +168,9 @@ public:
     /// long), held as a number until its box is asked for. `fresh`: the key is not there yet.
     template <class T>
     void putNumber(LastingKey key, T value, bool fresh) {
-        if (fresh && order_ == Order::Loose) {
-            changed();
-            items_.emplace_back(key, heldOf<T>(), static_cast<std::int64_t>(value));
+        if (fresh && order_ == Order::Loose && size_ < capacity_) [[likely]] {
+            ::new (entries_ + size_) Entry(key, heldOf<T>(), static_cast<std::int64_t>(value));
+            ++size_;
         } else {
             putHeld(key.text, true, heldOf<T>(), static_cast<std::int64_t>(value), fresh);
         }
@@ -166,23 +180,25 @@ public:
         putHeld(key, false, heldOf<T>(), static_cast<std::int64_t>(value), fresh);
     }
     void remove(std::string_view key);
-    void clear() {
-        items_.clear();
-        order_ = Order::Indexed;
-        listing_.reset();
-    }
+    void clear();
     /// Room for `n` entries without growing.
-    void reserve(std::size_t n) { items_.reserve(n); }
+    void reserve(std::size_t n) {
+        if (n > capacity_) moveEntries(n, false);
+    }
     /// `reserve` for a record about to be filled field by field: its entries are kept in the
     /// order they come (a lookup scans the few keys, or puts a larger block in order once).
+    /// The room is taken from the thread's region where it can be, as a decoder's replies are.
     void reserveRecord(std::size_t n) {
-        items_.reserve(n);
-        if (items_.empty()) order_ = Order::Loose;
+        if (n > capacity_) moveEntries(n, true);
+        if (size_ == 0) {
+            order_ = Order::Loose;
+            listing_.reset();
+        }
     }
     Object* get(std::string_view key) const;
-    bool has(std::string_view key) const { return find(key) < items_.size(); }
-    std::size_t size() const { return items_.size(); }
-    bool empty() const { return items_.empty(); }
+    bool has(std::string_view key) const { return find(key) < size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
     /// The entries in key order, each with its object.
     const Map& items() const;
 
@@ -239,7 +255,15 @@ private:
             number_ = n;
         }
         /// Element `index` of a list, taking over one reference of `fresh`.
-        Entry(std::size_t index, Object* fresh);
+        Entry(std::size_t index, Object* fresh) {
+            if (index < 10) {
+                near_[0] = static_cast<char>('0' + index);
+                size_ = 1;
+            } else {
+                size_ = static_cast<std::uint32_t>(std::to_chars(near_, near_ + kNear, index).ptr - near_);
+            }
+            object_ = fresh;
+        }
         Entry(Entry&& o) noexcept;
         Entry& operator=(Entry&& o) noexcept;
         ~Entry() {
@@ -283,11 +307,28 @@ private:
             std::int64_t number_;
         };
     };
-    using Entries = std::vector<Entry, SmallBlockAllocator<Entry>>;
-
     // How the entries lie: Indexed, entry i is under the decimal text of i (an empty
-    // dictionary is one); Sorted, in rising key order; Loose, in no order.
+    // dictionary is one); Sorted, in rising key order; Loose, in no order. A Loose dictionary
+    // has no listing: `items()` puts it in order first, and every change to Loose drops it.
     enum class Order : std::uint8_t { Indexed, Sorted, Loose };
+    // Where the block of entries lies: none yet, a small block of its own, a block of the
+    // thread's region, or right behind the dictionary in its own region block.
+    enum class Block : std::uint8_t { None, Small, Region, Behind };
+    /// A region dictionary with room for `n` entries behind it, where they fit.
+    static Dictionary* makeWithRoom(std::size_t n);
+    /// Moves the entries to a block with room for `n` (at least the size), from the region
+    /// where it can be when `inRegion`.
+    void moveEntries(std::size_t n, bool inRegion);
+    void dropBlock() noexcept;
+    /// Adds an entry at the end, growing the block when it is full.
+    void push(Entry&& entry) {
+        if (size_ == capacity_) [[unlikely]] grow();
+        ::new (entries_ + size_) Entry(std::move(entry));
+        ++size_;
+    }
+    void grow();
+    void insertAt(std::size_t at, Entry&& entry);
+    void eraseAt(std::size_t at);
     /// The position of `key`, or the size when it is absent.
     std::size_t find(std::string_view key) const;
     void append(Entry&& entry);
@@ -301,8 +342,12 @@ private:
         if (listing_) listing_.reset();
     }
 
-    mutable Entries items_;
+    // The two small fields first: they take the room the object's own fields leave.
     mutable Order order_ = Order::Indexed;
+    Block block_ = Block::None;
+    Entry* entries_ = nullptr;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
     mutable std::unique_ptr<Map> listing_;  // what `items()` last gave, until a change
 };
 
