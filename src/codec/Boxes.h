@@ -120,7 +120,7 @@ struct BoxAllocator {
 
 /// A new box or container with one reference, in a block of the thread's region.
 template <class T, class... Args>
-Ref<T> makeBox(Args&&... args) {
+CODEC_ALWAYS_INLINE Ref<T> makeBox(Args&&... args) {
     if (void* block = blocks::regionBlock(sizeof(T))) {
         T* made = ::new (block) T(std::forward<Args>(args)...);
         made->inRegion_ = true;

@@ -131,20 +131,28 @@ void FieldReader::fields(Dictionary& into, const FieldSpec* specs, std::size_t n
     for (const FieldSpec* f = specs; f != specs + n; ++f) {
         const std::string_view name(f->name, f->nameSize);
         if (f->kind <= FieldSpec::U64) [[likely]] {
-            if (left() >= std::size_t{f->minSize} + 7 && into.capacity_ - into.size_ >= f->count) [[likely]] {
-                // The whole row at one go: every number's eight bytes lie in the frame.
+            if (left() >= f->minSize && into.capacity_ - into.size_ >= f->count) [[likely]] {
+                // The whole row at one go: the frame holds all of it, and the dictionary has room.
                 const std::uint8_t* at = at_;
+                const std::uint8_t* const end = end_;
                 Dictionary::Entry* e = into.entries_ + into.size_;
                 std::uint32_t shorts = 0;
                 for (const FieldSpec* g = f; g != f + f->count; ++g, ++e) {
                     const std::size_t width = std::size_t{1} << g->kind;
                     std::uint64_t v;
-                    std::memcpy(&v, at, 8);
-                    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+                    if (end - at >= 8) [[likely]] {
+                        // Eight bytes at once while eight are left: the number is the first `width`.
+                        std::memcpy(&v, at, 8);
+                        if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+                        v >>= 8 * (8 - width);
+                    } else {
+                        v = 0;
+                        for (std::size_t i = 0; i < width; ++i) v = v << 8 | at[i];
+                    }
                     e->key = g->name;
                     e->keySize = g->nameSize;
                     e->held = static_cast<Dictionary::Held>(g->kind + 1);  // U8 to U64
-                    e->value.number = v >> 8 * (8 - width);
+                    e->value.number = v;
                     shorts += g->kind == FieldSpec::U16;
                     at += width;
                 }
