@@ -1,7 +1,9 @@
 #include "link/TemplateCodec.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <type_traits>
 
 #include "link/LinkLimits.h"
 #include "link/PacketFormat.h"
@@ -119,6 +121,29 @@ inline std::uint64_t load64(const std::uint8_t* p) {
     return __builtin_bswap64(v);
 }
 
+// How each integer type reads: its width, whether it is signed, and how its dictionary
+// entry holds it.
+struct NumberForm {
+    std::uint8_t width;
+    bool isSigned;
+    Dictionary::Held held;
+};
+constexpr NumberForm formOf(FieldType t) {
+    switch (t) {
+        case FieldType::Byte: return {1, std::is_signed_v<char>, Dictionary::Held::Char};
+        case FieldType::Enum: return {1, false, Dictionary::Held::UChar};
+        case FieldType::Short: return {2, true, Dictionary::Held::Short};
+        case FieldType::Int: return {4, true, Dictionary::Held::Int};
+        case FieldType::Long: return {8, false, Dictionary::Held::ULongLong};
+        default: return {0, false, Dictionary::Held::Object};
+    }
+}
+constexpr auto kForms = [] {
+    std::array<NumberForm, static_cast<std::size_t>(FieldType::Unknown) + 1> forms{};
+    for (std::size_t t = 0; t < forms.size(); ++t) forms[t] = formOf(static_cast<FieldType>(t));
+    return forms;
+}();
+
 // Runs a decoding program over the bytes.
 //
 // A decoded integer is held in its entry as a number (its box is made only when someone asks
@@ -140,10 +165,27 @@ struct Decoder {
         return false;
     }
 
-    template <class T>
-    static void number(Dictionary& into, const DecodeStep& step, T value, bool fresh) {
-        if (step.lasting) into.putNumber(engine::LastingKey(step.key()), value, fresh);
-        else into.putNumber(step.key(), value, fresh);
+    // The next `width` bytes as a big-endian number, as the wire type converts to 64 bits
+    // (signed types sign-extended): the top bytes of a 64-bit load shifted down, so that every
+    // width takes the same instructions.
+    std::int64_t readNumber(const NumberForm& form) const {
+        std::uint64_t raw;
+        if (left() >= 8) {
+            raw = load64(at);
+        } else {
+            raw = 0;
+            for (std::size_t i = 0; i < form.width; ++i) raw |= std::uint64_t{at[i]} << (56 - 8 * i);
+        }
+        const int shift = 64 - 8 * form.width;
+        const auto asSigned = static_cast<std::int64_t>(raw) >> shift;
+        const auto asUnsigned = static_cast<std::int64_t>(raw >> shift);
+        return form.isSigned ? asSigned : asUnsigned;
+    }
+
+    static void number(Dictionary& into, const DecodeStep& step, Dictionary::Held held, std::int64_t value,
+                       bool fresh) {
+        if (step.lasting) into.putNumber(engine::LastingKey(step.key()), held, value, fresh);
+        else into.putNumber(step.key(), held, value, fresh);
     }
 
     static void put(Dictionary& into, const DecodeStep& step, Object* made, bool fresh) {
@@ -158,34 +200,23 @@ struct Decoder {
     bool run(Dictionary& into, const DecodeStep* step, const DecodeStep* last, int depth, bool fresh) {
         if (step == last) return true;
         if (depth > kMaxTemplateDepth) return stop(*step);
-        for (; step < last; step += step->span) {
+        while (step < last) {
             const DecodeStep& s = *step;
             switch (s.type) {
                 case FieldType::Byte:
-                    if (left() < 1) return stop(s);
-                    number(into, s, static_cast<char>(*at), fresh);
-                    at += 1;
-                    break;
                 case FieldType::Enum:
-                    if (left() < 1) return stop(s);
-                    number(into, s, static_cast<unsigned char>(*at), fresh);
-                    at += 1;
-                    break;
                 case FieldType::Short:
-                    if (left() < 2) return stop(s);
-                    number(into, s, static_cast<short>(load16(at)), fresh);
-                    at += 2;
-                    break;
                 case FieldType::Int:
-                    if (left() < 4) return stop(s);
-                    number(into, s, static_cast<int>(load32(at)), fresh);
-                    at += 4;
-                    break;
                 case FieldType::Long:
-                    if (left() < 8) return stop(s);
-                    number(into, s, static_cast<unsigned long long>(load64(at)), fresh);
-                    at += 8;
-                    break;
+                    // A row of numbers goes one after another with no dispatch between them.
+                    do {
+                        const NumberForm& form = kForms[static_cast<std::size_t>(step->type)];
+                        if (left() < form.width) return stop(*step);
+                        number(into, *step, form.held, readNumber(form), fresh);
+                        at += form.width;
+                        ++step;
+                    } while (step < last && kForms[static_cast<std::size_t>(step->type)].width != 0);
+                    continue;
                 case FieldType::String: {
                     if (left() < 2) return stop(s);
                     const std::size_t n = load16(at);
@@ -231,6 +262,7 @@ struct Decoder {
                 }
                 default: break;  // left out of every program
             }
+            step += s.span;
         }
         return true;
     }

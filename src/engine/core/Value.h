@@ -164,6 +164,9 @@ public:
             adoptNextSlowly(fresh);
         }
     }
+    /// How an entry holds its value: an object, or a number of one of the wire types.
+    enum class Held : std::uint8_t { Object, Char, UChar, Short, Int, ULongLong };
+
     /// A decoded integer of a wire type (char, unsigned char, short, int, unsigned long
     /// long), held as a number until its box is asked for. `fresh`: the key is not there yet.
     template <class T>
@@ -178,6 +181,19 @@ public:
     template <class T>
     void putNumber(std::string_view key, T value, bool fresh) {
         putHeld(key, false, heldOf<T>(), static_cast<std::int64_t>(value), fresh);
+    }
+    /// `putNumber` for a decoder that learns the wire type as it reads: `kind` names it (not
+    /// `Held::Object`), and `value` is the number as that type converts to 64 bits.
+    void putNumber(LastingKey key, Held kind, std::int64_t value, bool fresh) {
+        if (fresh && order_ == Order::Loose && size_ < capacity_) [[likely]] {
+            ::new (entries_ + size_) Entry(key, kind, value);
+            ++size_;
+        } else {
+            putHeld(key.text, true, kind, value, fresh);
+        }
+    }
+    void putNumber(std::string_view key, Held kind, std::int64_t value, bool fresh) {
+        putHeld(key, false, kind, value, fresh);
     }
     void remove(std::string_view key);
     void clear();
@@ -225,8 +241,6 @@ public:
     Dictionary* copy() const;
 
 private:
-    /// How an entry holds its value: an object, or a number of one of the wire types.
-    enum class Held : std::uint8_t { Object, Char, UChar, Short, Int, ULongLong };
     template <class T>
     static constexpr Held heldOf() {
         if constexpr (std::is_same_v<T, char>) return Held::Char;
