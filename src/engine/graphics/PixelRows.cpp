@@ -9,6 +9,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define PIXEL_ROWS_EIGHT 1  // eight pixels at a time where the processor has the wide registers
+#endif
 
 namespace engine::pixels {
 
@@ -27,10 +31,53 @@ std::uint32_t blendPixel(std::uint32_t s, std::uint32_t d) {
     return out;
 }
 
+#if defined(PIXEL_ROWS_EIGHT)
+// The four-pixel form below on eight; returns how many pixels it did.
+__attribute__((target("avx2"))) int blendEight(const std::uint32_t* src, std::uint32_t* dst, int count) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i full = _mm256_set1_epi16(0xFF);
+    const __m256i alphaLane = _mm256_set1_epi64x(0x00FF000000000000LL);
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i a = _mm256_and_si256(s, alpha);
+        const __m256i solid = _mm256_cmpeq_epi32(a, alpha);
+        const __m256i plain = _mm256_or_si256(_mm256_cmpeq_epi32(a, zero), solid);
+        const __m256i kept = _mm256_blendv_epi8(d, s, solid);
+        const int plainBytes = _mm256_movemask_epi8(plain);
+        if (plainBytes == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), kept);
+            continue;
+        }
+        // Widening and packing both keep to each 128-bit half, so the pixels stay in order.
+        const __m256i sLow = _mm256_unpacklo_epi8(s, zero), sHigh = _mm256_unpackhi_epi8(s, zero);
+        const __m256i dLow = _mm256_unpacklo_epi8(d, zero), dHigh = _mm256_unpackhi_epi8(d, zero);
+        const __m256i aLow = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sLow, 0xFF), 0xFF);
+        const __m256i aHigh = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHigh, 0xFF), 0xFF);
+        const __m256i low =
+            _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sLow, _mm256_or_si256(aLow, alphaLane)), 8),
+                             _mm256_srli_epi16(_mm256_mullo_epi16(dLow, _mm256_xor_si256(aLow, full)), 8));
+        const __m256i high =
+            _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sHigh, _mm256_or_si256(aHigh, alphaLane)), 8),
+                             _mm256_srli_epi16(_mm256_mullo_epi16(dHigh, _mm256_xor_si256(aHigh, full)), 8));
+        __m256i out = _mm256_packus_epi16(low, high);
+        if (plainBytes != 0) out = _mm256_blendv_epi8(out, kept, plain);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+    }
+    return i;
+}
+#endif
+
 }  // namespace
 
 void blendRow(const std::uint32_t* src, std::uint32_t* dst, int count) {
     int i = 0;
+#if defined(PIXEL_ROWS_EIGHT)
+    static const bool eight = __builtin_cpu_supports("avx2");
+    if (eight) i = blendEight(src, dst, count);
+#endif
 #if defined(__SSE2__)
     // Four pixels at a time, their channels widened to 16 bits: the products fit, and the
     // shifts and the saturating pack are those of the one-pixel form below.
