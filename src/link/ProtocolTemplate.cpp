@@ -68,6 +68,27 @@ bool parseItems(pugi::xml_node array, ItemList& out, int depth) {
     return true;
 }
 
+void compileInto(const ItemList& items, DecodeProgram& out) {
+    for (const auto& item : items) {
+        switch (item.type) {
+            case FieldType::None:
+            case FieldType::Unknown: continue;  // reads nothing
+            default: break;
+        }
+        const std::string_view key = item.key.empty() ? std::string_view(item.name) : item.key;
+        const std::size_t at = out.size();
+        out.push_back(DecodeStep{key.data(), static_cast<std::uint32_t>(key.size()), 1, 1,
+                                 static_cast<std::uint32_t>(item.members.size()), item.type, !item.key.empty(),
+                                 item.membersDistinct});
+        if (item.type == FieldType::List || item.type == FieldType::Record) {
+            compileInto(item.members, out);
+            out[at].span = static_cast<std::uint32_t>(out.size() - at);
+            out[at].least = static_cast<std::uint32_t>(
+                item.leastElement ? item.leastElement : std::max<std::size_t>(1, minimumWireSize(item.members)));
+        }
+    }
+}
+
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
@@ -106,8 +127,16 @@ std::optional<ProtocolTemplate> parseTemplate(std::string_view plistText) {
         t.hasProtocol = true;
         if (!parseItems(protocol, t.protocol, 0)) return std::nullopt;
         t.protocolDistinct = distinctNames(t.protocol);
+        t.program = compileItems(t.protocol);
     }
     return t;
+}
+
+DecodeProgram compileItems(const ItemList& items) {
+    DecodeProgram program;
+    compileInto(items, program);
+    program.shrink_to_fit();
+    return program;
 }
 
 bool distinctNames(const ItemList& items) {

@@ -19,7 +19,7 @@
 
 namespace gamelink {
 
-enum class FieldType { Byte, Enum, Short, Int, Long, String, FightResult, List, Record, None, Unknown };
+enum class FieldType : std::uint8_t { Byte, Enum, Short, Int, Long, String, FightResult, List, Record, None, Unknown };
 
 struct TemplateItem {
     std::string name;
@@ -37,6 +37,27 @@ struct TemplateItem {
 
 using ItemList = std::vector<TemplateItem>;
 
+/// One step of a reply's decoding program. A program is a template's item tree laid out flat
+/// in wire order, each list or record followed by the steps of its members, so that decoding
+/// walks one small block of steps instead of the tree of items.
+struct DecodeStep {
+    const char* name;          // the field's key; a lasting text when `lasting`
+    std::uint32_t nameLength;
+    std::uint32_t span;        // this step and the steps of its members
+    std::uint32_t least;       // a list's smallest element on the wire, at least 1
+    std::uint32_t members;     // a list's or record's member items: the room its dictionaries reserve
+    FieldType type;
+    bool lasting;              // `name` outlives every reply (the template's kept field names)
+    bool membersDistinct;      // as `TemplateItem::membersDistinct`
+    std::string_view key() const { return {name, nameLength}; }
+};
+using DecodeProgram = std::vector<DecodeStep>;
+
+/// Lays `items` out as a decoding program; items that read nothing are left out. The steps
+/// point at the items' lasting keys, or at their names where an item has none (an item made
+/// by hand): such a program lives no longer than its items.
+DecodeProgram compileItems(const ItemList& items);
+
 struct ProtocolTemplate {
     std::optional<unsigned> moduleId;   // request templates
     std::optional<unsigned> actionId;
@@ -45,6 +66,7 @@ struct ProtocolTemplate {
     bool hasProtocol = false;           // the "protocol" array is present (it may be empty)
     ItemList protocol;
     bool protocolDistinct = false;      // as `TemplateItem::membersDistinct`, for the protocol
+    DecodeProgram program;              // `protocol` laid out for decoding
 };
 
 /// Reads a template from property-list text; none if the text is not a property-list

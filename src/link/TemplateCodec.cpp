@@ -1,6 +1,7 @@
 #include "link/TemplateCodec.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "link/LinkLimits.h"
 #include "link/PacketFormat.h"
@@ -105,120 +106,136 @@ struct Encoder {
     }
 };
 
+// Big-endian loads of the wire's integers.
+inline std::uint16_t load16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] << 8 | p[1]); }
+inline std::uint32_t load32(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return __builtin_bswap32(v);
+}
+inline std::uint64_t load64(const std::uint8_t* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return __builtin_bswap64(v);
+}
+
+// Runs a decoding program over the bytes.
+//
+// A decoded integer is held in its entry as a number (its box is made only when someone asks
+// for it); texts, lists and records are made here and handed straight to their dictionary: one
+// reference each, held by the reply, and nothing for the frame's release pool. A reply's boxes
+// and dictionaries lie side by side in the thread's region. The keys are the template's lasting
+// names, not copies.
 struct Decoder {
-    std::span<const std::uint8_t> data;
-    std::size_t pos = 0;
+    const std::uint8_t* at;
+    const std::uint8_t* end;
     TemplateStore* fights;
     DecodeResult result;
 
-    std::size_t left() const { return data.size() - pos; }
+    std::size_t left() const { return static_cast<std::size_t>(end - at); }
 
-    bool stop(const std::string& field) {
+    bool stop(const DecodeStep& step) {
         result.complete = false;
-        result.stoppedAt = field;
+        result.stoppedAt = step.key();
         return false;
     }
 
-    std::uint64_t take(int width) {
-        std::uint64_t v = 0;
-        for (int i = 0; i < width; ++i) v = (v << 8) | data[pos++];
-        return v;
+    template <class T>
+    static void number(Dictionary& into, const DecodeStep& step, T value, bool fresh) {
+        if (step.lasting) into.putNumber(engine::LastingKey(step.key()), value, fresh);
+        else into.putNumber(step.key(), value, fresh);
     }
 
-    // `distinct`: the list names each field once, so that a field needs no search for an
-    // earlier one of its name (only a fresh dictionary is filled that way).
-    bool items(Dictionary& into, const ItemList& list, int depth, bool distinct = false) {
-        const bool fresh = distinct && into.empty();
-        for (const auto& item : list) {
-            if (!one(into, item, depth, fresh)) return false;
+    static void put(Dictionary& into, const DecodeStep& step, Object* made, bool fresh) {
+        if (fresh && step.lasting) into.adoptNew(engine::LastingKey(step.key()), made);
+        else if (fresh) into.adoptNew(step.key(), made);
+        else into.adopt(std::string(step.key()), made);
+    }
+
+    // The steps [step, last) of one level into `into`, their members one level deeper.
+    // `fresh`: `into` was empty and the steps name each field once, so no field needs a
+    // search for an earlier one of its name.
+    bool run(Dictionary& into, const DecodeStep* step, const DecodeStep* last, int depth, bool fresh) {
+        if (step == last) return true;
+        if (depth > kMaxTemplateDepth) return stop(*step);
+        for (; step < last; step += step->span) {
+            const DecodeStep& s = *step;
+            switch (s.type) {
+                case FieldType::Byte:
+                    if (left() < 1) return stop(s);
+                    number(into, s, static_cast<char>(*at), fresh);
+                    at += 1;
+                    break;
+                case FieldType::Enum:
+                    if (left() < 1) return stop(s);
+                    number(into, s, static_cast<unsigned char>(*at), fresh);
+                    at += 1;
+                    break;
+                case FieldType::Short:
+                    if (left() < 2) return stop(s);
+                    number(into, s, static_cast<short>(load16(at)), fresh);
+                    at += 2;
+                    break;
+                case FieldType::Int:
+                    if (left() < 4) return stop(s);
+                    number(into, s, static_cast<int>(load32(at)), fresh);
+                    at += 4;
+                    break;
+                case FieldType::Long:
+                    if (left() < 8) return stop(s);
+                    number(into, s, static_cast<unsigned long long>(load64(at)), fresh);
+                    at += 8;
+                    break;
+                case FieldType::String: {
+                    if (left() < 2) return stop(s);
+                    const std::size_t n = load16(at);
+                    at += 2;
+                    if (left() < n) return stop(s);
+                    auto* begin = reinterpret_cast<const char*>(at);
+                    // The text ends early at a zero byte.
+                    const auto* zero = static_cast<const char*>(std::memchr(begin, '\0', n));
+                    auto* box = engine::makeInRegion<engine::CocoData<std::string>>();
+                    box->value.assign(begin, zero ? static_cast<std::size_t>(zero - begin) : n);
+                    put(into, s, box, fresh);
+                    at += n;
+                    break;
+                }
+                case FieldType::Record: {
+                    auto* record = engine::makeInRegion<Dictionary>();
+                    record->reserveRecord(s.members);
+                    put(into, s, record, fresh);
+                    if (!run(*record, step + 1, step + s.span, depth + 1, s.membersDistinct)) return false;
+                    break;
+                }
+                case FieldType::List: {
+                    if (left() < 2) return stop(s);
+                    const std::size_t count = load16(at);
+                    at += 2;
+                    // Never more elements than the bytes left could hold.
+                    if (count > left() / s.least) return stop(s);
+                    auto* list = engine::makeInRegion<Dictionary>();
+                    list->reserve(count);
+                    put(into, s, list, fresh);
+                    for (std::size_t j = 0; j < count; ++j) {
+                        auto* element = engine::makeInRegion<Dictionary>();
+                        element->reserveRecord(s.members);
+                        list->adoptNext(element);
+                        if (!run(*element, step + 1, step + s.span, depth + 1, s.membersDistinct)) return false;
+                    }
+                    break;
+                }
+                case FieldType::FightResult: {
+                    // Its fields join their siblings; with no template the field reads nothing.
+                    const ProtocolTemplate* fight = fights ? fights->getResultProtocol(s.key()) : nullptr;
+                    if (!fight) break;
+                    const DecodeStep* first = fight->program.data();
+                    if (!run(into, first, first + fight->program.size(), depth + 1, false)) return false;
+                    break;
+                }
+                default: break;  // left out of every program
+            }
         }
         return true;
-    }
-
-    // A decoded integer is held in its entry as a number (its box is made only when someone
-    // asks for it); texts, lists and records are made here and handed straight to their
-    // dictionary: one reference each, held by the reply, and nothing for the frame's release
-    // pool. A reply's boxes and dictionaries lie side by side in the thread's region. The
-    // keys are the template's lasting names, not copies.
-    template <class T>
-    static void number(Dictionary& into, const TemplateItem& item, T value, bool fresh) {
-        if (!item.key.empty()) into.putNumber(engine::LastingKey(item.key), value, fresh);
-        else into.putNumber(std::string_view(item.name), value, fresh);
-    }
-
-    static void put(Dictionary& into, const TemplateItem& item, Object* fresh, bool isNew) {
-        if (isNew && !item.key.empty()) into.adoptNew(engine::LastingKey(item.key), fresh);
-        else if (isNew) into.adoptNew(std::string_view(item.name), fresh);
-        else into.adopt(item.name, fresh);
-    }
-
-    bool one(Dictionary& into, const TemplateItem& item, int depth, bool fresh) {
-        if (depth > kMaxTemplateDepth) return stop(item.name);
-        switch (item.type) {
-            case FieldType::Byte:
-                if (left() < 1) return stop(item.name);
-                number(into, item, static_cast<char>(take(1)), fresh);
-                return true;
-            case FieldType::Enum:
-                if (left() < 1) return stop(item.name);
-                number(into, item, static_cast<unsigned char>(take(1)), fresh);
-                return true;
-            case FieldType::Short:
-                if (left() < 2) return stop(item.name);
-                number(into, item, static_cast<short>(take(2)), fresh);
-                return true;
-            case FieldType::Int:
-                if (left() < 4) return stop(item.name);
-                number(into, item, static_cast<int>(static_cast<std::uint32_t>(take(4))), fresh);
-                return true;
-            case FieldType::Long:
-                if (left() < 8) return stop(item.name);
-                number(into, item, static_cast<unsigned long long>(take(8)), fresh);
-                return true;
-            case FieldType::String: {
-                if (left() < 2) return stop(item.name);
-                std::size_t n = take(2);
-                if (left() < n) return stop(item.name);
-                auto* begin = reinterpret_cast<const char*>(data.data() + pos);
-                // The text ends early at a zero byte.
-                std::size_t len = std::find(begin, begin + n, '\0') - begin;
-                auto* box = engine::makeInRegion<engine::CocoData<std::string>>();
-                box->value.assign(begin, len);
-                put(into, item, box, fresh);
-                pos += n;
-                return true;
-            }
-            case FieldType::Record: {
-                auto* record = engine::makeInRegion<Dictionary>();
-                record->reserveRecord(item.members.size());
-                put(into, item, record, fresh);
-                return items(*record, item.members, depth + 1, item.membersDistinct);
-            }
-            case FieldType::List: {
-                if (left() < 2) return stop(item.name);
-                std::size_t count = take(2);
-                // Never more elements than the bytes left could hold.
-                std::size_t least = item.leastElement ? item.leastElement
-                                                      : std::max<std::size_t>(1, minimumWireSize(item.members));
-                if (count > left() / least) return stop(item.name);
-                auto* list = engine::makeInRegion<Dictionary>();
-                list->reserve(count);
-                put(into, item, list, fresh);
-                for (std::size_t j = 0; j < count; ++j) {
-                    auto* element = engine::makeInRegion<Dictionary>();
-                    element->reserveRecord(item.members.size());
-                    list->adoptNext(element);
-                    if (!items(*element, item.members, depth + 1, item.membersDistinct)) return false;
-                }
-                return true;
-            }
-            case FieldType::FightResult: {
-                const ProtocolTemplate* fight = fights ? fights->getResultProtocol(item.name) : nullptr;
-                if (!fight) return true;  // no template: the field reads nothing
-                return items(into, fight->protocol, depth + 1);
-            }
-            default: return true;  // no type, or one this decoder does not know: reads nothing
-        }
     }
 };
 
@@ -242,17 +259,19 @@ bool packItems(const ItemList& items, const engine::Dictionary* fields, std::vec
 
 DecodeResult processPackage(engine::Dictionary& reply, const ItemList& items, std::span<const std::uint8_t> data,
                             TemplateStore* fights) {
-    Decoder dec{data, 0, fights, {}};
-    dec.items(reply, items, 0);
+    const DecodeProgram program = compileItems(items);
+    Decoder dec{data.data(), data.data() + data.size(), fights, {}};
+    dec.run(reply, program.data(), program.data() + program.size(), 0, false);
     dec.result.bytesLeft = dec.left();
     return dec.result;
 }
 
 DecodeResult processPackage(engine::Dictionary& reply, const ProtocolTemplate& replyTemplate,
                             std::span<const std::uint8_t> data, TemplateStore* fights) {
-    Decoder dec{data, 0, fights, {}};
+    Decoder dec{data.data(), data.data() + data.size(), fights, {}};
     reply.reserveRecord(replyTemplate.protocol.size());
-    dec.items(reply, replyTemplate.protocol, 0, replyTemplate.protocolDistinct);
+    const DecodeStep* first = replyTemplate.program.data();
+    dec.run(reply, first, first + replyTemplate.program.size(), 0, replyTemplate.protocolDistinct && reply.empty());
     dec.result.bytesLeft = dec.left();
     return dec.result;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "link/LinkLimits.h"
 #include "link/ProtocolTemplate.h"
 #include "link/TemplateCodec.h"
 #include "TestTemplates.h"
@@ -269,6 +270,14 @@ TEST_F(Codec, RecordsAndFightResultsJoinTheReply) {
     auto* bare = Dictionary::create();
     EXPECT_TRUE(processPackage(*bare, items({{"f", "fight_monster_result"}, {"z", "byte"}}), Bytes{7}, &store).complete);
     EXPECT_EQ(bare->u8("z"), 7);
+    // A fight result whose template holds itself stops at the nesting limit.
+    folder.fight("loop", {{"n", "byte"}, {"loop", "fight_monster_result"}});
+    auto* looped = Dictionary::create();
+    Bytes bytes(64, 1);
+    auto stopped = processPackage(*looped, items({{"loop", "fight_monster_result"}}), bytes, &store);
+    EXPECT_FALSE(stopped.complete);
+    EXPECT_EQ(stopped.stoppedAt, "n");
+    EXPECT_EQ(stopped.bytesLeft, bytes.size() - kMaxTemplateDepth);
 }
 
 TEST_F(Codec, FailedEncodingsWriteNothing) {
