@@ -90,7 +90,7 @@ void freeSmallBlock(void* block, std::size_t size) noexcept {
 
 namespace region {
 
-thread_local Regions t_regions{};  // constant-initialised: usable until the thread's end
+thread_local constinit Regions t_regions{};  // constant-initialised: usable until the thread's end
 
 namespace {
 void freeRegion(Head* r) noexcept {

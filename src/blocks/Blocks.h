@@ -42,7 +42,7 @@ struct Regions {
     bool armed;   // the thread's closer is in place
     bool closed;  // the thread is ending: no more regions
 };
-extern thread_local Regions t_regions;
+extern thread_local constinit Regions t_regions;  // constant-initialised: no guard on its uses
 void* blockSlowly(std::size_t size) noexcept;
 void emptied(Head* head) noexcept;
 }  // namespace region

@@ -3,6 +3,7 @@
 // dictionaries, shared by reference count. The codecs stand alone, so these are their own
 // and not the application's.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,8 +17,17 @@
 
 #include "blocks/Blocks.h"
 
+// What a decoder does for every field and every dictionary is kept inline even in the
+// largest generated decoders, where the compiler would otherwise call out for it.
+#if defined(__GNUC__) || defined(__clang__)
+#define CODEC_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define CODEC_ALWAYS_INLINE inline
+#endif
+
 namespace codec {
 
+class FieldReader;
 template <class T>
 class Ref;
 
@@ -39,7 +49,7 @@ private:
     template <class T, class... Args>
     friend Ref<T> makeBox(Args&&... args);
     friend class Dictionary;
-    void destroy() const;
+    inline void destroy() const;
 
     mutable std::uint32_t refs_ = 0;
     bool inRegion_ = false;  // its block lies in a region (below) and goes back there
@@ -81,6 +91,17 @@ private:
 };
 using ObjectRef = Ref<Object>;
 
+// Ends the object and gives back its block: a region's or the heap's.
+inline void Object::destroy() const {
+    if (!inRegion_) {
+        delete this;
+        return;
+    }
+    auto* self = const_cast<Object*>(this);
+    self->~Object();  // the whole box's destructor: it is virtual
+    blocks::freeRegionBlock(self);
+}
+
 // The containers' entries take small blocks, and the boxes themselves region blocks: the
 // boxes of one decoded reply are made one after another and lie side by side, and a region is
 // freed when the last box in it ends.
@@ -99,7 +120,7 @@ struct BoxAllocator {
 
 /// A new box or container with one reference, in a block of the thread's region.
 template <class T, class... Args>
-Ref<T> makeBox(Args&&... args) {
+CODEC_ALWAYS_INLINE Ref<T> makeBox(Args&&... args) {
     if (void* block = blocks::regionBlock(sizeof(T))) {
         T* made = ::new (block) T(std::forward<Args>(args)...);
         made->inRegion_ = true;
@@ -177,6 +198,8 @@ public:
 /// or `CCULong`, by its width) is made the first time someone asks for the object and is
 /// kept in the entry from then on, so that every later `get` gives the same box.
 class Dictionary final : public Object {
+    friend class FieldReader;  // fills a row of decoded numbers straight into the entries
+
 public:
     static Ref<Dictionary> create() { return makeBox<Dictionary>(); }
     /// A dictionary with room for `n` entries.
@@ -191,18 +214,30 @@ public:
     void setLasting(std::string_view key, ObjectRef value);
     /// `setLasting` for a key known not to be there yet (a decoder's fields name each key of
     /// their dictionary once): no search.
-    void addLasting(std::string_view key, ObjectRef value) { add(key, Held::Object, 0, value.leak()); }
+    CODEC_ALWAYS_INLINE void addLasting(std::string_view key, ObjectRef value) { add(key, Held::Object, 0, value.leak()); }
     /// `addLasting` for a number of one of the box types, held as a number until its box is
     /// asked for.
     template <class Box>
-    void addNumber(std::string_view key, decltype(Box::value) value) {
+    CODEC_ALWAYS_INLINE void addNumber(std::string_view key, decltype(Box::value) value) {
         add(key, heldOf<Box>(), static_cast<std::uint64_t>(value), nullptr);
+    }
+    /// `addNumber` for a number of `width` bytes (1, 2, 4 or 8): held as the box of that width.
+    CODEC_ALWAYS_INLINE void addNumberOfWidth(std::string_view key, std::size_t width, std::uint64_t value) {
+        if (size_ == capacity_) [[unlikely]]
+            grow(capacity_ ? 2 * capacity_ : 8);
+        const auto held = static_cast<Held>(std::countr_zero(width) + 1);  // 1, 2, 4, 8: U8 to U64
+        Entry& e = entries_[size_++];
+        e.key = key.data();
+        e.keySize = static_cast<std::uint32_t>(key.size());
+        e.held = held;
+        e.value.number = value;
+        shorts_ += held == Held::U16;
     }
     Object* get(std::string_view key) const {
         for (std::uint32_t i = 0; i < size_; ++i) {
             Entry& e = entries_[i];
             if (e.keySize == key.size() && std::char_traits<char>::compare(e.key, key.data(), key.size()) == 0)
-                return e.held == Held::Object ? e.value.object : box(e);
+                return e.held == Held::Object ? e.value.object : box(i);
         }
         return nullptr;
     }
@@ -238,34 +273,58 @@ private:
             std::uint64_t number;
         } value;
     };
+    /// The first entries are marked in a mask when they hold an object, so that the end
+    /// visits those alone; any entries beyond are looked at one by one.
+    static constexpr std::uint32_t kMarked = 64;
+    static std::uint64_t mark(std::uint32_t i) { return i < kMarked ? std::uint64_t{1} << i : 0; }
 
-    void add(std::string_view key, Held held, std::uint64_t n, Object* object) {
-        if (size_ == capacity_) grow(capacity_ ? 2 * capacity_ : 8);
-        Entry& e = entries_[size_++];
+    CODEC_ALWAYS_INLINE void add(std::string_view key, Held held, std::uint64_t n, Object* object) {
+        if (size_ == capacity_) [[unlikely]]
+            grow(capacity_ ? 2 * capacity_ : 8);
+        const std::uint32_t i = size_++;
+        Entry& e = entries_[i];
         e.key = key.data();
         e.keySize = static_cast<std::uint32_t>(key.size());
         e.held = held;
-        if (held == Held::Object) e.value.object = object;
-        else e.value.number = n;
+        if (held == Held::Object) {
+            e.value.object = object;
+            objects_ |= mark(i);
+        } else {
+            e.value.number = n;
+            if (held == Held::U16) ++shorts_;
+        }
     }
     /// Stores under `key` itself: over the entry of that key, or in a new one.
     void put(std::string_view key, ObjectRef value);
-    /// Makes the box of a number entry, which holds it from then on.
-    static Object* box(Entry& e);
-    static void end(Entry& e) noexcept {
-        if (e.held == Held::Object) {
-            if (e.value.object) e.value.object->release();
-        } else if (e.held == Held::U16 && logging()) {
-            log(" ~CCUShort");  // the end of a 16-bit value is logged whether or not it was boxed
-        }
-    }
+    /// Makes the box of number entry `i`, which holds it from then on.
+    Object* box(std::uint32_t i) const;
+    /// Ends what entry `i` holds, before something else is stored over it.
+    void end(std::uint32_t i) noexcept;
     void grow(std::size_t n);
+    static Ref<Dictionary> createApart(std::size_t n);
 
     Entry* entries_ = nullptr;
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = 0;
+    mutable std::uint64_t objects_ = 0;  // the marked entries that hold an object
+    mutable std::uint32_t shorts_ = 0;   // the 16-bit numbers not yet boxed: each end is logged
     bool ownBlock_ = false;  // `entries_` is a block of its own, not the one behind the dictionary
-    std::vector<std::unique_ptr<char[]>> ownKeys_;  // the copied keys that the entries point into
+    char* ownKeys_ = nullptr;  // the copied keys the entries point into, each block naming the next
 };
+
+CODEC_ALWAYS_INLINE Ref<Dictionary> Dictionary::create(std::size_t n) {
+    // The entries lie right behind the dictionary, in the same block of the region.
+    constexpr std::size_t head = (sizeof(Dictionary) + alignof(Entry) - 1) / alignof(Entry) * alignof(Entry);
+    if (n > 0 && n <= (blocks::region::kLargest - head) / sizeof(Entry)) [[likely]] {
+        if (void* block = blocks::regionBlock(head + n * sizeof(Entry))) [[likely]] {
+            auto* made = ::new (block) Dictionary();
+            made->inRegion_ = true;
+            made->entries_ = reinterpret_cast<Entry*>(static_cast<char*>(block) + head);
+            made->capacity_ = static_cast<std::uint32_t>(n);
+            return Ref<Dictionary>(made);
+        }
+    }
+    return createApart(n);
+}
 
 }  // namespace codec

@@ -1,5 +1,8 @@
 #include "codec/MessageCodec.h"
 
+#include <bit>
+#include <cstring>
+
 namespace codec {
 
 namespace {
@@ -86,22 +89,108 @@ Packed FrameWriter::finish() {
     return {out_.getBuf(), {}};
 }
 
-FieldReader::FieldReader(const std::uint8_t* bytes, std::size_t length, std::size_t offset, int moduleId, int actionId)
-    : in_(bytes, length), moduleId_(moduleId), actionId_(actionId) {
-    if (!in_.skip(offset)) fail("", "starts beyond the end of the frame");
+void FieldReader::fail(std::string_view name, std::string_view why) {
+    if (!failed_) error_ = where("reply", moduleId_, actionId_, name, why);
+    failed_ = true;
+    end_ = at_;
 }
 
-void FieldReader::fail(std::string_view name, std::string_view why) {
-    if (error_.empty()) error_ = where("reply", moduleId_, actionId_, name, why);
+namespace {
+/// The bytes of the `n`-byte text at `text` up to its first NUL; `readable` (at least `n`)
+/// bytes lie there, which lets the search look at eight at a time.
+std::size_t textLength(const char* text, std::size_t n, std::size_t readable) {
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i < n && readable - i >= 8; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, text + i, 8);
+            // The lowest byte marked here is the first zero byte (marks may follow it).
+            if (const std::uint64_t zero = (w - 0x0101010101010101u) & ~w & 0x8080808080808080u) {
+                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(zero)) / 8;
+                return at < n ? at : n;
+            }
+        }
+    }
+    for (; i < n; ++i)
+        if (text[i] == '\0') return i;
+    return n;
 }
+}  // namespace
 
 void FieldReader::string(Dictionary& into, std::string_view name) {
-    scalar<String>(into, name, [](QAVSerialization& in) { return in.getUTF8View(); });
+    if (left() < 2) return pastTheEnd(name);
+    const std::size_t n = std::size_t{at_[0]} << 8 | at_[1];
+    if (left() - 2 < n) return pastTheEnd(name);  // a count beyond the frame: nothing is made
+    const char* text = reinterpret_cast<const char*>(at_ + 2);
+    const std::size_t readable = left() - 2;
+    at_ += 2 + n;
+    into.addLasting(name, makeBox<String>(std::string_view(text, textLength(text, n, readable))));  // one copy of the text
 }
 
-Unpacked FieldReader::finish(Ref<Dictionary> reply) {
-    if (failed()) return {nullptr, error_, 0};
-    return {std::move(reply), {}, in_.remaining()};
+void FieldReader::fields(Dictionary& into, const FieldSpec* specs, std::size_t n) {
+    for (const FieldSpec* f = specs; f != specs + n; ++f) {
+        const std::string_view name(f->name, f->nameSize);
+        if (f->kind <= FieldSpec::U64) [[likely]] {
+            if (left() >= f->minSize && into.capacity_ - into.size_ >= f->count) [[likely]] {
+                // The whole row at one go: the frame holds all of it, and the dictionary has room.
+                const std::uint8_t* at = at_;
+                const std::uint8_t* const end = end_;
+                Dictionary::Entry* e = into.entries_ + into.size_;
+                std::uint32_t shorts = 0;
+                for (const FieldSpec* g = f; g != f + f->count; ++g, ++e) {
+                    const std::size_t width = std::size_t{1} << g->kind;
+                    std::uint64_t v;
+                    if (end - at >= 8) [[likely]] {
+                        // Eight bytes at once while eight are left: the number is the first `width`.
+                        std::memcpy(&v, at, 8);
+                        if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+                        v >>= 8 * (8 - width);
+                    } else {
+                        v = 0;
+                        for (std::size_t i = 0; i < width; ++i) v = v << 8 | at[i];
+                    }
+                    e->key = g->name;
+                    e->keySize = g->nameSize;
+                    e->held = static_cast<Dictionary::Held>(g->kind + 1);  // U8 to U64
+                    e->value.number = v;
+                    shorts += g->kind == FieldSpec::U16;
+                    at += width;
+                }
+                into.size_ += f->count;
+                into.shorts_ += shorts;
+                at_ = at;
+                f += f->count - 1;
+                continue;
+            }
+            const std::size_t width = std::size_t{1} << f->kind;
+            std::uint64_t v;
+            if (left() >= 8) [[likely]] {
+                // Eight bytes at once while eight are left: the number is the first `width`.
+                std::memcpy(&v, at_, 8);
+                if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+                v >>= 8 * (8 - width);
+            } else if (left() >= width) {
+                v = 0;
+                for (std::size_t i = 0; i < width; ++i) v = v << 8 | at_[i];
+            } else {
+                return pastTheEnd(name);
+            }
+            at_ += width;
+            into.addNumberOfWidth(name, width, v);
+            continue;
+        }
+        switch (f->kind) {
+            case FieldSpec::Text: string(into, name); break;
+            case FieldSpec::List:
+                list(into, name, f->minSize, f->count, [&](Dictionary& e) { fields(e, f->members, f->count); });
+                break;
+            case FieldSpec::Record:
+                record(into, name, f->count, [&](Dictionary& r) { fields(r, f->members, f->count); });
+                break;
+            default: break;
+        }
+        if (failed()) return;
+    }
 }
 
 }  // namespace codec

@@ -61,13 +61,32 @@ private:
     std::string error_;
 };
 
+/// One field of a reply, as the generated decoders list them in wire order: a number or a
+/// text, or a list or record whose `count` members follow at `members`. A number starts a
+/// row of `count` numbers (itself and those right behind it) that take `minSize` bytes, which
+/// are read at one go when the frame holds them.
+struct FieldSpec {
+    enum Kind : std::uint8_t { U8, U16, U32, U64, Text, List, Record };
+    const char* name;            // a literal: it outlives every reply
+    const FieldSpec* members;    // a list element's or record's fields, else null
+    std::uint32_t minSize;       // a list: the fewest bytes one element takes; a number: its row's bytes
+    std::uint16_t count;         // the number of `members`; a number: the numbers in its row
+    std::uint8_t nameSize;
+    Kind kind;
+};
+
 /// Reads one reply's fields from a frame of known length.
 class FieldReader {
 public:
     /// Reads from `bytes[offset]` up to `bytes[length]`; an offset beyond the end fails at once.
     /// The field names given to the readers below are kept as they are: texts that outlive
     /// the reply (the generated decoders pass literals), each named once in its dictionary.
-    FieldReader(const std::uint8_t* bytes, std::size_t length, std::size_t offset, int moduleId, int actionId);
+    CODEC_ALWAYS_INLINE FieldReader(const std::uint8_t* bytes, std::size_t length, std::size_t offset, int moduleId,
+                                    int actionId)
+        : at_(bytes), end_(bytes ? bytes + length : bytes), moduleId_(moduleId), actionId_(actionId) {
+        if (offset > left()) fail("", "starts beyond the end of the frame");
+        else at_ += offset;
+    }
 
     void u8(Dictionary& into, std::string_view name);
     void u16(Dictionary& into, std::string_view name);
@@ -82,19 +101,23 @@ public:
     void list(Dictionary& into, std::string_view name, std::size_t minElementSize, std::size_t elementFields,
               ReadElement&& element) {
         if (failed()) return;
-        const auto count = in_.getShort();
-        if (!count) return fail(name, "has no room for its count");
-        if (*count * minElementSize > in_.remaining()) return fail(name, "counts more elements than the bytes left hold");
+        if (left() < 2) return fail(name, "has no room for its count");
+        const std::size_t count = std::size_t{at_[0]} << 8 | at_[1];
+        at_ += 2;
+        if (count * minElementSize > left()) return fail(name, "counts more elements than the bytes left hold");
         auto array = Array::create();
-        array->items.reserve(*count);
-        for (std::size_t i = 0; i < *count; ++i) {
+        array->items.resize(count);  // placed in turn, no growth
+        for (std::size_t i = 0; i < count; ++i) {
             auto e = Dictionary::create(elementFields);
             element(*e);
             if (failed()) return;
-            array->add(std::move(e));
+            array->items[i] = std::move(e);
         }
         into.addLasting(name, std::move(array));
     }
+
+    /// The `n` fields at `specs`, in order, into `into`; stops at the first fault.
+    void fields(Dictionary& into, const FieldSpec* specs, std::size_t n);
 
     /// A record: its `fieldCount` fields read by `fields` into one dictionary, no count.
     template <class ReadFields>
@@ -105,43 +128,54 @@ public:
         if (!failed()) into.addLasting(name, std::move(r));
     }
 
-    Unpacked finish(Ref<Dictionary> reply);
-    bool failed() const { return !error_.empty(); }
+    CODEC_ALWAYS_INLINE Unpacked finish(Ref<Dictionary> reply) {
+        if (failed()) return {nullptr, std::move(error_), 0};
+        return {std::move(reply), {}, left()};
+    }
+    bool failed() const { return failed_; }
 
 private:
-    void fail(std::string_view name, std::string_view why);
-    /// One scalar: `get` takes it from the bytes; a number is held as it is (its `Box` is made
-    /// when it is first asked for), a text is stored boxed.
-    template <class Box, class Get>
-    void scalar(Dictionary& into, std::string_view name, Get get);
+    std::size_t left() const { return static_cast<std::size_t>(end_ - at_); }
+    /// Keeps the first fault, and leaves no bytes to read: every later read fails at once.
+    [[gnu::cold, gnu::noinline]] void fail(std::string_view name, std::string_view why);
+    void pastTheEnd(std::string_view name) { fail(name, "runs past the end of the frame"); }
 
-    QAVSerialization in_;
+    const std::uint8_t* at_;   // the next byte to read
+    const std::uint8_t* end_;  // behind the last
     int moduleId_;
     int actionId_;
+    bool failed_ = false;
     std::string error_;
 };
 
-// The readers of one field are small and many: they are inlined into the decoders.
-template <class Box, class Get>
-void FieldReader::scalar(Dictionary& into, std::string_view name, Get get) {
-    if (failed()) return;
-    auto v = get(in_);
-    if (!v) return fail(name, "runs past the end of the frame");
-    if constexpr (std::is_same_v<Box, String>) into.addLasting(name, makeBox<String>(*v));  // one copy of the text
-    else into.addNumber<Box>(name, *v);  // boxed when it is first asked for
+// The readers of one number are small and many: they are inlined into the decoders, and a
+// number is held as it is (its box is made when it is first asked for). No read is tried
+// after a fault, as none has bytes left then.
+CODEC_ALWAYS_INLINE void FieldReader::u8(Dictionary& into, std::string_view name) {
+    if (left() < 1) [[unlikely]]
+        return pastTheEnd(name);
+    into.addNumber<CCUChar>(name, at_[0]);
+    at_ += 1;
 }
-
-inline void FieldReader::u8(Dictionary& into, std::string_view name) {
-    scalar<CCUChar>(into, name, [](QAVSerialization& in) { return in.getChar(); });
+CODEC_ALWAYS_INLINE void FieldReader::u16(Dictionary& into, std::string_view name) {
+    if (left() < 2) [[unlikely]]
+        return pastTheEnd(name);
+    into.addNumber<CCUShort>(name, static_cast<std::uint16_t>(at_[0] << 8 | at_[1]));
+    at_ += 2;
 }
-inline void FieldReader::u16(Dictionary& into, std::string_view name) {
-    scalar<CCUShort>(into, name, [](QAVSerialization& in) { return in.getShort(); });
+CODEC_ALWAYS_INLINE void FieldReader::u32(Dictionary& into, std::string_view name) {
+    if (left() < 4) [[unlikely]]
+        return pastTheEnd(name);
+    into.addNumber<CCUInt>(name, std::uint32_t{at_[0]} << 24 | std::uint32_t{at_[1]} << 16 | std::uint32_t{at_[2]} << 8 | at_[3]);
+    at_ += 4;
 }
-inline void FieldReader::u32(Dictionary& into, std::string_view name) {
-    scalar<CCUInt>(into, name, [](QAVSerialization& in) { return in.getInt(); });
-}
-inline void FieldReader::u64(Dictionary& into, std::string_view name) {
-    scalar<CCULong>(into, name, [](QAVSerialization& in) { return in.getLong(); });
+CODEC_ALWAYS_INLINE void FieldReader::u64(Dictionary& into, std::string_view name) {
+    if (left() < 8) [[unlikely]]
+        return pastTheEnd(name);
+    std::uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v = v << 8 | at_[i];
+    into.addNumber<CCULong>(name, v);
+    at_ += 8;
 }
 
 }  // namespace codec

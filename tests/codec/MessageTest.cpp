@@ -265,3 +265,80 @@ TEST(Decoders, AListKeptAfterItsReplyStaysWhole) {
     EXPECT_EQ(number(*report, "worship"), 9u);
     EXPECT_EQ(report->getAs<Array>("award_item")->size(), 0u);
 }
+
+// A text ends at its first NUL byte, wherever that lies and whatever follows the text in the
+// frame: pet_animal_info has ten bytes of numbers behind its name, race_info ends on its text.
+TEST(Decoders, ATextEndsAtItsFirstNulByte) {
+    struct Case {
+        std::string wire;
+        std::string text;
+    } cases[] = {
+        {"", ""},
+        {"qingyun", "qingyun"},
+        {"qingyun!", "qingyun!"},
+        {"云溪剑阁", "云溪剑阁"},
+        {std::string("\0abc", 4), ""},
+        {std::string("ab\0cd", 5), "ab"},
+        {std::string("abcdefg\0", 8), "abcdefg"},
+        {std::string("abcdefgh\0", 9), "abcdefgh"},
+        {std::string("abcdefghijk\0mn", 14), "abcdefghijk"},
+        {std::string("abc\0\0\0\0\0\0\0x", 11), "abc"},
+        {std::string(300, 'y'), std::string(300, 'y')},
+    };
+    const auto join = [](Bytes a, const Bytes& b) {
+        for (std::uint8_t x : b) a.push_back(x);
+        return a;
+    };
+    for (const auto& c : cases) {
+        Bytes text{static_cast<std::uint8_t>(c.wire.size() >> 8), static_cast<std::uint8_t>(c.wire.size())};
+        for (char ch : c.wire) text.push_back(static_cast<std::uint8_t>(ch));
+
+        const Bytes pet = join(text, {3, 4, 0, 0, 0, 5, 0, 0, 0, 6});
+        Unpacked r = QAVMsg::unpack_100_43(pet.data(), pet.size(), 0);
+        ASSERT_TRUE(r.ok()) << r.error;
+        ASSERT_TRUE(r.reply->getAs<String>("name"));
+        EXPECT_EQ(r.reply->getAs<String>("name")->value, c.text) << c.wire.size();
+        EXPECT_EQ(number(*r.reply, "lv"), 3u);
+        EXPECT_EQ(number(*r.reply, "stage"), 4u);
+        EXPECT_EQ(r.left, 0u);
+
+        const Bytes race = join({1, 2, 0, 0, 0, 3, 1, 0, 0, 0, 0}, text);
+        r = QAVMsg::unpack_200_21(race.data(), race.size(), 0);
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.reply->getAs<String>("server_name")->value, c.text) << c.wire.size();
+        EXPECT_EQ(r.reply->getAs<String>("nickname")->value, "");
+        EXPECT_EQ(number(*r.reply, "next_race_time"), 3u);
+        EXPECT_EQ(r.left, 0u);
+    }
+}
+
+// Beyond the first sixty-four entries a dictionary still ends what each one holds: every
+// 16-bit value logs its end once, whether it was boxed, held as a number or stored over.
+TEST(Dictionaries, EndWhatEveryEntryHoldsHoweverManyThereAre) {
+    std::vector<std::string> lines;
+    setLogSink([&](const char* line) { lines.emplace_back(line); });
+    std::size_t shorts = 0;
+    Ref<CCUShort> kept;
+    {
+        auto d = Dictionary::create(4);
+        std::vector<std::string> keys;
+        for (int i = 0; i < 150; ++i) keys.push_back("k" + std::to_string(i));
+        for (int i = 0; i < 150; ++i) {
+            if (i % 3 == 0) d->set(keys[i], CCUShort::create(static_cast<std::uint16_t>(i)));
+            else if (i % 3 == 1) d->addNumber<CCUShort>(keys[i], static_cast<std::uint16_t>(i));
+            else d->addNumber<CCUInt>(keys[i], static_cast<std::uint32_t>(i));
+            if (i % 3 != 2) ++shorts;
+        }
+        EXPECT_EQ(d->getAs<CCUShort>("k100")->value, 100);  // a number beyond the first 64, boxed now
+        kept = Ref<CCUShort>(d->getAs<CCUShort>("k4"));
+        d->set("k7", String::create("over a number"));     // its end is logged as it goes
+        d->set("k9", String::create("over a box"));
+        EXPECT_EQ(d->getAs<String>("k7")->value, "over a number");
+        EXPECT_EQ(d->size(), 150u);
+        EXPECT_EQ(lines.size(), 2u);
+    }
+    EXPECT_EQ(lines.size(), shorts - 1);  // all but the box still kept
+    kept = nullptr;
+    setLogSink(nullptr);
+    EXPECT_EQ(lines.size(), shorts);
+}

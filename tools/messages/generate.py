@@ -12,6 +12,7 @@ The format of the catalogue is described in messages/README.md.
 """
 
 import argparse
+import itertools
 import os
 import re
 import sys
@@ -451,27 +452,36 @@ def encoder_lines(fields, source, depth):
     return out
 
 
-def decoder_lines(fields, target, depth):
-    out = []
-    pad = "    " * (depth + 1)
-    # Each dictionary is made with room for its fields (see codec_sources and below).
-    for f in fields:
-        if f.kind in SCALARS or f.kind == "string":
-            out.append(f"{pad}in.{f.kind}({target}, {cstr(f.name)});")
-        elif f.kind == "list":
-            element = f"element{depth}"
-            out.append(f"{pad}in.list({target}, {cstr(f.name)}, {f.element_min_size()}, {len(f.children)}, "
-                       f"[&](Dictionary& {element}) {{")
-            out.extend(decoder_lines(f.children, element, depth + 1))
-            out.append(f"{pad}}});")
-        elif f.kind == "record":
-            record = f"record{depth}"
-            out.append(f"{pad}in.record({target}, {cstr(f.name)}, {len(f.children)}, [&](Dictionary& {record}) {{")
-            out.extend(decoder_lines(f.children, record, depth + 1))
-            out.append(f"{pad}}});")
-        else:
+SPEC_KIND = {"u8": "U8", "u16": "U16", "u32": "U32", "u64": "U64", "string": "Text", "list": "List",
+             "record": "Record"}
+
+
+def decoder_tables(fields, table, out):
+    """Appends to `out` the field tables of `fields` (those of their members first) and
+    returns the name of the table of `fields`; `table` names it."""
+    rows = []
+    for i, f in enumerate(fields):
+        if f.kind not in SPEC_KIND or (f.kind == "list" and f.element):
             raise CatalogueError(f"{f.where}: the compiled decoders read no {f.kind} fields")
-    return out
+        if len(f.name.encode("utf-8")) > 255:
+            raise CatalogueError(f"{f.where}: a field name of more than 255 bytes")
+        members = "nullptr"
+        if f.kind in ("list", "record"):
+            members = decoder_tables(f.children, f"{table}_{i}", out)
+        min_size = f.element_min_size() if f.kind == "list" else 0
+        count = len(f.children)
+        if f.kind in SCALARS:
+            # A number gives the numbers in a row from it, and their bytes.
+            run = list(itertools.takewhile(lambda g: g.kind in SCALARS, fields[i:]))
+            count, min_size = len(run), sum(SCALARS[g.kind] for g in run)
+        rows.append(f"    {{{cstr(f.name)}, {members}, {min_size}, {count}, "
+                    f"{len(f.name.encode('utf-8'))}, FieldSpec::{SPEC_KIND[f.kind]}}},")
+    if not rows:
+        return "nullptr"
+    out.append(f"constexpr FieldSpec {table}[] = {{")
+    out.extend(rows)
+    out.append("};")
+    return table
 
 
 def codec_sources(modules):
@@ -530,10 +540,18 @@ def codec_sources(modules):
         c.append("}")
         c.append("")
         rep = flatten(a.reply)
+        # The reply's fields as tables, in wire order, read by one reader for every message.
+        tables = []
+        top = decoder_tables(rep, f"kReply_{m.id}_{a.id}", tables)
+        if tables:
+            c.append("namespace {")
+            c.extend(tables)
+            c.append("}  // namespace")
         c.append(f"Unpacked QAVMsg::unpack_{m.id}_{a.id}(const std::uint8_t* bytes, std::size_t length, std::size_t offset) {{")
         c.append(f"    FieldReader in(bytes, length, offset, {m.id}, {a.id});")
         c.append(f"    auto reply = Dictionary::create({len(rep)});")
-        c.extend(decoder_lines(rep, "*reply", 0))
+        if tables:
+            c.append(f"    in.fields(*reply, {top}, {len(rep)});")
         c.append("    return in.finish(std::move(reply));")
         c.append("}")
         c.append("")
