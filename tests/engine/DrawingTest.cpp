@@ -1,7 +1,8 @@
 // What a frame shows as the canvas draws it: a label's colours and edge, painted into its
 // picture once, follow the label's colour; the opaque rows of a blended picture, copied, look
-// as blended; and the frame's clear, which waits for the first drawing, is left out only
-// under an opaque picture over the whole output.
+// as blended; the frame's clear, which waits for the first drawing, is left out only under an
+// opaque picture over the whole output; and pictures copied or blended straight onto an
+// output in memory come out exactly as the renderer draws them.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,16 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/graphics/Canvas.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/PixelRows.h"
+#include "engine/graphics/Texture.h"
 #include "engine/graphics/Node.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/runtime/Runtime.h"
@@ -165,6 +171,97 @@ TEST_F(Drawing, TheClearIsLeftOutOnlyUnderAnOpaquePictureOverTheWholeOutput) {
     // A frame that draws nothing at all is cleared too.
     show(engine::Scene::create());
     EXPECT_EQ(count(0, 0, 720, 1280, {0, 0, 0}, 0), 720 * 1280);
+}
+
+// One software renderer on an output in memory draws the same pictures twice over the same
+// speckled pixels: through a canvas that copies and blends onto that output itself, and
+// through one that leaves it all to the renderer. Every word of the two outputs is the same.
+TEST_F(Drawing, PicturesDrawnStraightOntoTheOutputInMemoryMatchTheRendererWordForWord) {
+    constexpr int w = 240, h = 160;
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        EXPECT_TRUE(engine::pixels::matchRenderer(format)) << "drawn by the renderer alone: the slow way";
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
+        ASSERT_NE(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+
+        // Every alpha across, varied colours; rows 10 to 29 opaque (copied as rows), and a
+        // picture without alpha (copied whole).
+        Uint32 seed = 12345;
+        auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return seed >> 8;
+        };
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 85, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 85; ++x) {
+                const Uint32 a = y >= 10 && y < 30 ? 255u : static_cast<Uint32>((x * 3 + y) % 256);
+                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = (a << 24) | (next() & 0xFFFFFF);
+            }
+        engine::Ref<engine::Texture> panel = engine::Texture::createFromSurface(s, "panel");
+        SDL_Surface* o = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_RGB888);
+        for (int i = 0; i < 30 * 20; ++i) static_cast<Uint32*>(o->pixels)[i] = next();
+        engine::Ref<engine::Texture> solid = engine::Texture::createFromSurface(o, "solid");
+
+        struct Draw {
+            const char* what;
+            engine::Texture* picture;
+            engine::Rect part;
+            float x, y;  // bottom left, design = output pixels, y up
+            engine::Color4 tint;
+            bool clipped;
+        };
+        const engine::Color4 white(255, 255, 255, 255);
+        const Draw draws[] = {
+            {"whole", panel.get(), {0, 0, 85, 40}, 10, 100, white, false},
+            {"a part, odd width", panel.get(), {7, 5, 61, 29}, 120, 110, white, false},
+            {"over the left and top edges", panel.get(), {0, 0, 85, 40}, -30, 135, white, false},
+            {"over the right and bottom edges", panel.get(), {0, 0, 85, 40}, 200, -15, white, false},
+            {"cut by the clip", panel.get(), {0, 0, 85, 40}, 40, 20, white, true},
+            {"faded: the renderer's own", panel.get(), {0, 0, 85, 40}, 60, 60, {255, 255, 255, 128}, false},
+            {"copied whole", solid.get(), {0, 0, 30, 20}, 100, 40, white, false},
+            {"copied, cut by the clip", solid.get(), {0, 0, 30, 20}, 35, 30, white, true},
+            {"over a picture drawn just before", panel.get(), {0, 0, 85, 40}, 95, 45, white, false},
+        };
+        std::vector<Uint32> speckle(static_cast<std::size_t>(w * h));
+        for (auto& p : speckle) p = next() | 0xFF000000u;
+        auto drawAll = [&](SDL_Surface* inMemory, std::vector<Uint32>& result) {
+            for (int y = 0; y < h; ++y)
+                std::memcpy(static_cast<Uint8*>(out->pixels) + y * out->pitch, &speckle[static_cast<std::size_t>(y * w)], w * 4);
+            {
+                engine::Canvas canvas(renderer, engine::Size(w, h), engine::Size(w, h), inMemory);
+                canvas.fillQuad(engine::Affine::translation(0, 0), engine::Size(w, 20), {30, 200, 90, 160});
+                for (const Draw& d : draws) {
+                    if (d.clipped) canvas.pushClip(engine::Rect(50, 25, 45, 22));
+                    canvas.drawTexture(*d.picture, d.part, engine::Affine::translation(d.x, d.y), d.part.size, d.tint);
+                    if (d.clipped) canvas.popClip();
+                }
+                canvas.pushClip(engine::Rect(10, 10, 0, 0));  // an empty clip hides it all
+                canvas.drawTexture(*panel, {0, 0, 85, 40}, engine::Affine::translation(0, 0), {85, 40}, white);
+                canvas.popClip();
+            }
+            SDL_RenderFlush(renderer);
+            result.resize(static_cast<std::size_t>(w * h));
+            for (int y = 0; y < h; ++y)
+                std::memcpy(&result[static_cast<std::size_t>(y * w)], static_cast<Uint8*>(out->pixels) + y * out->pitch, w * 4);
+        };
+        std::vector<Uint32> straight, rendered;
+        drawAll(out, straight);
+        EXPECT_TRUE(panel->readsInPlace() && solid->readsInPlace());
+        drawAll(nullptr, rendered);
+        int differ = 0, firstX = -1, firstY = -1;
+        for (int i = 0; i < w * h; ++i)
+            if (straight[static_cast<std::size_t>(i)] != rendered[static_cast<std::size_t>(i)] && differ++ == 0)
+                firstX = i % w, firstY = i / w;
+        EXPECT_EQ(differ, 0) << "the first at (" << firstX << ", " << firstY << ")";
+        EXPECT_NE(straight, speckle) << "something was drawn";
+
+        panel->dropPlatformTexture();
+        solid->dropPlatformTexture();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(out);
+    }
 }
 
 }  // namespace

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/PixelRows.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
 
-Canvas::Canvas(SDL_Renderer* renderer, Size outputPixels, Size design)
-    : renderer_(renderer), output_(outputPixels), design_(design) {
+Canvas::Canvas(SDL_Renderer* renderer, Size outputPixels, Size design, SDL_Surface* inMemory)
+    : renderer_(renderer), inMemory_(inMemory), output_(outputPixels), design_(design) {
     scale_ = std::min(output_.width / design_.width, output_.height / design_.height);
     offset_ = Vec2((output_.width - design_.width * scale_) / 2, (output_.height - design_.height * scale_) / 2);
 }
@@ -74,14 +75,17 @@ void Canvas::drawTexture(Texture& texture, const Rect& src, const Affine& toWorl
                       std::max(1, static_cast<int>(std::lround(src.size.width))),
                       std::max(1, static_cast<int>(std::lround(src.size.height)))};
         SDL_FRect to{x0, y0, x1 - x0, y1 - y0};
-        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(t, tint.a);
         // An opaque picture drawn at full opacity covers what is beneath: a copy, no blend.
         const bool copy = texture.isOpaque() && tint.a == 255;
         if (copy && clips_.empty() && x0 <= 0 && y0 <= 0 && x1 >= output_.width && y1 >= output_.height) clearWaits_ = false;
         settle();
-        if (!copy && tint.a == 255 && flip == SDL_FLIP_NONE && to.w == static_cast<float>(from.w) &&
-            to.h == static_cast<float>(from.h) && copyOpaqueRows(texture, t, from, to)) {
+        const bool unscaled = flip == SDL_FLIP_NONE && to.w == static_cast<float>(from.w) && to.h == static_cast<float>(from.h);
+        if (unscaled && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255 &&
+            drawInPlace(texture, t, from, static_cast<int>(x0), static_cast<int>(y0), copy))
+            return;
+        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(t, tint.a);
+        if (!copy && tint.a == 255 && unscaled && copyOpaqueRows(texture, t, from, to)) {
             SDL_SetTextureColorMod(t, 255, 255, 255);
             return;
         }
@@ -126,6 +130,50 @@ bool Canvas::copyOpaqueRows(Texture& texture, SDL_Texture* t, const SDL_Rect& fr
     return true;
 }
 
+bool Canvas::drawInPlace(Texture& texture, SDL_Texture* t, const SDL_Rect& from, int x, int y, bool copy) {
+    if (!inMemory_ || !texture.readsInPlace() || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+    if (!pixels::matchRenderer(inMemory_->format->format)) return false;
+    const Size ts = texture.pixelSize();
+    if (from.x < 0 || from.y < 0 || from.x + from.w > static_cast<int>(ts.width) || from.y + from.h > static_cast<int>(ts.height))
+        return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (!copy && (SDL_GetTextureBlendMode(t, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)) return false;  // drawn as it is set
+
+    // What of it shows: within the clip and the output, as the renderer cuts a copy.
+    SDL_Rect bounds{0, 0, inMemory_->w, inMemory_->h}, clip{}, shown{};
+    if (clipRect(clip) && !SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+    const SDL_Rect whole{x, y, from.w, from.h};
+    if (!SDL_IntersectRect(&whole, &bounds, &shown)) return true;
+
+    // Rows copied rather than blended: all of an opaque picture, or the opaque rows of
+    // another when there are enough of them (as copyOpaqueRows draws them).
+    int copiedBegin = from.y, copiedEnd = from.y + from.h;
+    if (!copy) {
+        copiedBegin = std::max(from.y, texture.opaqueRowsBegin());
+        copiedEnd = std::min(from.y + from.h, texture.opaqueRowsEnd());
+        if (copiedEnd - copiedBegin < 8) copiedBegin = copiedEnd = 0;
+    }
+    const SDL_PixelFormat& f = *inMemory_->format;
+    const std::uint32_t keep = f.Amask ? 0xFFFFFFFFu : (f.Rmask | f.Gmask | f.Bmask);
+
+    SDL_RenderFlush(renderer_);  // what the renderer still holds lies beneath
+    void* data = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &data, &pitch) != 0) return false;
+    const int left = from.x + (shown.x - x), top = from.y + (shown.y - y);
+    for (int row = 0; row < shown.h; ++row) {
+        const int sy = top + row;
+        const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(data) +
+                                                                 static_cast<std::ptrdiff_t>(sy) * pitch) + left;
+        auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(inMemory_->pixels) +
+                                                     static_cast<std::ptrdiff_t>(shown.y + row) * inMemory_->pitch) + shown.x;
+        if (sy >= copiedBegin && sy < copiedEnd) pixels::copyRow(src, dst, shown.w, keep);
+        else pixels::blendRow(src, dst, shown.w);
+    }
+    SDL_UnlockTexture(t);
+    return true;
+}
+
 void Canvas::drawTexturedFan(Texture& texture, const std::vector<Vec2>& world, const std::vector<Vec2>& uv,
                              Color4 tint) {
     if (world.size() < 3 || world.size() != uv.size() || tint.a == 0) return;
@@ -167,19 +215,21 @@ void Canvas::popClip() {
     applyClip();
 }
 
-void Canvas::applyClip() {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
+bool Canvas::clipRect(SDL_Rect& c) const {
+    if (clips_.empty()) return false;
     const Rect& r = clips_.back();
-    SDL_Rect c{static_cast<int>(r.minX()), static_cast<int>(r.minY()), std::max(0, static_cast<int>(r.size.width)),
-               std::max(0, static_cast<int>(r.size.height))};
+    c = {static_cast<int>(r.minX()), static_cast<int>(r.minY()), std::max(0, static_cast<int>(r.size.width)),
+         std::max(0, static_cast<int>(r.size.height))};
     if (c.w == 0 || c.h == 0) {
         // An empty clip must hide everything; SDL treats a zero rectangle as "no clip".
         c = {-10, -10, 1, 1};
     }
-    SDL_RenderSetClipRect(renderer_, &c);
+    return true;
+}
+
+void Canvas::applyClip() {
+    SDL_Rect c{};
+    SDL_RenderSetClipRect(renderer_, clipRect(c) ? &c : nullptr);
 }
 
 }  // namespace engine

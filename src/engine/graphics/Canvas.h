@@ -12,6 +12,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_FRect;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -19,8 +20,11 @@ class Texture;
 
 class Canvas {
 public:
-    /// `renderer` is borrowed. `outputPixels` is the drawable size in pixels.
-    Canvas(SDL_Renderer* renderer, Size outputPixels, Size design);
+    /// `renderer` is borrowed. `outputPixels` is the drawable size in pixels. `inMemory`, where
+    /// given (borrowed too), is the output the renderer draws on, lying in memory (a software
+    /// renderer's): pictures drawn on it unscaled, at full opacity, are copied or blended onto
+    /// it straight, with the renderer's own results.
+    Canvas(SDL_Renderer* renderer, Size outputPixels, Size design, SDL_Surface* inMemory = nullptr);
     /// A clear still waiting is done before the canvas ends.
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -64,7 +68,14 @@ private:
     /// Draws `from` of `texture` unscaled at `to`, its opaque rows copied; false (nothing
     /// drawn) when too few of them are in it.
     bool copyOpaqueRows(Texture& texture, SDL_Texture* t, const SDL_Rect& from, const SDL_FRect& to);
+    /// Draws `from` of `texture` unscaled with its top left at output (x, y) straight onto the
+    /// output in memory, copied (`copy`) or blended, its opaque rows copied as above; false
+    /// (nothing drawn) where that output or the picture's pixels cannot be reached.
+    bool drawInPlace(Texture& texture, SDL_Texture* t, const SDL_Rect& from, int x, int y, bool copy);
+    /// The clip in force, in output pixels; false when there is none.
+    bool clipRect(SDL_Rect& out) const;
     SDL_Renderer* renderer_;
+    SDL_Surface* inMemory_ = nullptr;
     Size output_, design_;
     float scale_ = 1;
     Vec2 offset_;

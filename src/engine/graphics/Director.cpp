@@ -38,8 +38,9 @@ void Director::setFrameInterval(double seconds) {
     if (seconds > 0) frameInterval_ = seconds;
 }
 
-void Director::setRenderer(SDL_Renderer* renderer, Size outputPixels) {
+void Director::setRenderer(SDL_Renderer* renderer, Size outputPixels, SDL_Surface* inMemory) {
     renderer_ = renderer;
+    inMemory_ = renderer ? inMemory : nullptr;
     output_ = outputPixels;
     Redraw::needed();
 }
@@ -76,7 +77,7 @@ void Director::applyPendingScene() {
 
 void Director::drawFrame() {
     if (!renderer_) return;
-    Canvas canvas(renderer_, output_, design_);
+    Canvas canvas(renderer_, output_, design_, inMemory_);
     canvas.clear(Color4(0, 0, 0, 255));
     if (running_) running_->visit(canvas, Affine(), 1.0f);
     ++frames_;

@@ -9,6 +9,7 @@
 #include "engine/graphics/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -49,8 +50,9 @@ public:
     void setFrameInterval(double seconds);
     double frameInterval() const { return frameInterval_; }
 
-    /// The renderer the frame is drawn with (owned by the host) and its size in pixels.
-    void setRenderer(SDL_Renderer* renderer, Size outputPixels);
+    /// The renderer the frame is drawn with (owned by the host) and its size in pixels;
+    /// `inMemory`, where the host has it, the output that renderer draws on, in memory.
+    void setRenderer(SDL_Renderer* renderer, Size outputPixels, SDL_Surface* inMemory = nullptr);
     SDL_Renderer* renderer() const { return renderer_; }
     Size outputPixels() const { return output_; }
     /// Output pixels per design point.
@@ -76,6 +78,7 @@ private:
     Size design_{720, 1280};
     double frameInterval_ = 1.0 / 60;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* inMemory_ = nullptr;
     Size output_{720, 1280};
     std::uint64_t frames_ = 0;
 };

@@ -104,7 +104,18 @@ SDL_Texture* Texture::platformTexture(SDL_Renderer* renderer) {
     } else if (info.num_texture_formats == 0) {
         if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0)) upload = converted;
     }
-    texture_ = SDL_CreateTextureFromSurface(renderer, upload);
+    // A software renderer keeps a picture in memory; streaming, its pixels can be read where
+    // they lie, for the canvas to copy or blend them onto the output itself.
+    readsInPlace_ = false;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) && upload->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, upload->w, upload->h);
+        if (texture_ && SDL_UpdateTexture(texture_, nullptr, upload->pixels, upload->pitch) != 0) {
+            SDL_DestroyTexture(texture_);
+            texture_ = nullptr;
+        }
+        readsInPlace_ = texture_ != nullptr;
+    }
+    if (!texture_) texture_ = SDL_CreateTextureFromSurface(renderer, upload);
     if (upload != surface_) SDL_FreeSurface(upload);
     if (texture_) {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
@@ -122,6 +133,7 @@ void Texture::dropPlatformTexture() {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     owner_ = nullptr;
+    readsInPlace_ = false;
 }
 
 TextureCache& TextureCache::shared() {

@@ -43,6 +43,10 @@ public:
     /// then lets go of its own copy of the pixels, and reads the file again should another
     /// renderer want it.
     SDL_Texture* platformTexture(SDL_Renderer* renderer);
+    /// The platform texture keeps its pixels in memory, 0xAARRGGBB words, and hands them out
+    /// to be read in place while locked (on a software renderer): the canvas draws it unscaled
+    /// straight onto an output in memory.
+    bool readsInPlace() const { return texture_ && readsInPlace_; }
     /// The pixels, or null while a picture from a file keeps them only in its platform texture.
     SDL_Surface* surface() const { return surface_; }
     /// Drops the platform texture (the renderer is going away).
@@ -58,6 +62,7 @@ private:
     std::string file_;  // the file it was read from, to read again
     bool placeholder_ = false;
     bool opaque_ = false;
+    bool readsInPlace_ = false;
     int opaqueRows_[2] = {0, 0};
 };
 

@@ -108,7 +108,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         return;
     }
     SDL_SetRenderDrawBlendMode(static_cast<SDL_Renderer*>(renderer_), SDL_BLENDMODE_BLEND);
-    Director::shared().setRenderer(static_cast<SDL_Renderer*>(renderer_), outputPixels);
+    Director::shared().setRenderer(static_cast<SDL_Renderer*>(renderer_), outputPixels, static_cast<SDL_Surface*>(surface_));
     ok_ = true;
 }
 
