@@ -127,17 +127,17 @@ void FieldReader::string(Dictionary& into, std::string_view name) {
     into.addLasting(name, makeBox<String>(std::string_view(text, textLength(text, n, readable))));  // one copy of the text
 }
 
-void FieldReader::fields(Dictionary& into, const FieldSpec* specs, std::size_t n) {
-    for (const FieldSpec* f = specs; f != specs + n; ++f) {
+void FieldReader::fields(Dictionary& into, const WireField* table, std::size_t n) {
+    for (const WireField* f = table; f != table + n; ++f) {
         const std::string_view name(f->name, f->nameSize);
-        if (f->kind <= FieldSpec::U64) [[likely]] {
+        if (f->kind <= WireField::U64) [[likely]] {
             if (left() >= f->minSize && into.capacity_ - into.size_ >= f->count) [[likely]] {
                 // The whole row at one go: the frame holds all of it, and the dictionary has room.
                 const std::uint8_t* at = at_;
                 const std::uint8_t* const end = end_;
                 Dictionary::Entry* e = into.entries_ + into.size_;
                 std::uint32_t shorts = 0;
-                for (const FieldSpec* g = f; g != f + f->count; ++g, ++e) {
+                for (const WireField* g = f; g != f + f->count; ++g, ++e) {
                     const std::size_t width = std::size_t{1} << g->kind;
                     std::uint64_t v;
                     if (end - at >= 8) [[likely]] {
@@ -153,7 +153,7 @@ void FieldReader::fields(Dictionary& into, const FieldSpec* specs, std::size_t n
                     e->keySize = g->nameSize;
                     e->held = static_cast<Dictionary::Held>(g->kind + 1);  // U8 to U64
                     e->value.number = v;
-                    shorts += g->kind == FieldSpec::U16;
+                    shorts += g->kind == WireField::U16;
                     at += width;
                 }
                 into.size_ += f->count;
@@ -180,11 +180,11 @@ void FieldReader::fields(Dictionary& into, const FieldSpec* specs, std::size_t n
             continue;
         }
         switch (f->kind) {
-            case FieldSpec::Text: string(into, name); break;
-            case FieldSpec::List:
+            case WireField::Text: string(into, name); break;
+            case WireField::List:
                 list(into, name, f->minSize, f->count, [&](Dictionary& e) { fields(e, f->members, f->count); });
                 break;
-            case FieldSpec::Record:
+            case WireField::Record:
                 record(into, name, f->count, [&](Dictionary& r) { fields(r, f->members, f->count); });
                 break;
             default: break;

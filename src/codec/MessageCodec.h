@@ -65,10 +65,10 @@ private:
 /// text, or a list or record whose `count` members follow at `members`. A number starts a
 /// row of `count` numbers (itself and those right behind it) that take `minSize` bytes, which
 /// are read at one go when the frame holds them.
-struct FieldSpec {
+struct WireField {
     enum Kind : std::uint8_t { U8, U16, U32, U64, Text, List, Record };
     const char* name;            // a literal: it outlives every reply
-    const FieldSpec* members;    // a list element's or record's fields, else null
+    const WireField* members;    // a list element's or record's fields, else null
     std::uint32_t minSize;       // a list: the fewest bytes one element takes; a number: its row's bytes
     std::uint16_t count;         // the number of `members`; a number: the numbers in its row
     std::uint8_t nameSize;
@@ -116,8 +116,8 @@ public:
         into.addLasting(name, std::move(array));
     }
 
-    /// The `n` fields at `specs`, in order, into `into`; stops at the first fault.
-    void fields(Dictionary& into, const FieldSpec* specs, std::size_t n);
+    /// The `n` fields at `table`, in order, into `into`; stops at the first fault.
+    void fields(Dictionary& into, const WireField* table, std::size_t n);
 
     /// A record: its `fieldCount` fields read by `fields` into one dictionary, no count.
     template <class ReadFields>

@@ -452,7 +452,7 @@ def encoder_lines(fields, source, depth):
     return out
 
 
-SPEC_KIND = {"u8": "U8", "u16": "U16", "u32": "U32", "u64": "U64", "string": "Text", "list": "List",
+WIRE_KIND = {"u8": "U8", "u16": "U16", "u32": "U32", "u64": "U64", "string": "Text", "list": "List",
              "record": "Record"}
 
 
@@ -461,7 +461,7 @@ def decoder_tables(fields, table, out):
     returns the name of the table of `fields`; `table` names it."""
     rows = []
     for i, f in enumerate(fields):
-        if f.kind not in SPEC_KIND or (f.kind == "list" and f.element):
+        if f.kind not in WIRE_KIND or (f.kind == "list" and f.element):
             raise CatalogueError(f"{f.where}: the compiled decoders read no {f.kind} fields")
         if len(f.name.encode("utf-8")) > 255:
             raise CatalogueError(f"{f.where}: a field name of more than 255 bytes")
@@ -475,10 +475,10 @@ def decoder_tables(fields, table, out):
             run = list(itertools.takewhile(lambda g: g.kind in SCALARS, fields[i:]))
             count, min_size = len(run), sum(SCALARS[g.kind] for g in run)
         rows.append(f"    {{{cstr(f.name)}, {members}, {min_size}, {count}, "
-                    f"{len(f.name.encode('utf-8'))}, FieldSpec::{SPEC_KIND[f.kind]}}},")
+                    f"{len(f.name.encode('utf-8'))}, WireField::{WIRE_KIND[f.kind]}}},")
     if not rows:
         return "nullptr"
-    out.append(f"constexpr FieldSpec {table}[] = {{")
+    out.append(f"constexpr WireField {table}[] = {{")
     out.extend(rows)
     out.append("};")
     return table
