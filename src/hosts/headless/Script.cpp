@@ -154,7 +154,11 @@ StepOutcome runStep(HeadlessApp& app, const Step& step, const std::string& shots
     StepOutcome out;
     switch (step.kind) {
         case Step::Kind::Tap:
-            app.waitUntil([&] { return probe.findTarget(step.a).has_value(); }, kExpectSeconds);
+            // As a player would: once the target is there and the screen has stopped moving
+            // (a screen takes no taps while it slides in).
+            app.waitUntil([&] {
+                return !engine::Director::shared().isInTransition() && probe.findTarget(step.a).has_value();
+            }, kExpectSeconds);
             out.ok = probe.tap(step.a, &out.why);
             break;
         case Step::Kind::Type:
@@ -167,7 +171,10 @@ StepOutcome runStep(HeadlessApp& app, const Step& step, const std::string& shots
             probe.swipe(d);
             break;
         }
-        case Step::Kind::Back: probe.back(); break;
+        case Step::Kind::Back:
+            app.waitUntil([] { return !engine::Director::shared().isInTransition(); }, kExpectSeconds);
+            probe.back();
+            break;
         case Step::Kind::Expect:
             out.ok = app.waitUntil([&] { return probe.isVisible(step.a); }, kExpectSeconds);
             if (!out.ok) out.why = "\"" + step.a + "\" did not appear within 10 s";
