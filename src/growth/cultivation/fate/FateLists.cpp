@@ -70,13 +70,19 @@ void FateCell::show(const std::string& name, engine::Color3 colour, const std::s
     detail_->setPosition(kNameX + static_cast<float>(static_cast<int>(name_->contentSize().width)) + detailGap_, kRowY);
 }
 
-// --- the hunt's result --------------------------------------------------------------------
+// --- either list --------------------------------------------------------------------------
 
-bool HuntingLifeResultLayer::init() {
+bool FateList::init() {
     if (!TableLayer::init()) return false;
     rows_.clear();
     return true;
 }
+
+engine::Size FateList::tableCellSizeForIndex(engine::TableView*, std::size_t) {
+    return {contentSize().width, kRowHeight};
+}
+
+// --- the hunt's result --------------------------------------------------------------------
 
 engine::TableView* HuntingLifeResultLayer::initTableView() {
     shade(this, true);
@@ -86,10 +92,6 @@ engine::TableView* HuntingLifeResultLayer::initTableView() {
 void HuntingLifeResultLayer::setList(std::vector<fate::Fate> rows) {
     setresultlist(fate::paixu(std::move(rows)));
     tableReload();
-}
-
-engine::Size HuntingLifeResultLayer::tableCellSizeForIndex(engine::TableView*, std::size_t) {
-    return {contentSize().width, kRowHeight};
 }
 
 engine::TableViewCell* HuntingLifeResultLayer::tableCellAtIndex(engine::TableView* table, std::size_t index) {
@@ -104,12 +106,6 @@ engine::TableViewCell* HuntingLifeResultLayer::tableCellAtIndex(engine::TableVie
 
 // --- the fate bag -------------------------------------------------------------------------
 
-bool HuntingLifePackList::init() {
-    if (!TableLayer::init()) return false;
-    rows_.clear();
-    return true;
-}
-
 engine::TableView* HuntingLifePackList::initTableView() {
     shade(this, false);
     return TableLayer::initTableView();
@@ -118,10 +114,6 @@ engine::TableView* HuntingLifePackList::initTableView() {
 void HuntingLifePackList::setList(std::vector<fate::Fate> rows) {
     setresultlist(std::move(rows));
     tableReload();
-}
-
-engine::Size HuntingLifePackList::tableCellSizeForIndex(engine::TableView*, std::size_t) {
-    return {contentSize().width, kRowHeight};
 }
 
 engine::TableViewCell* HuntingLifePackList::tableCellAtIndex(engine::TableView* table, std::size_t index) {

@@ -26,47 +26,40 @@ private:
     float detailGap_ = 0;
 };
 
-/// The last hunt's rows, best quality first and the coins of the sold grey fates last.
-class HuntingLifeResultLayer : public engine::Make<HuntingLifeResultLayer, TableLayer> {
+/// What the two lists share: the fates they show, rows of one height, and no touch.
+class FateList : public TableLayer {
 public:
     static constexpr float kRowHeight = 88;
 
+    /// An empty list.
     bool init();
-    /// Sizes the list (and its shade and top line) and makes its table.
-    engine::TableView* initTableView() override;
 
     virtual const std::vector<fate::Fate>& getresultlist() const { return rows_; }
     virtual void setresultlist(std::vector<fate::Fate> rows) { rows_ = std::move(rows); }
-    /// Sorts the rows and shows them.
-    void setList(std::vector<fate::Fate> rows);
 
     engine::Size tableCellSizeForIndex(engine::TableView*, std::size_t) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, std::size_t index) override;
     std::size_t numberOfCellsInTableView(engine::TableView*) override { return rows_.size(); }
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
 
-private:
+protected:
     std::vector<fate::Fate> rows_;
 };
 
-/// The fates the player holds, in the server's order.
-class HuntingLifePackList : public engine::Make<HuntingLifePackList, TableLayer> {
+/// The last hunt's rows, best quality first and the coins of the sold grey fates last.
+class HuntingLifeResultLayer : public engine::Make<HuntingLifeResultLayer, FateList> {
 public:
-    static constexpr float kRowHeight = 88;
-
-    bool init();
+    /// Sizes the list (and its shade and top line) and makes its table.
     engine::TableView* initTableView() override;
+    /// Sorts the rows and shows them.
+    void setList(std::vector<fate::Fate> rows);
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, std::size_t index) override;
+};
 
-    virtual const std::vector<fate::Fate>& getresultlist() const { return rows_; }
-    virtual void setresultlist(std::vector<fate::Fate> rows) { rows_ = std::move(rows); }
+/// The fates the player holds, in the server's order.
+class HuntingLifePackList : public engine::Make<HuntingLifePackList, FateList> {
+public:
+    engine::TableView* initTableView() override;
     /// Keeps the rows and shows them.
     void setList(std::vector<fate::Fate> rows);
-
-    engine::Size tableCellSizeForIndex(engine::TableView*, std::size_t) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, std::size_t index) override;
-    std::size_t numberOfCellsInTableView(engine::TableView*) override { return rows_.size(); }
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-
-private:
-    std::vector<fate::Fate> rows_;
 };
