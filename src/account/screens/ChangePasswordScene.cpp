@@ -1,5 +1,6 @@
 #include "account/screens/ChangePasswordScene.h"
 
+#include "account/screens/AccountForm.h"
 #include "account/screens/AccountRules.h"
 #include "account/service/RequestModel.h"
 #include "engine/graphics/Texture.h"
@@ -19,21 +20,12 @@ bool ChangePasswordScene::init() {
     hideTopButn(UI_NODE_HOME);
     const engine::Size visible = engine::Director::shared().visibleSize();
     const int c = static_cast<int>(visible.height - kBarHeight - 50);
-    struct Row {
-        int y;
-        const char* label;
-        const char* placeholder;
-        int tag;
-    };
-    const Row rows[] = {
-        {c, "change_password_old", "change_password_old_tishi", kOldTag},
-        {c - 115, "change_password_new", "change_password_new_tishi", kNewTag},
-        {c - 230, "change_password_new_souer", "change_password_new_souer_tishi", kConfirmationTag},
-    };
-    for (const Row& row : rows) {
-        createInputLable(this, 170, row.y, language_->getString(row.label), row.tag,
-                         language_->getString(row.placeholder), true, nullptr, engine::KeyboardReturnType::Done);
-    }
+    account::addFormRows(
+        this, {
+                  {c, "change_password_old", "change_password_old_tishi", kOldTag, true},
+                  {c - 115, "change_password_new", "change_password_new_tishi", kNewTag, true},
+                  {c - 230, "change_password_new_souer", "change_password_new_souer_tishi", kConfirmationTag, true},
+              });
     addChild(createButn(language_->getString("change_password_save"), "btn_green.png", kSaveTag,
                         engine::Vec2(448, static_cast<float>(c - 380)), this, &ChangePasswordScene::save, {496, 122},
                         45),
@@ -49,14 +41,9 @@ void ChangePasswordScene::addAllNotification() {
         this, "changePasswordSuccess", [this](engine::Object* o) { changePasswordSuccess(dynamic_cast<RequestData*>(o)); });
 }
 
-std::string ChangePasswordScene::textOf(int tag) const {
-    engine::EditBox* b = box(tag);
-    return b ? b->text() : std::string();
-}
-
 void ChangePasswordScene::save(engine::Object*) {
-    const std::string oldPassword = textOf(kOldTag), newPassword = textOf(kNewTag),
-                      confirmation = textOf(kConfirmationTag);
+    const std::string oldPassword = account::formText(this, kOldTag), newPassword = account::formText(this, kNewTag),
+                      confirmation = account::formText(this, kConfirmationTag);
     const account::FormCheck check = account::checkPasswordChange(oldPassword, newPassword, confirmation);
     if (check != account::FormCheck::Ok) {
         showMessage(language_->getString(account::passwordChangeMessage(check).text));

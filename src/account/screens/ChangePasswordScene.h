@@ -5,7 +5,6 @@
 #include <string>
 
 #include "account/screens/PendingAnswer.h"
-#include "engine/controls/EditBox.h"
 #include "scene/bases/NavigationScene.h"
 
 class RequestData;
@@ -28,10 +27,7 @@ public:
     void save(engine::Object* sender);
     void changePasswordSuccess(RequestData* answer);
 
-    engine::EditBox* box(int tag) const { return childByTag<engine::EditBox>(tag); }
-
 private:
-    std::string textOf(int tag) const;
     account::PendingAnswer changeAnswer_;
     std::string sentNew_;
 };

@@ -1,5 +1,6 @@
 #include "account/screens/RegisterScene.h"
 
+#include "account/screens/AccountForm.h"
 #include "account/screens/AccountRecord.h"
 #include "account/screens/AccountRules.h"
 #include "account/screens/VerificationCodeScene.h"
@@ -26,23 +27,12 @@ bool RegisterScene::init() {
 
     const engine::Size visible = engine::Director::shared().visibleSize();
     const int c = static_cast<int>(visible.height - kBarHeight - 16 - 61);
-    struct Row {
-        int y;
-        const char* label;
-        const char* placeholder;
-        int tag;
-        bool password;
-    };
-    const Row rows[] = {
-        {c, "register_email", "register_email_tishi", kEmailTag, false},
-        {c - 138, "register_mima", "LogIn_mima_tishi", kPasswordTag, true},
-        {c - 276, "register_souer_mimai", "register_souer_mima_tishi", kConfirmationTag, true},
-    };
-    for (const Row& row : rows) {
-        createInputLable(this, 170, row.y, language_->getString(row.label), row.tag,
-                         language_->getString(row.placeholder), row.password, nullptr,
-                         engine::KeyboardReturnType::Done);
-    }
+    account::addFormRows(this,
+                         {
+                             {c, "register_email", "register_email_tishi", kEmailTag, false},
+                             {c - 138, "register_mima", "LogIn_mima_tishi", kPasswordTag, true},
+                             {c - 276, "register_souer_mimai", "register_souer_mima_tishi", kConfirmationTag, true},
+                         });
     addChild(createButn(language_->getString("LogIn_zhuce"), "btn_red.png", kRegisterTag,
                         engine::Vec2(445, static_cast<float>(c - 430)), this, &RegisterScene::regiterAction,
                         {496, 122}, 45),
@@ -67,14 +57,9 @@ void RegisterScene::addAllNotification() {
         this, "registerSucess", [this](engine::Object* o) { registerSucess(dynamic_cast<RequestData*>(o)); });
 }
 
-std::string RegisterScene::textOf(int tag) const {
-    engine::EditBox* b = box(tag);
-    return b ? b->text() : std::string();
-}
-
 void RegisterScene::regiterAction(engine::Object*) {
-    const std::string email = textOf(kEmailTag), password = textOf(kPasswordTag),
-                      confirmation = textOf(kConfirmationTag);
+    const std::string email = account::formText(this, kEmailTag), password = account::formText(this, kPasswordTag),
+                      confirmation = account::formText(this, kConfirmationTag);
     const account::FormCheck check = account::checkRegistration(email, password, confirmation);
     if (check != account::FormCheck::Ok) {
         // A refused form is said, not silently dropped.

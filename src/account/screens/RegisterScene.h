@@ -5,7 +5,6 @@
 #include <string>
 
 #include "account/screens/PendingAnswer.h"
-#include "engine/controls/EditBox.h"
 #include "scene/bases/NavigationScene.h"
 
 class RequestData;
@@ -28,11 +27,7 @@ public:
     void regiterAction(engine::Object* sender);
     void registerSucess(RequestData* answer);
 
-    engine::EditBox* box(int tag) const { return childByTag<engine::EditBox>(tag); }
-
 private:
-    std::string textOf(int tag) const;
-
     account::PendingAnswer registerAnswer_;
     std::string sentUser_, sentPassword_;
 };
