@@ -1,7 +1,6 @@
-#include "growth/items/BackpackScene.h"
+#include "growth/items/ItemModes.h"
 
 #include "growth/items/ItemCell.h"
-#include "growth/items/WarehouseScene.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"

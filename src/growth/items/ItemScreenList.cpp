@@ -4,8 +4,7 @@
 
 #include "engine/runtime/Screens.h"
 #include "growth/GrowthScenes.h"
-#include "growth/items/BackpackScene.h"
-#include "growth/items/WarehouseScene.h"
+#include "growth/items/ItemModes.h"
 
 namespace {
 

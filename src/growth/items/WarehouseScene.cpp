@@ -1,6 +1,5 @@
-#include "growth/items/WarehouseScene.h"
+#include "growth/items/ItemModes.h"
 
-#include "growth/items/BackpackScene.h"
 #include "growth/items/ItemCell.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
