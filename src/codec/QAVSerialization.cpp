@@ -80,15 +80,6 @@ std::optional<std::string> QAVSerialization::getUTF8(std::size_t* consumed) {
     return std::string(text, strnlen(text, n));
 }
 
-std::optional<std::string_view> QAVSerialization::getUTF8View() {
-    if (!reader_ || !fits(2)) return std::nullopt;
-    const std::size_t n = std::size_t{bytes_[position_]} << 8 | bytes_[position_ + 1];
-    if (!fits(2 + n)) return std::nullopt;
-    const char* text = reinterpret_cast<const char*>(bytes_ + position_ + 2);
-    position_ += 2 + n;
-    return std::string_view(text, strnlen(text, n));
-}
-
 std::vector<std::uint8_t> QAVSerialization::getBuf() const {
     if (reader_) return {bytes_, bytes_ + position_};
     return {block_.begin(), block_.begin() + static_cast<std::ptrdiff_t>(position_)};

@@ -49,8 +49,6 @@ public:
     bool getBytes(std::uint8_t* out, std::size_t n);
     /// A string; the text ends at its first NUL. `consumed` gets 2 + the byte count.
     std::optional<std::string> getUTF8(std::size_t* consumed = nullptr);
-    /// `getUTF8` without the copy: the text as it lies in the reader's bytes (up to its first NUL).
-    std::optional<std::string_view> getUTF8View();
 
     /// A copy of the bytes written so far.
     std::vector<std::uint8_t> getBuf() const;

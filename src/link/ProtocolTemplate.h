@@ -97,8 +97,6 @@ public:
     /// Empties each cache that holds more than 30 templates.
     void clearProtocolCache();
 
-    std::size_t cachedUp() const { return up_.size(); }
-    std::size_t cachedDown() const { return down_.size(); }
 
 private:
     const ProtocolTemplate* load(std::map<std::string, std::unique_ptr<ProtocolTemplate>, std::less<>>& cache,

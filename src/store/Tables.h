@@ -11,8 +11,6 @@
 
 class Table : public engine::Object {
 public:
-    const std::string& tableName() const { return tableName_; }
-    DataBase* dataBase() const { return db_.get(); }
 
 protected:
     bool attach(DataBase* db, std::string name, const std::string& createStatement);

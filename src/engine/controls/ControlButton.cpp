@@ -23,11 +23,6 @@ void Control::addHandler(unsigned events, Handler handler) {
     if (handler) handlers_.emplace_back(events, std::move(handler));
 }
 
-void Control::removeHandlers(unsigned events) {
-    for (auto& [mask, h] : handlers_) mask &= ~events;
-    std::erase_if(handlers_, [](auto& p) { return p.first == 0; });
-}
-
 void Control::sendActions(ControlEvent event) {
     Ref<Object> keep(this);
     auto copy = handlers_;
@@ -113,24 +108,9 @@ void ControlButton::setBackgroundForState(NineSliceSprite* background, ControlSt
     needsLayout();
 }
 
-void ControlButton::setTitleFontSize(float size) {
-    title_->setFontSize(size);
-    needsLayout();
-}
-
-void ControlButton::setTitleFontName(const std::string& name) {
-    title_->setFontName(name);
-    needsLayout();
-}
-
 void ControlButton::setPreferredSize(Size size) {
     preferred_ = size;
     adjustBackground_ = false;
-    needsLayout();
-}
-
-void ControlButton::setAdjustBackgroundImage(bool on) {
-    adjustBackground_ = on;
     needsLayout();
 }
 

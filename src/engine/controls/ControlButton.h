@@ -36,7 +36,6 @@ public:
 
     /// Adds a handler for the events in `events` (a mask of `ControlEvent`).
     void addHandler(unsigned events, Handler handler);
-    void removeHandlers(unsigned events);
     void sendActions(ControlEvent event);
 
     virtual void setEnabled(bool on);
@@ -73,16 +72,12 @@ public:
     std::string currentTitle() const;
     void setTitleColorForState(Color3 color, ControlState state);
     void setBackgroundForState(NineSliceSprite* background, ControlState state);
-    void setTitleFontSize(float size);
-    void setTitleFontName(const std::string& name);
     Label* titleLabel() const { return title_.get(); }
     NineSliceSprite* background() const { return currentBackground(); }
 
     /// The button's size; the background fills it.
     void setPreferredSize(Size size);
     Size preferredSize() const { return preferred_; }
-    /// Whether the title's size decides the button's size (when no preferred size is set).
-    void setAdjustBackgroundImage(bool on);
     /// Whether a pressed button grows a little (on by default).
     void setZoomOnTouchDown(bool on) { zoomOnTouchDown_ = on; }
     /// The margins around the title when the title decides the size.

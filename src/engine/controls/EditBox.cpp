@@ -49,7 +49,6 @@ bool EditBox::init(Size size, NineSliceSprite* background) {
 void EditBox::setText(const std::string& text) { field_->setString(text); }
 std::string EditBox::text() const { return field_->string(); }
 void EditBox::setPlaceHolder(const std::string& text) { field_->setPlaceholder(text); }
-std::string EditBox::placeHolder() const { return field_->placeholder(); }
 
 void EditBox::setFont(const std::string& name, float size) {
     field_->label()->setFontName(name);
@@ -57,13 +56,10 @@ void EditBox::setFont(const std::string& name, float size) {
     field_->setString(field_->string());
 }
 
-void EditBox::setFontColor(Color3 c) { field_->setColor(c); }
-void EditBox::setPlaceholderFontColor(Color3 c) { field_->setPlaceholderColor(c); }
 void EditBox::setPassword(bool on) { field_->setSecure(on); }
 bool EditBox::isPassword() const { return field_->isSecure(); }
 
 void EditBox::openKeyboard() { field_->attachWithIME(); }
-void EditBox::closeKeyboard() { field_->detachWithIME(); }
 
 bool EditBox::onTouchBegan(Touch& touch) {
     return isEnabled() && isVisibleOnScreen() && isTouchInside(touch);

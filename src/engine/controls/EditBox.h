@@ -36,10 +36,7 @@ public:
     void setText(const std::string& text);
     std::string text() const;
     void setPlaceHolder(const std::string& text);
-    std::string placeHolder() const;
     void setFont(const std::string& name, float size);
-    void setFontColor(Color3 c);
-    void setPlaceholderFontColor(Color3 c);
     void setPassword(bool on);
     bool isPassword() const;
     void setMaxLength(int characters) { maxLength_ = characters; }
@@ -52,7 +49,6 @@ public:
     TextField* field() const { return field_.get(); }
 
     void openKeyboard();
-    void closeKeyboard();
 
     bool onTouchBegan(Touch& touch) override;
     void onTouchEnded(Touch& touch) override;

@@ -136,28 +136,6 @@ void Menu::addItem(MenuItem* item, int zOrder, int tag) {
     addChild(item, zOrder, tag == kNoTag ? item->tag() : tag);
 }
 
-void Menu::alignItemsVertically(float padding) {
-    float h = -padding;
-    for (auto& c : children()) h += c->contentSize().height * c->scaleY() + padding;
-    float y = h / 2;
-    for (auto& c : children()) {
-        float ch = c->contentSize().height * c->scaleY();
-        c->setPosition(Vec2(0, y - ch / 2));
-        y -= ch + padding;
-    }
-}
-
-void Menu::alignItemsHorizontally(float padding) {
-    float w = -padding;
-    for (auto& c : children()) w += c->contentSize().width * c->scaleX() + padding;
-    float x = -w / 2;
-    for (auto& c : children()) {
-        float cw = c->contentSize().width * c->scaleX();
-        c->setPosition(Vec2(x + cw / 2, 0));
-        x += cw + padding;
-    }
-}
-
 MenuItem* Menu::itemAt(Vec2 world) const {
     const auto& kids = children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {

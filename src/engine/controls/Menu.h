@@ -21,7 +21,6 @@ public:
     bool init() { return init(nullptr); }
     bool init(Callback callback);
 
-    void setCallback(Callback cb) { callback_ = std::move(cb); }
     virtual void activate();
     virtual void selected() { selected_ = true; }
     virtual void unselected() { selected_ = false; }
@@ -47,7 +46,6 @@ public:
     void setDisabledImage(Node* n);
     Node* normalImage() const { return normal_.get(); }
     Node* selectedImage() const { return selected_.get(); }
-    Node* disabledImage() const { return disabled_.get(); }
     void selected() override;
     void unselected() override;
     void setEnabled(bool on) override;
@@ -90,14 +88,10 @@ public:
     bool init(std::vector<MenuItem*> items);
 
     void addItem(MenuItem* item, int zOrder = 0, int tag = kNoTag);
-    /// Lays the items out in a column / a row, centred on the menu's origin.
-    void alignItemsVertically(float padding = 5);
-    void alignItemsHorizontally(float padding = 5);
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
     /// The item under a world point, or null.
     MenuItem* itemAt(Vec2 world) const;
-    MenuItem* selectedItem() const { return selectedItem_; }
 
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;

@@ -110,37 +110,6 @@ void TableView::placeCell(TableViewCell* cell, std::size_t index) {
     }
 }
 
-void TableView::updateCellAtIndex(std::size_t index) {
-    if (!source_ || index + 1 >= starts_.size()) return;
-    if (TableViewCell* old = cellAtIndex(index)) {
-        Ref<TableViewCell> keep(old);
-        std::erase_if(used_, [&](auto& r) { return r.get() == old; });
-        old->removeFromParent(false);
-        old->reset();
-        old->setIndex(-1);
-        reusable_.push_back(keep);
-    }
-    TableViewCell* cell = source_->tableCellAtIndex(this, index);
-    if (!cell) return;
-    placeCell(cell, index);
-    used_.emplace_back(cell);
-}
-
-// Rows shift on an insertion or a removal: ask again for everything, keeping the distance
-// from the top of the list.
-void TableView::insertCellAtIndex(std::size_t index) {
-    Vec2 o = contentOffset();
-    float fromTop = o.y - minOffset().y;
-    reloadData();
-    if (direction_ != ScrollDirection::Horizontal && fillOrder_ == FillOrder::TopDown)
-        o.y = minOffset().y + fromTop;
-    container_->setPosition(o);
-    clampOffset(false);
-    didScroll();
-}
-
-void TableView::removeCellAtIndex(std::size_t index) { insertCellAtIndex(index); }
-
 void TableView::didScroll() {
     if (reloading_ || !container_) return;
     std::size_t n = starts_.size() - 1;

@@ -47,12 +47,8 @@ public:
     using ScrollView::init;
     bool init(TableViewDataSource* source, Size viewSize);
 
-    void setDataSource(TableViewDataSource* s) { source_ = s; }
-    TableViewDataSource* dataSource() const { return source_; }
     void setTableDelegate(TableViewDelegate* d) { tableDelegate_ = d; setDelegate(d); }
-    TableViewDelegate* tableDelegate() const { return tableDelegate_; }
     void setFillOrder(FillOrder o);
-    FillOrder fillOrder() const { return fillOrder_; }
 
     /// Asks the data source again for everything and shows the first rows.
     void reloadData();
@@ -60,9 +56,6 @@ public:
     TableViewCell* dequeueCell();
     /// The visible cell of a row, or null.
     TableViewCell* cellAtIndex(std::size_t index) const;
-    void updateCellAtIndex(std::size_t index);
-    void insertCellAtIndex(std::size_t index);
-    void removeCellAtIndex(std::size_t index);
     /// Cells in use, in row order.
     std::vector<TableViewCell*> visibleCells() const;
     std::size_t reusableCount() const { return reusable_.size(); }

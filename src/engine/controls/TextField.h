@@ -95,7 +95,6 @@ public:
     void compose(const std::string& text);
     void backspace();
     void enter();
-    bool isComposing() const { return !composing_.empty(); }
     /// The host calls this once per frame: an Enter in the same frame as the commit that
     /// closed a composition belongs to the input method.
     void newFrame() { committedThisFrame_ = false; }

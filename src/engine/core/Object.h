@@ -182,7 +182,6 @@ public:
     void drain() {
         if (!pending_.empty()) drainPending();
     }
-    std::size_t pendingCount() const { return pending_.size(); }
 
 private:
     void drainPending();

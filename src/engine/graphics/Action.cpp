@@ -293,12 +293,6 @@ void ActionManager::removeByTag(Node* target, int tag) {
         }
 }
 
-Action* ActionManager::byTag(const Node* target, int tag) const {
-    for (auto& e : entries_)
-        if (e.target == target && e.action->tag() == tag) return e.action.get();
-    return nullptr;
-}
-
 std::size_t ActionManager::count(const Node* target) const {
     return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
                                                   [&](const Entry& e) { return e.target == target; }));

@@ -219,7 +219,6 @@ public:
     void remove(Action* action);
     void removeAll(Node* target);
     void removeByTag(Node* target, int tag);
-    Action* byTag(const Node* target, int tag) const;
     std::size_t count(const Node* target) const;
     /// Actions that are running (their node on the stage).
     std::size_t runningCount() const;

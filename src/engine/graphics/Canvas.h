@@ -37,8 +37,6 @@ public:
 
     /// Output pixels per design point (the same on both axes).
     float pixelScale() const { return scale_; }
-    /// Where the design area starts on the output, in pixels.
-    Vec2 pixelOffset() const { return offset_; }
     Vec2 toPixels(Vec2 world) const;
     /// From output pixels (top-left origin) to world coordinates.
     Vec2 fromPixels(Vec2 pixels) const;

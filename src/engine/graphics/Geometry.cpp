@@ -12,12 +12,6 @@ Rect Rect::intersection(const Rect& o) const {
     return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
-Rect Rect::united(const Rect& o) const {
-    float x0 = std::min(minX(), o.minX()), y0 = std::min(minY(), o.minY());
-    float x1 = std::max(maxX(), o.maxX()), y1 = std::max(maxY(), o.maxY());
-    return Rect(x0, y0, x1 - x0, y1 - y0);
-}
-
 Affine Affine::rotation(float degrees) {
     // Clockwise on screen with y pointing up.
     double r = -degrees * std::numbers::pi / 180.0;

@@ -51,7 +51,6 @@ struct Rect {
         return !(o.minX() > maxX() || o.maxX() < minX() || o.minY() > maxY() || o.maxY() < minY());
     }
     Rect intersection(const Rect& o) const;
-    Rect united(const Rect& o) const;
 };
 
 /// An RGB colour, 0 to 255 per channel.

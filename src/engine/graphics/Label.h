@@ -68,12 +68,9 @@ public:
     Size dimensions() const { return dimensions_; }
     void setHorizontalAlignment(TextAlign a);
     void setVerticalAlignment(VerticalAlign a);
-    TextAlign horizontalAlignment() const { return align_; }
-    VerticalAlign verticalAlignment() const { return valign_; }
 
     /// A dark edge around the glyphs keeps a pale text readable on a light picture (width 0: none).
     void setOutline(Color3 colour, float width);
-    float outlineWidth() const { return outlineWidth_; }
 
     /// The laid-out lines (after wrapping and cutting to the box).
     const std::vector<std::string>& lines() const;

@@ -124,11 +124,6 @@ void Node::setScaleX(float s) { change(scaleX_, s); }
 void Node::setScaleY(float s) { change(scaleY_, s); }
 void Node::setRotation(float degrees) { change(rotation_, degrees); }
 
-void Node::setZOrder(int z) {
-    if (parent_) parent_->reorderChild(this, z);
-    else change(zOrder_, z);
-}
-
 Affine Node::nodeToParent() const {
     // Place the anchor at the position, then scale and rotate about it.
     Vec2 anchorPts(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
@@ -168,8 +163,6 @@ Action* Node::runAction(Action* action) {
 void Node::stopAllActions() { ActionManager::shared().removeAll(this); }
 void Node::stopAction(Action* action) { ActionManager::shared().remove(action); }
 void Node::stopActionByTag(int tag) { ActionManager::shared().removeByTag(this, tag); }
-Action* Node::getActionByTag(int tag) const { return ActionManager::shared().byTag(this, tag); }
-std::size_t Node::runningActionCount() const { return ActionManager::shared().count(this); }
 
 void Node::onEnter() {
     running_ = true;

@@ -86,7 +86,6 @@ public:
     /// Clockwise, in degrees.
     void setRotation(float degrees);
     float rotation() const { return rotation_; }
-    void setZOrder(int z);
     int zOrder() const { return zOrder_; }
     void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }
@@ -134,8 +133,6 @@ public:
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);
-    Action* getActionByTag(int tag) const;
-    std::size_t runningActionCount() const;
 
     // --- lifecycle --------------------------------------------------------------------
     virtual void onEnter();

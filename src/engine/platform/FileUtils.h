@@ -19,7 +19,6 @@ public:
     void addSearchPath(const std::string& path, bool front = false);
     /// The folder relative search paths start from (the built resources by default).
     void setResourceRoot(std::string root);
-    const std::string& resourceRoot() const { return root_; }
 
     /// The full path of `name`: absolute names as they are, else the first search path that
     /// holds it; empty when none does. A name that climbs out of its folder ("..") is

@@ -103,26 +103,6 @@ void UserDefaults::setString(std::string_view key, std::string_view value) {
     dirty_ = true;
 }
 
-bool UserDefaults::boolean(std::string_view key, bool fallback) const {
-    ensureLoaded();
-    auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    return it->second == "true" || it->second == "1";
-}
-
-void UserDefaults::setBoolean(std::string_view key, bool value) { setString(key, value ? "true" : "false"); }
-
-long long UserDefaults::integer(std::string_view key, long long fallback) const {
-    ensureLoaded();
-    auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    char* end = nullptr;
-    long long v = std::strtoll(it->second.c_str(), &end, 10);
-    return end && *end == 0 && !it->second.empty() ? v : fallback;
-}
-
-void UserDefaults::setInteger(std::string_view key, long long value) { setString(key, std::to_string(value)); }
-
 bool UserDefaults::has(std::string_view key) const {
     ensureLoaded();
     return values_.find(key) != values_.end();

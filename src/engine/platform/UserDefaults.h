@@ -15,10 +15,6 @@ public:
 
     std::string string(std::string_view key, std::string_view fallback = "") const;
     void setString(std::string_view key, std::string_view value);
-    bool boolean(std::string_view key, bool fallback = false) const;
-    void setBoolean(std::string_view key, bool value);
-    long long integer(std::string_view key, long long fallback = 0) const;
-    void setInteger(std::string_view key, long long value);
     bool has(std::string_view key) const;
     void remove(std::string_view key);
 

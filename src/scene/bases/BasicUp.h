@@ -14,8 +14,6 @@ public:
     virtual void stopUp();
     /// A new rate; restarts the operation when it runs.
     void setUpRate(float rate);
-    float upRate() const { return rate_; }
-    bool isUpRunning() const { return running_; }
     virtual void upDate(float dt);
 
 private:

@@ -41,7 +41,6 @@ public:
     void processData(SCENETYPE scene, DATATYPE data, engine::Dictionary* reply) override {}
 
     void setKeypadEnabled(bool enabled);
-    bool isKeypadEnabled() const { return keypadEnabled_; }
 
     BasicScene* getRootSence();
     BasicScene* getEndChild();

@@ -48,8 +48,6 @@ public:
     engine::NineSliceSprite* firstImage() const { return scaleImage_; }
     engine::NineSliceSprite* secondImage() const { return scaleImage2_; }
     engine::Sprite* normalSprite() const { return normal_; }
-    engine::Sprite* selectedSprite() const { return selected_; }
-    engine::Sprite* disabledSprite() const { return disabled_; }
     engine::Sprite* boxSprite() const { return box_; }
     const std::string& title() const { return title_; }
 

@@ -43,7 +43,6 @@ public:
     void setPlist(const char*) {}
 
     int pageCount() const { return showList_ ? static_cast<int>(showList_->size()) : 0; }
-    bool hasEnded() const { return ended_; }
     int pageWidth() const { return pageWidth_; }
     int pageHeight() const { return pageHeight_; }
 

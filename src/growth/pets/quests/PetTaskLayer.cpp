@@ -322,12 +322,6 @@ int PetTaskLayer::slotMeeting(engine::Rect box) const {
     return -1;
 }
 
-int PetTaskLayer::qualityOf(std::uint32_t petId) const {
-    for (const auto& pet : assignment_.strip())
-        if (pet.id == petId) return pet.quality;
-    return 1;
-}
-
 // --- the strip ----------------------------------------------------------------------------------------
 
 std::size_t PetTaskLayer::numberOfCellsInTableView(engine::TableView*) { return assignment_.strip().size(); }

@@ -82,7 +82,6 @@ private:
     engine::Sprite* makeHead(const pet_quests::Pet& pet) const;
     /// The first slot whose box meets `box` (in this layer's space), or -1.
     int slotMeeting(engine::Rect box) const;
-    int qualityOf(std::uint32_t petId) const;
 
     engine::Ref<engine::Dictionary> quest_;
     Json::Value questTemplate_;
