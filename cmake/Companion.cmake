@@ -67,6 +67,38 @@ function(_companion_link_host_libraries target)
   endforeach()
 endfunction()
 
+# companion_reply_rows(NAME SOURCES...): a feature's reply rows (protocol/ReplyRows.h), a library
+# of their own beside the feature's scenes. They register at start-up, so they are linked whole:
+# as host libraries into the programs that show screens, and into what
+# companion_link_reply_rows names (the reply tests, the reply fuzzing).
+function(companion_reply_rows name)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  companion_library(${name} SOURCES ${ARG_SOURCES} DEPS protocol)
+  set_property(GLOBAL APPEND PROPERTY COMPANION_REPLY_LIBRARIES ${name})
+endfunction()
+
+# companion_link_reply_rows(TARGET): links every feature's reply rows into TARGET, whole, once
+# the whole tree is configured; a library passes them on to what links it.
+function(companion_link_reply_rows target)
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _companion_link_reply_rows [[${target}]])")
+endfunction()
+
+function(_companion_link_reply_rows target)
+  get_target_property(type ${target} TYPE)
+  set(scope INTERFACE)
+  if(type STREQUAL "EXECUTABLE")
+    set(scope PRIVATE)
+  endif()
+  # One pair of flags around them all: a flag repeated in what a target passes on is kept once.
+  get_property(libs GLOBAL PROPERTY COMPANION_REPLY_LIBRARIES)
+  set(files)
+  foreach(lib IN LISTS libs)
+    list(APPEND files $<TARGET_FILE:${lib}>)
+  endforeach()
+  target_link_libraries(${target} ${scope} -Wl,--whole-archive ${files} -Wl,--no-whole-archive ${libs})
+endfunction()
+
 # The generated resource tree (pictures now; the edition folders the search paths expect) and
 # the index of every picture in it, one path a line, relative to the tree.
 set(COMPANION_RESOURCES ${PROJECT_BINARY_DIR}/res)

@@ -1,8 +1,6 @@
 #include "activity/ActivityScenes.h"
 
-#include <map>
-
-#include "scene/bases/DidNotRealizeScene.h"
+#include "scene/bases/SceneRegistry.h"
 
 namespace {
 
@@ -12,31 +10,14 @@ constexpr std::pair<ActivityScene, std::string_view> kNames[] = {
 #undef COMPANION_SCREEN_NAME
 };
 
-/// The entries the screens have taken; made on first use, so that screens may register
-/// while the program starts.
-std::map<ActivityScene, BasicScene* (*)()>& entries() {
-    static std::map<ActivityScene, BasicScene* (*)()> taken;
-    return taken;
-}
+using Registry = SceneRegistry<ActivityScene>;
 
 }  // namespace
 
-BasicScene* createActivityScene(ActivityScene screen) {
-    auto it = entries().find(screen);
-    if (it == entries().end() || !it->second) return DidNotRealizeScene::create();
-    return it->second();
-}
+BasicScene* createActivityScene(ActivityScene screen) { return Registry::create(screen); }
 
-bool registerActivityScene(ActivityScene screen, BasicScene* (*create)()) {
-    entries()[screen] = create;
-    return true;
-}
+bool registerActivityScene(ActivityScene screen, BasicScene* (*create)()) { return Registry::add(screen, create); }
 
-bool isBuilt(ActivityScene screen) { return entries().count(screen) != 0; }
+bool isBuilt(ActivityScene screen) { return Registry::isBuilt(screen); }
 
-std::string_view activitySceneName(ActivityScene screen) {
-    for (const auto& [s, name] : kNames) {
-        if (s == screen) return name;
-    }
-    return {};
-}
+std::string_view activitySceneName(ActivityScene screen) { return Registry::nameOf(kNames, screen); }

@@ -1,8 +1,6 @@
 #include "growth/GrowthScenes.h"
 
-#include <map>
-
-#include "scene/bases/DidNotRealizeScene.h"
+#include "scene/bases/SceneRegistry.h"
 
 namespace {
 
@@ -12,31 +10,14 @@ constexpr std::pair<GrowthScene, std::string_view> kNames[] = {
 #undef COMPANION_SCREEN_NAME
 };
 
-/// The entries the screens have taken; made on first use, so that screens may register
-/// while the program starts.
-std::map<GrowthScene, BasicScene* (*)()>& entries() {
-    static std::map<GrowthScene, BasicScene* (*)()> taken;
-    return taken;
-}
+using Registry = SceneRegistry<GrowthScene>;
 
 }  // namespace
 
-BasicScene* createGrowthScene(GrowthScene screen) {
-    auto it = entries().find(screen);
-    if (it == entries().end() || !it->second) return DidNotRealizeScene::create();
-    return it->second();
-}
+BasicScene* createGrowthScene(GrowthScene screen) { return Registry::create(screen); }
 
-bool registerGrowthScene(GrowthScene screen, BasicScene* (*create)()) {
-    entries()[screen] = create;
-    return true;
-}
+bool registerGrowthScene(GrowthScene screen, BasicScene* (*create)()) { return Registry::add(screen, create); }
 
-bool isBuilt(GrowthScene screen) { return entries().count(screen) != 0; }
+bool isBuilt(GrowthScene screen) { return Registry::isBuilt(screen); }
 
-std::string_view growthSceneName(GrowthScene screen) {
-    for (const auto& [s, name] : kNames) {
-        if (s == screen) return name;
-    }
-    return {};
-}
+std::string_view growthSceneName(GrowthScene screen) { return Registry::nameOf(kNames, screen); }

@@ -2,11 +2,12 @@
 // Module 100 "mobile": its request builders and its reply processors.
 //
 // Most processors are data: a notification to post, a scene to hand the reply to, or a table
-// of result codes (MobileReplies.cpp). The members below are the processors that do more:
+// of result codes (MobileReplies.cpp for the shared layers' actions, a registration in each
+// feature's folder for its own, protocol/ReplyRows.h). The members below are the processors that do more:
 // the game login, the player's values and the server clock, hero sweeps, gifts, awards and
 // mail notices.
 
-#include <span>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "protocol/ProcessorTable.h"
@@ -22,8 +23,8 @@ public:
     /// Fills the processor table with every processor of the module (done at creation; a test
     /// that cleared the table calls it again).
     void addProcessors();
-    /// The result-code tables, for checks over all of them.
-    static std::span<const replies::ResultTable> resultTables();
+    /// The result-code tables, the module's own and the features', for checks over all of them.
+    static std::vector<const replies::ResultTable*> resultTables();
 
     /// Non-zero while the silent re-login that a first refused game login started is under way.
     static inline int loginfailTimes = 0;

@@ -2,11 +2,11 @@
 // Module 200 "st_mobile", the cross-server module: its request builders and its reply
 // processors.
 //
-// Most processors post the reply or switch on its result code (StMobileReplies.cpp); the
-// members below do more: the cross-server login, the arena's award messages and the practice
-// room list.
+// Most processors post the reply or switch on its result code (StMobileReplies.cpp and each
+// feature's own registration, protocol/ReplyRows.h); the members below do more: the
+// cross-server login, the arena's award messages and the practice room list.
 
-#include <span>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "protocol/ProcessorTable.h"
@@ -21,8 +21,8 @@ public:
 
     /// Fills the processor table with every processor of the module (done at creation).
     void addProcessors();
-    /// The result-code tables, for checks over all of them.
-    static std::span<const replies::ResultTable> resultTables();
+    /// The result-code tables, the module's own and the features', for checks over all of them.
+    static std::vector<const replies::ResultTable*> resultTables();
 
     using Dictionary = engine::Dictionary;
 

@@ -116,8 +116,8 @@ public:
         auto& centre = engine::NotificationCenter::shared();
         centre.observe(target_, "showMessage",
                        [this](engine::Object* o) { events.push_back("show " + engine::textOf(o)); });
-        for (const auto& t : Module_Mobile::resultTables()) watchTable(t);
-        for (const auto& t : Module_St_mobile::resultTables()) watchTable(t);
+        for (const auto* t : Module_Mobile::resultTables()) watchTable(*t);
+        for (const auto* t : Module_St_mobile::resultTables()) watchTable(*t);
         for (const char* name : kOthers) watch(name);
     }
     void watch(const std::string& name) {

@@ -34,11 +34,11 @@ TEST_F(ResultCodes, EveryActionHasItsProcessors) {
 TEST_F(ResultCodes, EveryTextKeyOfTheTablesHasAText) {
     LanguageManage* texts = LanguageManage::getInstance();
     for (auto tables : {Module_Mobile::resultTables(), Module_St_mobile::resultTables()}) {
-        for (const auto& t : tables)
-            for (const auto& o : t.outcomes)
+        for (const auto* t : tables)
+            for (const auto& o : t->outcomes)
                 for (const auto& s : o.steps) {
                     if (s.kind == replies::Step::Kind::ShowText) {
-                        EXPECT_STRNE(texts->getString(s.name), LanguageManage::kMissingText) << t.action << " " << s.name;
+                        EXPECT_STRNE(texts->getString(s.name), LanguageManage::kMissingText) << t->action << " " << s.name;
                     }
                 }
     }
