@@ -22,13 +22,13 @@ class DriverSteps : public journey::Journey {
 protected:
     /// A bare stage of buttons (each a title at a point); a press is written to `pressed`.
     engine::Scene* stage(std::initializer_list<std::pair<const char*, engine::Vec2>> buttons) {
+        settle();
         auto* scene = engine::Scene::create();
         auto* menu = engine::Menu::create();
         menu->setPosition(engine::Vec2());
         for (const auto& [title, at] : buttons) addButton(menu, title, at);
         scene->addChild(menu);
         menu_ = menu;
-        settle();
         engine::Director::shared().replaceScene(scene);
         app.frames(2);
         return scene;
