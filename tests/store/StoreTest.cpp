@@ -319,7 +319,7 @@ TEST(PasswordSeal, DamagedSealsOpenToNothing) {
     const std::string sealed = box.seal("Secret-Pw-9137");
     EXPECT_EQ(box.open(sealed), std::optional<std::string>("Secret-Pw-9137"));
     // Only the prefix, too few bytes for a nonce, not Base64, cut short, not sealed at all.
-    for (const std::string bad : {std::string("sb1:"), std::string("sb1:QQ=="), std::string("sb1:!!!!"),
+    for (const std::string& bad : {std::string("sb1:"), std::string("sb1:QQ=="), std::string("sb1:!!!!"),
                                   sealed.substr(0, sealed.size() - 8), std::string("Secret-Pw-9137"), std::string()}) {
         EXPECT_EQ(box.open(bad), std::nullopt) << bad;
     }
