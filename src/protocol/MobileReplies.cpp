@@ -146,7 +146,9 @@ const ResultTable kResultTables[] = {
     {"roll",  // 36
      {{6, {post("roll")}},
       {10, {show("message_content_INSUFFICIENT_INGOT"), postNothing("roll_refused")}},
-      {75, {show("ZCSF_FAILED"), postNothing("roll_refused")}}}},
+      {75, {show("ZCSF_FAILED"), postNothing("roll_refused")}},
+      // Any other answer, a reply cut short too, is refused as well: a run waiting on it ends.
+      {kAnyOtherCode, {postNothing("roll_refused")}}}},
     {"buy_monkeys",  // 59
      {{6, {bookSpend, show("socket_model_ZHDS_SUCCESS"), post("buy_monkeysSuccess")}},
       {75, {show("socket_model_ZHDS_FAILURE")}}}},

@@ -51,7 +51,8 @@ TEST_F(ResultCodes, ModuleMobile) {
         // The same code means different things in different actions.
         {"roll", {{"result", 6}}, {"post roll"}},
         {"roll", {{"result", 75}}, {"show 失败", "post roll_refused -"}},
-        {"roll", {{"result", 7}}, {}},
+        {"roll", {{"result", 7}}, {"post roll_refused -"}},
+        {"roll", {}, {"post roll_refused -"}},  // cut short before its code
         {"roll", {{"result", 10}}, {"show 元宝不足", "post roll_refused -"}},
         {"roll_cake", {{"result", 110}}, {"show 正在奖励吉星高照"}},
         {"hunt_demon", {{"result", 109}}, {"show 龙鱼令数量满"}},

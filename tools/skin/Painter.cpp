@@ -190,7 +190,22 @@ struct Painting {
     }
 
     void shade() {
-        cairo_set_source_rgba(cr, 0, 0, 0, recipe.number("alpha", 150) / 255.0);
+        const double a = recipe.number("alpha", 150) / 255.0;
+        if (recipe.flag("soft")) {
+            // A round blot: darkest in the middle, fading to nothing before its edge, so that
+            // no corner of the square shows on what lies below.
+            const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
+            cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+            cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, a);
+            cairo_pattern_add_color_stop_rgba(p, 0.55, 0, 0, 0, a * 0.75);
+            cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+            cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+            cairo_set_source(cr, p);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+            return;
+        }
+        cairo_set_source_rgba(cr, 0, 0, 0, a);
         cairo_paint(cr);
     }
 
