@@ -275,9 +275,14 @@ TEST_F(PetQuests, EachMonstersCaptionStaysWithinItsOwnMonster) {
         const engine::Rect& own = bases[i].world;
         const engine::Rect& c = captions[i];
         EXPECT_TRUE(c.minX() >= own.minX() && c.maxX() <= own.maxX()) << "caption " << i << " leaves its monster";
-        if (i > 0) EXPECT_FALSE(c.intersects(captions[i - 1])) << "captions " << i - 1 << " and " << i;
-        for (std::size_t j = 0; j < 3; ++j)
-            if (j != i) EXPECT_FALSE(c.intersects(bases[j].world)) << "caption " << i << " over monster " << j;
+        if (i > 0) {
+            EXPECT_FALSE(c.intersects(captions[i - 1])) << "captions " << i - 1 << " and " << i;
+        }
+        for (std::size_t j = 0; j < 3; ++j) {
+            if (j != i) {
+                EXPECT_FALSE(c.intersects(bases[j].world)) << "caption " << i << " over monster " << j;
+            }
+        }
     }
 }
 
