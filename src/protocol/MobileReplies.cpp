@@ -22,7 +22,7 @@ const PostRow kPosts[] = {
     // Posted under the action's name.
     {"get_server_war_sign_up_state"}, {"get_server_faction_war_sign_up_state"}, {"up_pet_animal"},
     {"player_get_peach_info"}, {"faction_roll_cake_remain_times"}, {"open_find_immortal"},
-    {"start_find_immortal"}, {"goad"}, {"faction_roll_cake_info"}, {"info_assistant"}, {"get_farmlandinfo_list"},
+    {"start_find_immortal"}, {"faction_roll_cake_info"}, {"info_assistant"}, {"get_farmlandinfo_list"},
     {"get_player_roleinfo_list"}, {"get_herbs_seed"}, {"get_player_rob_times"}, {"buy_coin_tree_count_info"},
     {"seal_satan_join_notify"}, {"seal_satan_award_notify"}, {"seal_satan_member_list"},
     {"get_buy_hero_challenge_info"}, {"get_player_addition_status"}, {"is_new_faction_member"},
@@ -348,6 +348,14 @@ void Module_Mobile::addProcessors() {
             return 1;
         });
     }
+    // The falling sky's blow: posted whatever the result, the spend booked for a blow that
+    // took place (6 a success, 1 a failure), whatever screen is on top.
+    table.add("goad", [](Dictionary& reply) {
+        const int code = codeOf(reply).value_or(-1);
+        if (code == 6 || code == 1) UserinfoModel::getInstanceModel()->clearWillSpend();
+        engine::post("goad", &reply);
+        return 1;
+    });
 
     using Member = int (Module_Mobile::*)(Dictionary&);
     static const std::pair<const char*, Member> kMembers[] = {

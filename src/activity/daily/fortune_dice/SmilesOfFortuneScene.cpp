@@ -164,7 +164,7 @@ void SmilesOfFortuneScene::sendBatchReroll() {
     // The batch was confirmed as a whole: each paid reroll in it carries its own price.
     if (freeRerolls_ <= 0)
         if (const std::optional<SentRequest> sent = link->sentAfter(before))
-            userModel_->confirmSpend(-rerollIngot_, sent->key);
+            userModel_->confirmSpend(-rerollIngot_, sent->serial);
 }
 
 void SmilesOfFortuneScene::layerActionDelegate(int, int senderTag, engine::Object*) {
