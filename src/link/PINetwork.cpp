@@ -5,6 +5,7 @@
 #include <charconv>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
@@ -18,8 +19,15 @@ constexpr unsigned kCrossModule = 200;
 constexpr unsigned kStLoginInfoAction = 0;  // get_st_login_info rides the main connection
 constexpr int kStUnionLevel = 100;
 constexpr std::size_t kRecentlySentKept = 8;  // a confirmation sends one request, perhaps two
+// Requests of one action awaiting their replies; past this the oldest is taken as lost.
+constexpr std::size_t kUnansweredKept = 16;
 
 const char* typeName(SOCKETTYPE t) { return t == SOCKET_XIANJIE ? "cross-server" : "main"; }
+
+/// The connection that carries the requests of an action.
+SOCKETTYPE connectionFor(unsigned moduleId, unsigned actionId) {
+    return moduleId == kCrossModule && actionId != kStLoginInfoAction ? SOCKET_XIANJIE : SOCKET_MAIN;
+}
 
 }  // namespace
 
@@ -65,15 +73,32 @@ void PINetwork::sendPacket(std::string_view moduleName, std::string_view actionN
     }
     gamelink::finishPacket(packet);
 
-    CCSocket* socket = (moduleId == kCrossModule && actionId != kStLoginInfoAction) ? cross_.get() : main_.get();
+    CCSocket* socket = connectionFor(moduleId, actionId) == SOCKET_XIANJIE ? cross_.get() : main_.get();
     if (socket->getIsConnect()) {
         socket->send(std::move(packet));
-        recentlySent_.push_back({requestKey(moduleId, actionId), ++sentCount_});
-        if (recentlySent_.size() > kRecentlySentKept) recentlySent_.pop_front();
+        noteSent(moduleId, actionId);
         return;
     }
     if (services_.showText) services_.showText("socket_model_server_cut");
     engine::post("accountOtherLogin");
+}
+
+SentRequest PINetwork::noteSent(unsigned moduleId, unsigned actionId) {
+    const SentRequest sent{requestKey(moduleId, actionId), ++sentCount_};
+    recentlySent_.push_back(sent);
+    if (recentlySent_.size() > kRecentlySentKept) recentlySent_.pop_front();
+    if (templates_.getDownProtocol(moduleId, actionId)) {  // else no reply can come
+        std::deque<std::uint64_t>& waiting = unanswered_[sent.key];
+        waiting.push_back(sent.serial);
+        if (waiting.size() > kUnansweredKept) waiting.pop_front();
+    }
+    return sent;
+}
+
+void PINetwork::forgetUnanswered(SOCKETTYPE type) {
+    std::erase_if(unanswered_, [type](const auto& entry) {
+        return connectionFor(entry.first >> 16, entry.first & 0xffffu) == type;
+    });
 }
 
 std::optional<SentRequest> PINetwork::sentAfter(std::uint64_t serial) const {
@@ -147,6 +172,7 @@ void PINetwork::connectToSTHost(engine::Dictionary& info) {
 void PINetwork::stopLink() {
     main_->close();
     cross_->close();
+    unanswered_.clear();
     engine::post(link_notice::kLinkLost);
     if (services_.clearGameData) services_.clearGameData();
 }
@@ -174,12 +200,28 @@ void PINetwork::processData(std::span<const std::uint8_t> body, unsigned moduleI
         engine::logf("reply %u/%u (%s) longer than its template: %zu bytes left over", moduleId, actionId,
                      down->actionName.c_str(), result.bytesLeft);
     }
-    engine::post(link_notice::kReplyArrived, engine::CCUInt::create(requestKey(moduleId, actionId)));
-    if (dispatcher_) dispatcher_(moduleId, actionId, *reply);
+    deliver(moduleId, actionId, *reply);
+}
+
+void PINetwork::deliver(unsigned moduleId, unsigned actionId, engine::Dictionary& reply) {
+    const std::uint32_t key = requestKey(moduleId, actionId);
+    std::optional<SentRequest> answers;
+    if (auto waiting = unanswered_.find(key); waiting != unanswered_.end()) {
+        answers = SentRequest{key, waiting->second.front()};
+        waiting->second.pop_front();
+        if (waiting->second.empty()) unanswered_.erase(waiting);
+    }
+    // A processor may send, and the link may be stopped, while this reply is handled; the
+    // request it answers stays the same until it is done with.
+    const std::optional<SentRequest> outer = std::exchange(answering_, answers);
+    engine::post(link_notice::kReplyArrived, engine::CCUInt::create(key));
+    if (dispatcher_) dispatcher_(moduleId, actionId, reply);
     else engine::logf("reply %u/%u: no dispatcher", moduleId, actionId);
+    answering_ = outer;
 }
 
 void PINetwork::disConnect(CCSocket* socket) {
+    forgetUnanswered(static_cast<SOCKETTYPE>(socket->getTag()));
     engine::post(link_notice::kLinkLost);
     tellScene(static_cast<SOCKETTYPE>(socket->getTag()), false);
 }
@@ -187,4 +229,6 @@ void PINetwork::disConnect(CCSocket* socket) {
 void PINetwork::_purgeRelease() {
     main_->close();
     cross_->close();
+    unanswered_.clear();
+    answering_.reset();
 }

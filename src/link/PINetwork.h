@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -80,6 +81,17 @@ public:
     /// The first request handed to a connection after the one numbered `serial`, if it is
     /// among the last few; none when nothing went out since.
     std::optional<SentRequest> sentAfter(std::uint64_t serial) const;
+    /// While a reply is handled (its processors and the notices they post): the request it
+    /// answers. A connection keeps the order of what it carries, so a reply answers the
+    /// oldest request of its action that is still unanswered; none for a reply that answers
+    /// no request of this link (a notice of the server's own, a repeat) and outside a reply.
+    std::optional<SentRequest> answering() const { return answering_; }
+    /// Notes a request handed to a connection (`sendPacket` does it for each one it sends):
+    /// it is numbered, and a request whose action has a reply waits for it.
+    SentRequest noteSent(unsigned moduleId, unsigned actionId);
+    /// Hands a decoded reply on: matched with the request it answers (`answering`), then
+    /// `link_notice::kReplyArrived`, then the dispatcher.
+    void deliver(unsigned moduleId, unsigned actionId, engine::Dictionary& reply);
 
     /// Opens the main connection to the chosen server.
     void connectToHost();
@@ -108,6 +120,8 @@ private:
     PINetwork();
     void tellScene(SOCKETTYPE type, bool connected);
     std::string serverVersion() const;
+    /// Forgets the unanswered requests carried by one connection: their replies never come.
+    void forgetUnanswered(SOCKETTYPE type);
 
     engine::Ref<CCSocket> main_;
     engine::Ref<CCSocket> cross_;
@@ -117,6 +131,8 @@ private:
     bool isOtherPlaceLogin_ = false;
     std::uint64_t sentCount_ = 0;
     std::deque<SentRequest> recentlySent_;
+    std::map<std::uint32_t, std::deque<std::uint64_t>> unanswered_;  // by request key, oldest first
+    std::optional<SentRequest> answering_;
 };
 
 /// Reads a port from a text or a number: 1 to 65535, else none.

@@ -59,24 +59,42 @@ void UserinfoModel::upPowerByChangeNum(std::int32_t change) {
     engine::post("up_power", engine::CCUInt::create(static_cast<std::uint32_t>(power_)));
 }
 
+namespace {
+// Paid requests awaiting their answers at once; past this the oldest is taken as lost.
+constexpr std::size_t kRequestSpendsKept = 8;
+}  // namespace
+
+std::int32_t UserinfoModel::getWillSpendIngot() const {
+    std::int64_t sum = looseSpend_;
+    for (const RequestSpend& s : requestSpends_) sum += s.change;
+    return clampToInt32(sum);
+}
+
 void UserinfoModel::clearWillSpend() {
-    if (spendRequest_ && spendRequest_ != replying_) return;  // another request's spend
-    const std::int32_t spend = willSpend_;
-    willSpend_ = 0;
-    spendRequest_.reset();
+    const auto own = std::find_if(requestSpends_.begin(), requestSpends_.end(),
+                                  [this](const RequestSpend& s) { return replying_ && s.request == *replying_; });
+    if (own != requestSpends_.end()) {
+        const std::int32_t spend = own->change;
+        requestSpends_.erase(own);
+        upIngotByChangeNum(spend);
+        return;
+    }
+    if (looseSpend_ == 0 && !requestSpends_.empty()) return;  // only other requests' spends
+    const std::int32_t spend = looseSpend_;
+    looseSpend_ = 0;
     upIngotByChangeNum(spend);
 }
 
-void UserinfoModel::confirmSpend(std::int32_t change, std::uint32_t request) {
-    willSpend_ = change;
-    spendRequest_ = request;
+void UserinfoModel::confirmSpend(std::int32_t change, std::uint64_t request) {
+    std::erase_if(requestSpends_, [request](const RequestSpend& s) { return s.request == request; });
+    requestSpends_.push_back({request, change});
+    if (requestSpends_.size() > kRequestSpendsKept) requestSpends_.erase(requestSpends_.begin());
 }
 
 void UserinfoModel::endReply() {
-    if (spendRequest_ && spendRequest_ == replying_) {
-        willSpend_ = 0;  // its request was answered without a success
-        spendRequest_.reset();
-    }
+    // The reply's request was answered without a success: its spend goes.
+    if (replying_)
+        std::erase_if(requestSpends_, [this](const RequestSpend& s) { return s.request == *replying_; });
     replying_.reset();
 }
 
@@ -136,8 +154,9 @@ void UserinfoModel::resetGameState() {
     gridCounts_.reset();
     buyPowerData_.reset();
     inGame_ = false;
-    willSpend_ = 0;  // a spend of the last link's request is never booked on the next one
-    spendRequest_.reset();
+    // A spend of the last link's requests is never booked on the next one.
+    looseSpend_ = 0;
+    requestSpends_.clear();
     extraPower_ = 0;
     ingot_ = 0;
     power_ = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Value.h"
 #include "model/Model.h"
@@ -81,13 +82,14 @@ public:
     engine::Dictionary* getGiftDataMesseg() const { return giftData_.get(); }
     void setGiftDataMesseg(engine::Dictionary* v) { giftData_ = v; }
 
-    /// The pending spend (a negative change of the ingots), 0 when none.
-    std::int32_t getWillSpendIngot() const { return willSpend_; }
-    /// A pending spend that belongs to no request: the next booking takes it, whatever the
-    /// reply. Screens confirm spends for their request instead (`confirmSpend`).
+    /// The pending spend (a negative change of the ingots) awaiting its answers, 0 when none.
+    std::int32_t getWillSpendIngot() const;
+    /// A pending spend that belongs to no request, in place of every pending one: the next
+    /// booking takes it, whatever the reply. Screens confirm spends for their request instead
+    /// (`confirmSpend`).
     void setWillSpendIngot(std::int32_t v) {
-        willSpend_ = v;
-        spendRequest_.reset();
+        looseSpend_ = v;
+        requestSpends_.clear();
     }
     std::int32_t getPeach_lv() const { return peachLevel_; }
     void setPeach_lv(std::int32_t v) { peachLevel_ = v; }
@@ -105,18 +107,19 @@ public:
     void upIngotByChangeNum(std::int32_t change);
     /// Spends extra power first; power never drops below 0; posts "up_power".
     void upPowerByChangeNum(std::int32_t change);
-    /// Books the pending spend and clears it. A spend confirmed for a request is booked only
-    /// while a reply of that request is handled; any other call leaves it pending.
+    /// Books the pending spend of the request whose reply is being handled and forgets it; a
+    /// spend of no request is booked by any call. Spends confirmed for other requests stay.
     void clearWillSpend();
-    /// The player confirmed spending `change` (negative) on the request `request` (the link's
-    /// `requestKey`); replaces any older pending spend.
-    void confirmSpend(std::int32_t change, std::uint32_t request);
-    /// The request the pending spend belongs to, if any.
-    std::optional<std::uint32_t> spendRequest() const { return spendRequest_; }
-    /// The dispatcher brackets every reply with these: a spend confirmed for the reply's
-    /// request is booked by `clearWillSpend` (its success) and dropped when the reply ends
-    /// without it (a refusal, a reply cut short). Replies of other requests never touch it.
-    void beginReply(std::uint32_t request) { replying_ = request; }
+    /// The player confirmed spending `change` (negative) on the request numbered `request`
+    /// (the link's `SentRequest::serial`). Each request keeps its own spend, so two paid
+    /// requests out at once book each their own.
+    void confirmSpend(std::int32_t change, std::uint64_t request);
+    /// The dispatcher brackets every reply with these, naming the request the reply answers
+    /// (none for a reply that answers none): the spend confirmed for that request is booked
+    /// by `clearWillSpend` (its success) and dropped when the reply ends without it (a
+    /// refusal, a reply cut short). Replies of other requests, twins of the same action
+    /// too, never touch it.
+    void beginReply(std::optional<std::uint64_t> request) { replying_ = request; }
     void endReply();
     /// Posts "upUserConis" with the amount.
     void upCoins(std::uint32_t amount);
@@ -147,7 +150,12 @@ private:
     engine::Ref<engine::Dictionary> accountInfo_, gameUserInfo_;
     engine::Ref<TemplateData> gameFunction_;
     engine::Ref<engine::Dictionary> buyPowerData_, gridCounts_, moralInfo_, functionList_, giftData_;
-    std::int32_t willSpend_ = 0, peachLevel_ = 0, tokenCount_ = 0;
-    std::optional<std::uint32_t> spendRequest_;  // none: a spend of no request
-    std::optional<std::uint32_t> replying_;     // the request whose reply is being handled
+    std::int32_t peachLevel_ = 0, tokenCount_ = 0;
+    struct RequestSpend {
+        std::uint64_t request;
+        std::int32_t change;
+    };
+    std::vector<RequestSpend> requestSpends_;  // oldest first
+    std::int32_t looseSpend_ = 0;               // a spend of no request
+    std::optional<std::uint64_t> replying_;     // the request whose reply is being handled
 };

@@ -1,6 +1,10 @@
 // The processors of module "mobile" that keep the user model in step with the game server:
 // the game login, the player's values, the server clock, power, bag lists and hero sweeps.
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
@@ -25,7 +29,14 @@ enum LoginResult : int {
 };
 
 /// Sets the power to `value`; a drop is taken from the extra power first.
-void setPowerTo(std::int32_t value) { model()->upPowerByChangeNum(value - model()->getPhysical()); }
+/// The change that takes the power to `value`, worked out in 64 bits: a server's 32-bit value
+/// and the power held may lie further apart than a 32-bit change can say, so the change is
+/// held at the 32-bit range (the power itself is held there too).
+void setPowerTo(std::int64_t value) {
+    const std::int64_t change = value - std::int64_t{model()->getPhysical()};
+    model()->upPowerByChangeNum(static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(change, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
+}
 
 /// After a sweep stops or a bag list arrives: fresh grid counts and the sweep's state.
 void askGridsAndSweep() {
@@ -225,7 +236,7 @@ int Module_Mobile::procStart_hero_practice(Dictionary& reply) {
         {6, {post("missionResult")}},
         {7, {show("fu_ben_NOT_ENOUGH_POWER")}},
         {8, {postNothing(notice::kHeroMissionStop), show("fu_ben_BAG_FULL"), call([](Dictionary&) { askGridsAndSweep(); }),
-             call([](Dictionary& r) { setPowerTo(r.i32("practice_time")); })}},
+             call([](Dictionary& r) { setPowerTo(r.u32("practice_time")); })}},
         {78, {postNothing(notice::kHeroMissionStop), show("fu_ben_NOT_ENOUGH_POWER")}},
     };
     runOutcome(outcomes, reply);

@@ -79,10 +79,11 @@ void ProtocalHandler::handle() {
         table->run(actionId_, *reply_);  // logs that it has no processor yet
         return;
     }
-    // A spend confirmed for this request is booked by its success while the processors run,
-    // and dropped by any other answer.
+    // A spend confirmed for the request this reply answers is booked by its success while the
+    // processors run, and dropped by any other answer.
     UserinfoModel* user = UserinfoModel::getInstanceModel();
-    user->beginReply(requestKey(static_cast<unsigned>(moduleId_), static_cast<unsigned>(actionId_)));
+    const std::optional<SentRequest> answers = PINetwork::getInstance()->answering();
+    user->beginReply(answers ? std::optional<std::uint64_t>(answers->serial) : std::nullopt);
     table->run(actionId_, *reply_);
     user->endReply();
 }

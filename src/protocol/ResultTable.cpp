@@ -13,9 +13,16 @@ std::optional<int> codeOf(const engine::Dictionary& reply, std::string_view code
 
 bool runOutcome(const std::vector<Outcome>& outcomes, engine::Dictionary& reply, std::string_view codeField) {
     const std::optional<int> code = codeOf(reply, codeField);
-    if (!code) return false;
+    if (code) {
+        for (const Outcome& o : outcomes) {
+            if (o.code == *code) {
+                runSteps(o.steps, reply);
+                return true;
+            }
+        }
+    }
     for (const Outcome& o : outcomes) {
-        if (o.code == *code) {
+        if (o.code == kAnyOtherCode) {
             runSteps(o.steps, reply);
             return true;
         }

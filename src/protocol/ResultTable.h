@@ -8,8 +8,9 @@
 //               {10, {show("message_content_INSUFFICIENT_INGOT")}},
 //               {75, {show("ZCSF_FAILED")}}}}
 //
-// A code the table does not list does nothing. A reply cut short before its "result" matches
-// no code at all: it must not pass for a success.
+// A code the table does not list does nothing, unless the table has a row for any other code
+// (`kAnyOtherCode`). A reply cut short before its "result" matches no code at all: it must not
+// pass for a success, and only the row for any other code runs for it.
 
 #include <initializer_list>
 #include <optional>
@@ -48,6 +49,10 @@ inline constexpr Step bookSpend{Step::Kind::BookSpend};
 constexpr Step moveItems(int pack, int warehouse) { return {Step::Kind::MoveItems, nullptr, pack, warehouse}; }
 constexpr Step call(void (*f)(engine::Dictionary&)) { return {Step::Kind::Call, nullptr, 0, 0, f}; }
 
+/// The code of a row that runs for every code the table does not list, and for a reply with
+/// no code (no result byte is negative).
+inline constexpr int kAnyOtherCode = -1;
+
 /// What one code does.
 struct Outcome {
     int code;
@@ -61,8 +66,8 @@ struct ResultTable {
     const char* codeField = "result";  // one push switches on "notify_type"
 };
 
-/// Runs the steps of the reply's code; false when the table does not list it (or the reply
-/// has no code).
+/// Runs the steps of the reply's code, else those of the row for any other code; false when
+/// neither is there.
 bool runOutcome(const std::vector<Outcome>& outcomes, engine::Dictionary& reply, std::string_view codeField = "result");
 inline bool runOutcome(const ResultTable& table, engine::Dictionary& reply) {
     return runOutcome(table.outcomes, reply, table.codeField);

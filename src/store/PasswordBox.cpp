@@ -43,6 +43,8 @@ std::string PasswordBox::seal(const std::string& clear) const {
 std::optional<std::string> PasswordBox::open(const std::string& sealed) const {
     if (!usable() || sealed.rfind(kPrefix, 0) != 0) return std::nullopt;
     const std::string b64 = sealed.substr(sizeof(kPrefix) - 1);
+    // Nothing after the prefix holds no nonce; the decoder is never handed an empty buffer.
+    if (b64.empty()) return std::nullopt;
     std::vector<unsigned char> bytes(b64.size());
     std::size_t len = 0;
     if (sodium_base642bin(bytes.data(), bytes.size(), b64.data(), b64.size(), nullptr, &len, nullptr,

@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Node.h"
+#include "engine/core/Notifications.h"
+#include "protocol/Module_St_mobile.h"
 #include "home/EamilScene.h"
 #include "home/EamilTableLayer.h"
 #include "home/FunctionHallScene.h"
@@ -326,6 +328,39 @@ TEST_F(Home, TheLostLinkLeadsBackToTheAccountPageAndTheHubComesBack) {
     chooseServer();
     expectRequests("assistant_login", 2);
     player.expectText("96/200");
+}
+
+// The reason a player is sent back stays its whole time over the account page, whichever
+// link was lost.
+TEST_F(Home, ALostLinksMessageStaysReadableOverTheAccountPage) {
+    const auto dropAndRead = [&](sandbox::GameHost& host) {
+        host.dropClients();
+        player.expectText("选择服务器");
+        ASSERT_TRUE(app.waitUntil([] { return !engine::Director::shared().isInTransition(); }, 2));
+        EXPECT_TRUE(player.sees("断开连接")) << "the account page has slid in with the message";
+        player.wait(1);
+        EXPECT_TRUE(player.sees("选择服务器"));
+        EXPECT_TRUE(player.sees("断开连接")) << "still readable a second later";
+        player.wait(1);
+        EXPECT_FALSE(player.sees("断开连接")) << "gone after its time";
+    };
+    {
+        SCOPED_TRACE("the game link");
+        reachHub();
+        dropAndRead(server.host());
+    }
+    {
+        SCOPED_TRACE("the cross-server link");
+        chooseServer();
+        bool loggedIn = false;
+        engine::Ref<engine::Dictionary> listener(engine::Dictionary::create());
+        engine::NotificationCenter::shared().observe(listener, "st_login", [&](engine::Object*) { loggedIn = true; });
+        Module_St_mobile::getInstance()->sendGet_st_login_info();
+        const bool in = app.waitUntil([&] { return loggedIn; }, 10);
+        engine::NotificationCenter::shared().removeAll(listener);
+        ASSERT_TRUE(in) << "logged in on the cross-server link";
+        dropAndRead(cross.host());
+    }
 }
 
 TEST_F(Home, TheLastEntryButtonComesOutFromBehindTheTabsWithADrag) {

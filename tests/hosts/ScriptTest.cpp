@@ -23,7 +23,9 @@ TEST(Script, EachStepAndItsArguments) {
                                     "wait 500ms\n"
                                     "wait 1.5\n"
                                     "shot bag\n"
-                                    "open SealTheMagicScene\n",
+                                    "open SealTheMagicScene\n"
+                                    "tap 购买 in 灵芝 仙草\n"
+                                    "tap 三区 紫霞洞\n",
                                     &error);
     ASSERT_EQ(error, "");
     struct Want { Step::Kind kind; const char* a; const char* b; double seconds; int line; };
@@ -39,6 +41,8 @@ TEST(Script, EachStepAndItsArguments) {
         {Step::Kind::Wait, "", "", 1.5, 11},
         {Step::Kind::Shot, "bag", "", 0, 12},
         {Step::Kind::Open, "SealTheMagicScene", "", 0, 13},
+        {Step::Kind::Tap, "购买", "灵芝 仙草", 0, 14},
+        {Step::Kind::Tap, "三区 紫霞洞", "", 0, 15},
     };
     ASSERT_EQ(steps.size(), std::size(want));
     for (std::size_t i = 0; i < steps.size(); ++i) {

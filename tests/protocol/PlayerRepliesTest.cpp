@@ -149,6 +149,12 @@ TEST_F(Player, SweepsSetThePowerAndAskForTheGrids) {
         {"notify_hero_rank_report", {{"notify_type", 79}}, 20, 0, {"post missionHeroEnd"}, 20, 0, false},
         {"start_hero_practice", {{"result", 8}, {"practice_time", 30}}, 20, 0,
          {"post heroMissionStop -", "show 背包满无法挂机", "post up_power *"}, 30, 0, true},
+        // A value beyond the signed range, far from the power held: the change is worked out
+        // without overflowing and the power stops at the largest it can hold.
+        {"start_hero_practice", {{"result", 8}, {"practice_time", 3405747405LL}}, 1993015188, 0,
+         {"post heroMissionStop -", "show 背包满无法挂机", "post up_power *"}, 2147483647, 0, true},
+        {"start_hero_practice", {{"result", 8}, {"practice_time", 0}}, 2147483647, 0,
+         {"post heroMissionStop -", "show 背包满无法挂机", "post up_power *"}, 0, 0, true},
         {"start_hero_practice", {{"result", 7}}, 20, 0, {"show 没有可以扫荡的副本"}, 20, 0, false},
         {"start_hero_practice", {{"result", 78}}, 20, 0, {"post heroMissionStop -", "show 没有可以扫荡的副本"}, 20, 0, false},
         {"start_hero_practice", {{"result", 6}}, 20, 0, {"post missionResult"}, 20, 0, false},

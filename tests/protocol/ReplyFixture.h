@@ -94,11 +94,19 @@ inline const messages::Action* actionNamed(int moduleId, std::string_view name) 
     return nullptr;
 }
 
-/// Hands a reply to the dispatcher as the game link does.
+/// Hands a reply to the dispatcher through the game link, which matches it with the oldest
+/// unanswered request of its action (`sent`).
 inline void dispatch(int moduleId, std::string_view action, Dictionary* r) {
     const messages::Action* a = actionNamed(moduleId, action);
     ASSERT_NE(a, nullptr) << action;
-    ProtocalHandler(a->actionId, moduleId, r).handle();
+    PINetwork::getInstance()->deliver(static_cast<unsigned>(moduleId), static_cast<unsigned>(a->actionId), *r);
+}
+/// Notes a request of the action as handed to its connection; its number.
+inline std::uint64_t sent(int moduleId, std::string_view action) {
+    const messages::Action* a = actionNamed(moduleId, action);
+    EXPECT_NE(a, nullptr) << action;
+    if (!a) return 0;
+    return PINetwork::getInstance()->noteSent(static_cast<unsigned>(moduleId), static_cast<unsigned>(a->actionId)).serial;
 }
 inline void mobile(std::string_view action, Dictionary* r) { dispatch(100, action, r); }
 inline void cross(std::string_view action, Dictionary* r) { dispatch(200, action, r); }
@@ -173,6 +181,7 @@ protected:
         Module_Mobile::getInstance()->addProcessors();
         Module_St_mobile::getInstance()->addProcessors();
         Module_Mobile::loginfailTimes = 0;
+        PINetwork::getInstance()->_purgeRelease();  // no request of an earlier case is unanswered
         UserinfoModel* m = user();
         m->resetGameState();
         m->setplayer_id(0);

@@ -51,7 +51,8 @@ TEST_F(ResultCodes, ModuleMobile) {
         // The same code means different things in different actions.
         {"roll", {{"result", 6}}, {"post roll"}},
         {"roll", {{"result", 75}}, {"show 失败", "post roll_refused -"}},
-        {"roll", {{"result", 7}}, {}},
+        {"roll", {{"result", 7}}, {"post roll_refused -"}},
+        {"roll", {}, {"post roll_refused -"}},  // cut short before its code
         {"roll", {{"result", 10}}, {"show 元宝不足", "post roll_refused -"}},
         {"roll_cake", {{"result", 110}}, {"show 正在奖励吉星高照"}},
         {"hunt_demon", {{"result", 109}}, {"show 龙鱼令数量满"}},
@@ -98,6 +99,8 @@ TEST_F(ResultCodes, ASpendIsBookedOnlyOnSuccess) {
         {"rune_use", 0, 450}, {"rune_use", 186, 500}, {"buy_monkeys", 6, 450}, {"buy_monkeys", 75, 500},
         {"gather_nimbus", 6, 450}, {"gather_nimbus", 10, 500}, {"refresh_herbs_seed", 6, 450},
         {"buy_hero_challenge", 85, 500}, {"buy_coin_tree_count", 6, 450},
+        // A blow that took place costs its price, a success or not; a refused one costs nothing.
+        {"goad", 6, 450}, {"goad", 1, 450}, {"goad", 10, 500}, {"goad", 114, 500},
     };
     for (const Spend& c : cases) {
         user()->setIngot(500);

@@ -16,6 +16,7 @@
 #include "engine/platform/Settings.h"
 #include "model/JsonData.h"
 #include "store/DataBaseManager.h"
+#include "store/PasswordBox.h"
 
 using engine::Dictionary;
 using engine::Ref;
@@ -309,5 +310,17 @@ TEST_F(Store, TheFileAndItsKeyLiveInTheDataFolderForTheUserAlone) {
         struct stat st{};
         ASSERT_EQ(::stat((data / name).c_str(), &st), 0) << name;
         EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+    }
+}
+
+TEST(PasswordSeal, DamagedSealsOpenToNothing) {
+    const PasswordBox box(PasswordBox::makeKey(PasswordBox::kKeySize));
+    ASSERT_TRUE(box.usable());
+    const std::string sealed = box.seal("Secret-Pw-9137");
+    EXPECT_EQ(box.open(sealed), std::optional<std::string>("Secret-Pw-9137"));
+    // Only the prefix, too few bytes for a nonce, not Base64, cut short, not sealed at all.
+    for (const std::string& bad : {std::string("sb1:"), std::string("sb1:QQ=="), std::string("sb1:!!!!"),
+                                  sealed.substr(0, sealed.size() - 8), std::string("Secret-Pw-9137"), std::string()}) {
+        EXPECT_EQ(box.open(bad), std::nullopt) << bad;
     }
 }

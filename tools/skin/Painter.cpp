@@ -190,11 +190,71 @@ struct Painting {
     }
 
     void shade() {
-        cairo_set_source_rgba(cr, 0, 0, 0, recipe.number("alpha", 150) / 255.0);
+        const double a = recipe.number("alpha", 150) / 255.0;
+        if (recipe.flag("soft")) {
+            // A round blot: darkest in the middle, fading to nothing before its edge, so that
+            // no corner of the square shows on what lies below.
+            const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
+            cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+            cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, a);
+            cairo_pattern_add_color_stop_rgba(p, 0.55, 0, 0, 0, a * 0.75);
+            cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+            cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+            cairo_set_source(cr, p);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+            return;
+        }
+        cairo_set_source_rgba(cr, 0, 0, 0, a);
         cairo_paint(cr);
     }
 
-    void blank() {}
+    void blank() {
+        // A bare picture; with a text, its "|"-separated lines are captions set flush right,
+        // one a row (`top=` the first row's middle, `gap=` the rows' pitch), for the values
+        // that labels of the screen show just right of the picture.
+        if (text.empty()) return;
+        const double gap = recipe.number("gap", 45);
+        const double px = recipe.number("font", 30);
+        double y = recipe.number("top", gap / 2);
+        std::istringstream lines(text);
+        std::string line;
+        while (std::getline(lines, line, '|')) {
+            rightLabel(line, w - 4, y, px, kGoldLight, w - 8);
+            y += gap;
+        }
+    }
+
+    void rightLabel(const std::string& s, double right, double cy, double px, Rgb colour, double maxWidth) {
+        if (s.empty()) return;
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family(font, "Noto Sans CJK SC");
+        pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+        pango_font_description_set_absolute_size(font, px * PANGO_SCALE);
+        pango_layout_set_font_description(layout, font);
+        pango_layout_set_text(layout, s.c_str(), -1);
+        PangoRectangle ink, logical;
+        pango_layout_get_pixel_extents(layout, &ink, &logical);
+        if (pango_layout_get_unknown_glyphs_count(layout) > 0) {
+            error = "no font has every glyph of \"" + s + "\"";
+        } else if (logical.width > maxWidth + 0.5) {
+            error = "\"" + s + "\" does not fit in " + std::to_string(static_cast<int>(maxWidth)) + " px";
+        }
+        const double x = right - logical.width - logical.x;
+        const double y = cy - (ink.y + ink.height / 2.0);
+        cairo_move_to(cr, x, y);
+        pango_cairo_layout_path(cr, layout);
+        set(cr, kInk, 0.9);
+        cairo_set_line_width(cr, 4);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x, y);
+        set(cr, colour);
+        pango_cairo_show_layout(cr, layout);
+        pango_font_description_free(font);
+        g_object_unref(layout);
+    }
 
     void bar() {
         const Tone t = tone("ink");

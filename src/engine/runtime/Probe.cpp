@@ -207,7 +207,7 @@ std::vector<VisibleText> Probe::pictures(const std::string& file) const {
     return out;
 }
 
-std::optional<VisibleText> Probe::findTarget(const std::string& text) const {
+std::optional<VisibleText> Probe::findTarget(const std::string& text, Match match) const {
     auto texts = isPictureName(text) ? pictures(text) : visibleTexts();
     std::erase_if(texts, [](const VisibleText& t) { return t.coveredBy != nullptr; });
     auto order = TouchDispatcher::shared().orderedTargets();
@@ -217,6 +217,7 @@ std::optional<VisibleText> Probe::findTarget(const std::string& text) const {
         return order.size();
     };
     for (bool exact : {true, false}) {
+        if (!exact && match == Match::Exact) break;
         std::optional<VisibleText> best;
         std::size_t bestRank = 0;
         for (auto& t : texts) {
@@ -328,13 +329,14 @@ std::string Probe::whyNotFound(const std::string& text) const {
     return isPictureName(text) ? "no visible picture " + text : "no visible text \"" + text + "\"";
 }
 
-bool Probe::tap(const std::string& text, std::string* why) {
+bool Probe::tap(const std::string& text, std::string* why, std::string* tapped) {
     settle();
     auto target = findTarget(text);
     if (!target) {
         if (why) *why = whyNotFound(text);
         return false;
     }
+    if (tapped) *tapped = target->text;
     return press(*target, why);
 }
 

@@ -53,10 +53,13 @@ public:
     /// shows, uncovered).
     bool isVisible(const std::string& text) const;
 
-    /// The visible text to press for `text`: an exact match before a containing one, and
-    /// among those the first in touch order (the handler asked first holds it). A picture's
-    /// file name finds the picture.
-    std::optional<VisibleText> findTarget(const std::string& text) const;
+    /// Which texts a search for words takes: one of exactly those words before one that
+    /// contains them, or only one of exactly those words.
+    enum class Match { ExactFirst, Exact };
+    /// The visible text to press for `text`: an exact match before a containing one (or only
+    /// an exact one), and among those the first in touch order (the handler asked first holds
+    /// it). A picture's file name finds the picture.
+    std::optional<VisibleText> findTarget(const std::string& text, Match match = Match::ExactFirst) const;
     /// The button `title` in the same row as `rowText` (the same table cell, else the
     /// nearest on the same line).
     std::optional<VisibleText> findInRow(const std::string& rowText, const std::string& title) const;
@@ -67,7 +70,8 @@ public:
     void settle();
     /// A touch began and ended at `world`, a frame apart.
     void tapAt(Vec2 world);
-    bool tap(const std::string& text, std::string* why = nullptr);
+    /// Presses the target `findTarget` gives; `tapped` is told the text it pressed.
+    bool tap(const std::string& text, std::string* why = nullptr, std::string* tapped = nullptr);
     bool tapInRow(const std::string& rowText, const std::string& title, std::string* why = nullptr);
     /// Taps the field, types `text` a character at a time and ends the input with Enter.
     bool type(const std::string& field, const std::string& text, std::string* why = nullptr);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "activity/ActivityScenes.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Director.h"
 #include "growth/GrowthScenes.h"
 #include "hosts/headless/HeadlessApp.h"
@@ -69,6 +70,12 @@ std::vector<Step> parseScript(const std::string& text, std::string* error) {
             if (rest.empty()) return fail(word + " needs a text");
             step.kind = word == "tap" ? Step::Kind::Tap : word == "expect" ? Step::Kind::Expect : Step::Kind::Shot;
             step.a = rest;
+            // tap WORDS in ROW-WORDS: the button of those words in the row that shows the others.
+            if (const auto in = rest.find(" in "); step.kind == Step::Kind::Tap && in != std::string::npos) {
+                step.a = trim(rest.substr(0, in));
+                step.b = trim(rest.substr(in + 4));
+                if (step.a.empty() || step.b.empty()) return fail("tap WORDS in ROW-WORDS needs both");
+            }
             if (step.kind == Step::Kind::Shot && rest.find('/') != std::string::npos)
                 return fail("a picture's name may not contain '/'");
         } else if (word == "type") {
@@ -153,14 +160,32 @@ StepOutcome runStep(HeadlessApp& app, const Step& step, const std::string& shots
     auto& probe = app.probe();
     StepOutcome out;
     switch (step.kind) {
-        case Step::Kind::Tap:
+        case Step::Kind::Tap: {
             // As a player would: once the target is there and the screen has stopped moving
             // (a screen takes no taps while it slides in).
-            app.waitUntil([&] {
-                return !engine::Director::shared().isInTransition() && probe.findTarget(step.a).has_value();
+            const auto still = [] { return !engine::Director::shared().isInTransition(); };
+            if (!step.b.empty()) {
+                app.waitUntil([&] { return still() && probe.findInRow(step.b, step.a).has_value(); }, kExpectSeconds);
+                out.ok = probe.tapInRow(step.b, step.a, &out.why);
+                break;
+            }
+            // The words as a whole text are waited for, as `expect` waits; a text that only
+            // contains them (a label that shows first, a longer title) is taken only when
+            // none comes, and the run says which it took.
+            const bool exact = app.waitUntil([&] {
+                return still() && probe.findTarget(step.a, engine::Probe::Match::Exact).has_value();
             }, kExpectSeconds);
-            out.ok = probe.tap(step.a, &out.why);
+            std::string tapped;
+            out.ok = probe.tap(step.a, &out.why, &tapped);
+            if (tapped.empty()) break;
+            std::string took = "tapped \"" + tapped + "\"";
+            if (!exact) {
+                took = "no text of exactly \"" + step.a + "\" within 10 s; " + took;
+                engine::logLine("drive: line " + std::to_string(step.line) + ": " + took);
+            }
+            if (!out.ok) out.why = took + ": " + out.why;
             break;
+        }
         case Step::Kind::Type:
             app.waitUntil([&] { return probe.findField(step.a) != nullptr; }, kExpectSeconds);
             out.ok = probe.type(step.a, step.b, &out.why);

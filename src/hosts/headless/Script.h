@@ -1,11 +1,14 @@
 #pragma once
 // Scripted journeys, one step a line:
 //
-//   tap TEXT            a button title or any visible text; the first match in touch order
-//                       (a text still to come is waited for, as `expect` waits); a picture's
-//                       file name (icon_JXGZ.png) taps that picture. A text under a full-screen
-//                       layer (a guide, a pop-up) is not visible, and a tap whose touch such a
-//                       layer takes fails naming it.
+//   tap TEXT            a button title or any visible text; the first match in touch order.
+//                       A text of exactly these words is waited for, as `expect` waits; only
+//                       when none comes is a text containing them taken (the log and a failed
+//                       line name it). A picture's file name (icon_JXGZ.png) taps that
+//                       picture. A text under a full-screen layer (a guide, a pop-up) is not
+//                       visible, and a tap whose touch such a layer takes fails naming it.
+//   tap TEXT in ROW     the button TEXT in the row (a table's cell, else the same line) that
+//                       shows ROW: for lists whose every row has the same button
 //   type FIELD TEXT     FIELD: an input box's placeholder or the label beside it ("…" quotes
 //                       a FIELD with spaces); the rest of the line is typed
 //   swipe left|right|up|down
@@ -41,7 +44,8 @@ extern const char* const kRoadFromTheAccountPage;
 struct Step {
     enum class Kind { Tap, Type, Swipe, Back, Expect, Wait, Shot, Player, Open };
     Kind kind;
-    std::string a, b;   // tap/expect/shot: a; type: field a, text b; swipe: direction a; player: a
+    std::string a, b;   // tap/expect/shot: a (tap in a row: its words b); type: field a, text b;
+                        // swipe: direction a; player: a
     double seconds = 0; // wait
     int line = 0;       // in the script, from 1
     std::string source; // the line as written

@@ -78,7 +78,7 @@ void QAVBgScene::showSpendMesg(const std::string& text, SpendAction action, engi
         const std::uint64_t before = link->sentCount();
         if (action) action(argument);
         if (const std::optional<SentRequest> sent = link->sentAfter(before))
-            userModel_->confirmSpend(-static_cast<std::int32_t>(reportedIngot(cost)), sent->key);
+            userModel_->confirmSpend(-static_cast<std::int32_t>(reportedIngot(cost)), sent->serial);
     };
     dialog->showSpendMesg(text, SpendIgnotTips::GoOn(this, std::move(confirmed)), argument);
 }

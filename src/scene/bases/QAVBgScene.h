@@ -37,8 +37,8 @@ public:
     /// Asks to confirm spending `cost` ingots (refused with a message when they are short);
     /// on confirmation `action` runs with `argument`. The first request `action` sends
     /// carries the spend: that request's success reply books it (its processor's
-    /// `bookSpend`), any other reply of it drops it, and other requests never touch it. An
-    /// action that sends nothing spends nothing.
+    /// `bookSpend`), any other reply of it drops it, and other requests, twins of the same
+    /// action too, never touch it. An action that sends nothing spends nothing.
     void showSpendMesg(int cost, SpendAction action, engine::Object* argument);
     /// The same with the caller's text and without the balance test.
     void showSpendMesg(const std::string& text, SpendAction action, engine::Object* argument, int cost);

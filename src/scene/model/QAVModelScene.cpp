@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "account/service/RequestModel.h"
 #include "engine/core/Log.h"
@@ -124,14 +125,26 @@ void QAVModelScene::startLoadSceneData() {
 
 // --- messages ---------------------------------------------------------------------------
 
-void QAVModelScene::showMessage(const std::string& text) {
+void QAVModelScene::showMessage(const std::string& text) { showMessageFor(text, messageTime_); }
+
+void QAVModelScene::showMessageFor(const std::string& text, float seconds) {
     MessageLayer* box = messageBox();
     if (!box) return;
     box->setMessage(text);
     box->setVisible(true);
+    messageHidesAt_ = engine::Clock::shared().now() +
+                      std::chrono::duration_cast<engine::Clock::Duration>(std::chrono::duration<float>(seconds));
     auto& scheduler = engine::Scheduler::shared();
     scheduler.unschedule(this, kHideMessage);
-    scheduler.scheduleOnce(this, kHideMessage, messageTime_, [this] { hideMessage(); });
+    scheduler.scheduleOnce(this, kHideMessage, seconds, [this] { hideMessage(); });
+}
+
+void QAVModelScene::passMessageTo(QAVModelScene& next) const {
+    const MessageLayer* box = messageBox();
+    if (!box || !box->isVisible()) return;
+    const auto left = messageHidesAt_ - engine::Clock::shared().now();
+    if (left <= engine::Clock::Duration::zero()) return;
+    next.showMessageFor(box->message(), std::chrono::duration<float>(left).count());
 }
 
 void QAVModelScene::showMessage(engine::CocoData<std::string>* text) {
@@ -280,7 +293,10 @@ void QAVModelScene::didDisonnectToHost(SOCKETTYPE) {
 
 void QAVModelScene::accountOtherLogin(Object*) {
     BasicScene* page = AccountPages::shared().accountNavigation ? AccountPages::shared().accountNavigation() : nullptr;
-    if (page) pushSencToRoot(page, true);
+    if (!page) return;
+    // The lost link's message (or any other on screen) stays its time over the account page.
+    if (auto* next = dynamic_cast<QAVModelScene*>(page)) passMessageTo(*next);
+    pushSencToRoot(page, true);
 }
 
 void QAVModelScene::logOut() {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "link/LinkScene.h"
 #include "model/TemplateData.h"
 #include "scene/model/MessageLayer.h"
@@ -133,6 +134,11 @@ private:
 
     void observeShared();
     void removeShared();
+    /// Shows `text` in the message box for `seconds`.
+    void showMessageFor(const std::string& text, float seconds);
+    /// Hands the message on screen, with the time it has left, to the page that replaces
+    /// this scene, so that the reason for the change stays readable over that page.
+    void passMessageTo(QAVModelScene& next) const;
     /// Hands over the templates asked for that are stored now, and runs the waits that are met.
     void deliverStoredTemplates();
     void runTemplateWaits();
@@ -146,6 +152,7 @@ private:
     std::map<std::string, engine::Ref<TemplateData>, std::less<>> storedTemplates_;
 
     float messageTime_ = kMessageSeconds;
+    engine::Clock::Duration messageHidesAt_{0};  // on the app's clock, while the box shows
     engine::Ref<MessageTitleLayer> messageTitle_;  // kept, and also a child
     bool isLoadSceneData_ = false;
 };

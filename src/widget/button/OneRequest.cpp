@@ -31,7 +31,7 @@ public:
         const std::optional<SentRequest> sent = link->sentAfter(before);
         if (!sent) return true;
         const std::uint64_t id = ++lastId_;
-        out_.push_back({id, sent->key, std::move(key), keep});
+        out_.push_back({id, sent->serial, std::move(key), keep});
         if (button) button->setEnabled(false);
         engine::Scheduler::shared().scheduleOnce(this, timerName(id), kRequestTimeoutSeconds,
                                                  [this, id] { releaseWhere([id](const Out& o) { return o.id == id; }); });
@@ -49,7 +49,7 @@ public:
 private:
     struct Out {
         std::uint64_t id;
-        std::uint32_t request;
+        std::uint64_t request;  // the link's number of the request
         std::string key;
         engine::Ref<engine::ControlButton> button;
     };
@@ -58,14 +58,12 @@ private:
 
     void listen() {
         auto& centre = engine::NotificationCenter::shared();
-        centre.observe(this, link_notice::kReplyArrived, [this](engine::Object* o) {
-            const std::optional<std::int64_t> key = engine::integerOf(o);
-            if (!key) return;
-            // A reply answers the oldest request of its kind that is out.
-            const auto request = static_cast<std::uint32_t>(*key);
-            const auto oldest = std::find_if(out_.begin(), out_.end(), [request](const Out& o) { return o.request == request; });
-            if (oldest == out_.end()) return;
-            releaseWhere([id = oldest->id](const Out& o) { return o.id == id; });
+        centre.observe(this, link_notice::kReplyArrived, [this](engine::Object*) {
+            // The link knows which request a reply answers (the oldest of its action that is
+            // out); a reply that answers none releases nothing.
+            const std::optional<SentRequest> answers = PINetwork::getInstance()->answering();
+            if (!answers) return;
+            releaseWhere([serial = answers->serial](const Out& o) { return o.request == serial; });
         });
         centre.observe(this, link_notice::kLinkLost, [this](engine::Object*) { forgetAll(); });
     }

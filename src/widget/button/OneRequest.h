@@ -5,7 +5,7 @@
 //     oneRequest(button, [] { Module_Mobile::getInstance()->sendGet_peach(); });
 //
 // The button comes back on when a reply of that request arrives (success or refusal alike;
-// with several of one kind out, a reply answers the oldest),
+// with several of one kind out, a reply answers the oldest, as the link keeps them),
 // when a connection is lost, or after 30 s on the application's clock. A send that sends
 // nothing (no link) leaves the button on. A row's button also names its row with a key,
 // which the cell asks about when it is filled, so that a reused or rebuilt cell shows the

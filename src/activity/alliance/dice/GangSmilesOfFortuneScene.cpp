@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kTemplate = "rollcake";
 constexpr const char* kThrowKey = "alliance_dice";
 constexpr float kStripHeight = 102;
+/// Every "roll_cake" reply, refusals too, answers the oldest throw out.
+constexpr std::uint32_t kThrowReply = requestKey(Module_Mobile::kModuleId, 68);
 }  // namespace
 
 void GangSmilesOfFortuneTop::creatButn(int y) {
@@ -65,6 +67,7 @@ void GangSmilesOfFortuneScene::addAllNotification() {
     on("faction_roll_cake_info", &GangSmilesOfFortuneScene::faction_roll_cake_info);
     on("roll_cake", &GangSmilesOfFortuneScene::roll_cake);
     on("faction_roll_cake_remain_times", &GangSmilesOfFortuneScene::faction_roll_cake_remain_times);
+    throws_.watch(this, kThrowReply);
 }
 
 void GangSmilesOfFortuneScene::loadSceneData() {
@@ -75,6 +78,7 @@ void GangSmilesOfFortuneScene::layerActionDelegate(int, int, engine::Object*) {
     // One throw at a time: a press while a throw is out sends nothing.
     if (throwCount_ == 0 || requestIsOut(kThrowKey)) return;
     oneRequest(panel_->getthrowButn(), [] { Module_Mobile::getInstance()->sendRoll_cake(); }, kThrowKey);
+    if (requestIsOut(kThrowKey)) throws_.sent(true);
 }
 
 void GangSmilesOfFortuneScene::faction_roll_cake_info(Dictionary* reply) {
@@ -87,7 +91,9 @@ void GangSmilesOfFortuneScene::faction_roll_cake_info(Dictionary* reply) {
 }
 
 void GangSmilesOfFortuneScene::roll_cake(Dictionary* reply) {
-    if (!reply) return;
+    // A throw reply with no throw of this screen out (repeated, or late after a lost link)
+    // changes nothing: the count goes down once a throw.
+    if (!throws_.take() || !reply) return;
     if (strip_) strip_->setVisible(true);
     const std::vector<int> faces = dice::facesOfList(reply);
     TemplateData* cake = storedTemplate(kTemplate);

@@ -4,6 +4,7 @@
 // the player's score today, the week's best day and the alliance's total, and a strip with
 // the points of the last throw. The bottom bar opens the members' ranking.
 
+#include "activity/alliance/AnswersInOrder.h"
 #include "activity/daily/fortune_dice/SmilesOfFortuneTop.h"
 #include "scene/bases/HasBottomBaeScene.h"
 #include "widget/bars/ProgressBarLayer.h"
@@ -39,6 +40,7 @@ public:
 
 private:
     int throwCount_ = 0;
+    AnswersInOrder<bool> throws_;  // the throws of this screen that are out
     GangSmilesOfFortuneTop* panel_ = nullptr;  // child
     OnTextBlackBase* strip_ = nullptr;         // child
 };

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "text/LanguageManage.h"
+
 namespace donation {
 
 namespace {
@@ -22,6 +24,13 @@ std::string textOf(const Json::Value& value) {
 
 std::int64_t amountFor(std::int64_t allowance, std::int64_t units) {
     return allowance / kUnit < units ? allowance : units * kUnit;
+}
+
+std::string coinsText(std::int64_t coins) {
+    const auto unit = [](const char* key) { return std::string(LanguageManage::getInstance()->getString(key)); };
+    if (coins > 99'999'999) return std::to_string(coins / 100'000'000) + unit("dan_ge_yi");
+    if (coins > 9'999) return std::to_string(coins / 10'000) + unit("dan_ge_wan");
+    return std::to_string(coins);
 }
 
 int typedUnits(const std::string& text) {

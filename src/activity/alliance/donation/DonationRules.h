@@ -15,6 +15,10 @@ inline constexpr std::int64_t kUnit = 10000;
 std::int64_t amountFor(std::int64_t allowance, std::int64_t units);
 /// The contribution the amount earns.
 inline std::int64_t contributionOf(std::int64_t amount) { return amount / kUnit; }
+/// The allowance and the donated coins as the player reads them, at their wire width (32
+/// bits unsigned): the number below 10,000, whole ten-thousands and "万" below 100,000,000,
+/// else whole hundred-millions and "亿".
+std::string coinsText(std::int64_t coins);
 /// The typed number: the box's text read as a decimal, 0 when it is not one.
 int typedUnits(const std::string& text);
 

@@ -1,11 +1,14 @@
 #include "activity/alliance/donation/DonationScene.h"
 
+#include <algorithm>
+
 #include "activity/alliance/donation/DonationRules.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "model/TemplateData.h"
 #include "protocol/Module_St_mobile.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/Amounts.h"
 #include "widget/util/UIUtils.h"
 
@@ -17,6 +20,11 @@ const engine::Color3 kWhite{255, 255, 255};
 const engine::Color3 kRow{255, 255, 58};
 const engine::Color3 kOrange{217, 140, 36};
 constexpr float kRowHeight = 80;
+/// The donation while it is out: the button sends nothing until its answer, a lost link or
+/// the time-out.
+constexpr const char* kDonateKey = "alliance:donate";
+/// Every "st_union_donate" reply, refusals too, answers the oldest donation out.
+constexpr std::uint32_t kDonateReply = requestKey(Module_St_mobile::kModuleId, 38);
 std::string text(const char* key) { return LanguageManage::getInstance()->getString(key); }
 
 engine::Label* leftLabel(engine::Node* parent, const std::string& text, engine::Color3 colour, Vec2 at, int tag = -1) {
@@ -111,6 +119,7 @@ void DonationLayer::onEnter() {
     auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
     centre.observe(this, "get_st_union_donate_list", [this, dict](engine::Object* o) { unionDonateInfo(dict(o)); });
     centre.observe(this, "st_union_donate", [this, dict](engine::Object* o) { DonateResult(dict(o)); });
+    donations_.watch(this, kDonateReply);
 }
 
 void DonationLayer::onExit() {
@@ -135,7 +144,7 @@ engine::TableViewCell* DonationLayer::tableCellAtIndex(engine::TableView* table,
     const memberInfo& member = members_[index];
     leftLabel(cell, member.nickname, kRow, Vec2(10, 40));
     leftLabel(cell, member.jobName, kRow, Vec2(0.4f * window_.width, 40));
-    leftLabel(cell, conversionText(static_cast<int>(member.coins)), kRow, Vec2(0.65f * window_.width, 40));
+    leftLabel(cell, donation::coinsText(member.coins), kRow, Vec2(0.65f * window_.width, 40));
     auto* line = engine::NineSliceSprite::create("line_split.png", engine::Rect());
     line->setPreferredSize(engine::Size(contentSize().width, 4));
     line->setAnchorPoint(Vec2(0, 0.5f));
@@ -153,33 +162,37 @@ void DonationLayer::getInputString(engine::Object*) {
 
 void DonationLayer::donationLayerEven(CCButton*) {
     // One donation at a time: a second press while it is out sends nothing.
-    if (donating_) return;
+    if (requestIsOut(kDonateKey)) return;
     if (units_ <= 0) {
         showMessage(text("XIAN_MENG_SHU_RU_CHU_CUO"));
         return;
     }
-    amount_ = donation::amountFor(allowance_, units_);
-    donating_ = true;
-    if (donate_) donate_->setScaleImageState(CCButton::kRefusing);
-    Module_St_mobile::getInstance()->sendGet_st_union_donate(engine::CocoData<int>::create(static_cast<int>(amount_)));
+    const std::int64_t amount = donation::amountFor(allowance_, units_);
+    // The coins go at their wire width: an allowance above 2^31 keeps its bits.
+    oneRequest(nullptr, [amount] {
+        Module_St_mobile::getInstance()->sendGet_st_union_donate(
+            engine::CocoData<int>::create(static_cast<int>(static_cast<std::uint32_t>(amount))));
+    }, kDonateKey);
+    if (!requestIsOut(kDonateKey)) return;  // no link: nothing went
+    donations_.sent(amount);
 }
 
 void DonationLayer::DonateResult(Dictionary* reply) {
-    if (!donating_) return;  // an answer to no donation of this screen
-    donating_ = false;
-    if (donate_) donate_->setScaleImageState(1);
+    const std::optional<std::int64_t> amount = donations_.take();
+    if (!amount) return;  // an answer to no donation of this screen
     switch (reply ? reply->u8("result") : -1) {
         case 0:
-            allowance_ -= amount_;
+            // Never below nothing: the next list tells the server's allowance.
+            allowance_ = std::max<std::int64_t>(0, allowance_ - *amount);
             Module_St_mobile::getInstance()->sendGet_st_union_donate_list();
             if (auto* label = childByTag<engine::Label>(kAllowanceTag))
-                label->setString(conversionText(static_cast<int>(allowance_)));
+                label->setString(donation::coinsText(allowance_));
             if (box_) box_->clearInputLabel();
             units_ = 0;
             if (auto* label = childByTag<engine::Label>(kContributionTag))
                 label->setString(text("XIAN_MENG_KE_HUO_DE_GONG_XIANS"));
             showMessage(text("XIAN_MENG_JUAN_XIAN_CHENG_GONG") + text("XIAN_MENG_GONG_XIAN_ZHI") +
-                        std::to_string(donation::contributionOf(amount_)));
+                        std::to_string(donation::contributionOf(*amount)));
             break;
         case 63: showMessage(text("XIAN_MENG_TONG_QIAN_BU_ZU")); break;
         case 69: showMessage(text("XIAN_MENG_GONG_NENG_WEI_KAI_FANG")); break;
@@ -193,7 +206,7 @@ void DonationLayer::unionDonateInfo(Dictionary* reply) {
     if (!reply) return;
     allowance_ = reply->u32("can_donate");
     if (auto* label = childByTag<engine::Label>(kAllowanceTag))
-        label->setString(conversionText(static_cast<int>(allowance_)));
+        label->setString(donation::coinsText(allowance_));
     members_.clear();
     for (Dictionary* record : reply->list("member_list")) {
         // The donor's values sit in a nested record; a flat record is read alike.

@@ -7,6 +7,7 @@
 
 #include <json/json.h>
 
+#include "activity/alliance/AnswersInOrder.h"
 #include "engine/controls/TableView.h"
 #include "engine/core/Value.h"
 #include "scene/bases/NavigationScene.h"
@@ -49,8 +50,7 @@ public:
 
 private:
     int units_ = 0;
-    std::int64_t amount_ = 0;  // the donation that is out
-    bool donating_ = false;
+    AnswersInOrder<std::int64_t> donations_;  // the amounts of the donations that are out
     std::int64_t allowance_ = 0;
     std::vector<memberInfo> members_;
     Json::Value jobs_;

@@ -1,12 +1,16 @@
 #include "activity/alliance/seal_demon/SealRules.h"
 
+#include <algorithm>
+
 namespace seal {
 
 std::vector<Seat> seatsOfList(const std::vector<Seat>& members, std::int64_t myId, const std::string& myName,
                               bool& joined) {
-    std::vector<Seat> seats = members;
+    // The group has seven seats: members past the seventh have none to be drawn in.
+    const std::size_t seated = std::min(members.size(), static_cast<std::size_t>(kSeats));
+    std::vector<Seat> seats(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(seated));
     bool mine = false;
-    for (const Seat& member : members)
+    for (const Seat& member : seats)
         if (member.playerId == myId) mine = true;
     if (mine) joined = true;
     else seats.push_back(Seat{myId, myName, 0, 0, 1});
@@ -67,6 +71,13 @@ SeatLook lookOfSeat(const Seat& seat, bool joined, std::int64_t myId) {
     else if (joined) look.title = seat.name.empty() ? "散仙" : seat.name;
     else look.title = mine ? "" : seat.name;
     return look;
+}
+
+int seatedCount(const std::vector<Seat>& seats, std::int64_t myId, bool joined) {
+    int n = 0;
+    for (const Seat& seat : seats)
+        if (!seat.isFree() && (joined || seat.playerId != myId)) ++n;
+    return n;
 }
 
 std::string memberCountText(const std::string& caption, int members) {

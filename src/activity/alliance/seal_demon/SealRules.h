@@ -27,9 +27,9 @@ struct Seat {
     bool operator==(const Seat&) const = default;
 };
 
-/// The seats of a member list: the members in order, the player's own row when he is not
-/// among them, then free seats up to seven. `joined` becomes true when he is among them and
-/// is left as it was otherwise.
+/// The seats of a member list: the members in order, at most seven (the group's seats), the
+/// player's own row when he is not among them, then free seats up to seven. `joined` becomes
+/// true when he is among the seated members and is left as it was otherwise.
 std::vector<Seat> seatsOfList(const std::vector<Seat>& members, std::int64_t myId, const std::string& myName,
                               bool& joined);
 
@@ -52,6 +52,10 @@ struct SeatLook {
     bool operator==(const SeatLook&) const = default;
 };
 SeatLook lookOfSeat(const Seat& seat, bool joined, std::int64_t myId);
+
+/// The members the seats show, for the bar: every occupied seat but the player's own row
+/// before he joins. It never counts more members than are drawn.
+int seatedCount(const std::vector<Seat>& seats, std::int64_t myId, bool joined);
 
 /// The bar's "封魔人数 n/7".
 std::string memberCountText(const std::string& caption, int members);

@@ -59,9 +59,10 @@ void SealTheMagicScene::upPepole(int members) {
 
 void SealTheMagicScene::seal_satan_member_list(Dictionary* reply) {
     const std::vector<seal::Seat> members = membersOf(reply);
-    upPepole(static_cast<int>(members.size()));
     Dictionary* info = userModel_->getGameUserInfo();
     seats_ = seal::seatsOfList(members, myId(), info ? info->text("nickname") : std::string(), joined_);
+    // The bar counts the members the seats show.
+    upPepole(seal::seatedCount(seats_, myId(), joined_));
     tableReload();
 }
 
@@ -71,9 +72,8 @@ void SealTheMagicScene::join_seal_satan(Dictionary*) {
 }
 
 void SealTheMagicScene::seal_satan_join_notify(Dictionary* reply) {
-    const std::vector<seal::Seat> members = membersOf(reply);
-    upPepole(static_cast<int>(members.size()));
-    seal::seatMembers(seats_, members);
+    seal::seatMembers(seats_, membersOf(reply));
+    upPepole(seal::seatedCount(seats_, myId(), joined_));
     tableReload();
 }
 

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <set>
 
+#include "text/LanguageManage.h"
+
 namespace shop {
 
 namespace {
@@ -59,5 +61,12 @@ int turnedPage(int page, int arrow, int pages) {
 }
 
 int colourOf(int page) { return ((std::max(page, 1) - 1) % 3); }
+
+std::string contributionText(std::uint32_t contribution) {
+    const auto unit = [](const char* key) { return std::string(LanguageManage::getInstance()->getString(key)); };
+    if (contribution > 99'999'999u) return std::to_string(contribution / 100'000'000u) + unit("dan_ge_yi");
+    if (contribution > 9'999u) return std::to_string(contribution / 10'000u) + unit("dan_ge_wan");
+    return std::to_string(contribution);
+}
 
 }  // namespace shop

@@ -30,6 +30,11 @@ std::vector<storeInfo> goodsOfPage(const std::vector<storeInfo>& goods, int page
 /// the last page.
 int turnedPage(int page, int arrow, int pages);
 
+/// The contribution held as the player reads it, at its wire width (32 bits unsigned): the
+/// number below 10,000, whole ten-thousands and "万" below 100,000,000, else whole
+/// hundred-millions and "亿".
+std::string contributionText(std::uint32_t contribution);
+
 /// The colour index of a page's names: pages past the third take the colours again.
 int colourOf(int page);
 

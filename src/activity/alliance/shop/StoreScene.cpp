@@ -6,6 +6,7 @@
 #include "model/TemplateData.h"
 #include "protocol/Module_St_mobile.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/Amounts.h"
 #include "widget/util/UIUtils.h"
 
@@ -17,6 +18,11 @@ const engine::Color3 kPageColours[] = {{23, 151, 57}, {78, 109, 220}, {149, 52, 
 const engine::Color3 kPrice{247, 235, 57};
 constexpr int kArrowPriority = -135;
 constexpr float kSlideSeconds = 0.5f;
+/// The exchange while it is out: no button sends until its answer, a lost link or the
+/// time-out.
+constexpr const char* kExchangeKey = "alliance:exchange";
+/// Every "st_union_shop_exchange" reply, refusals too, answers the oldest exchange out.
+constexpr std::uint32_t kExchangeReply = requestKey(Module_St_mobile::kModuleId, 40);
 std::string text(const char* key) { return LanguageManage::getInstance()->getString(key); }
 
 engine::Label* leftLabel(engine::Node* parent, const std::string& text, engine::Color3 colour, Vec2 at, int z = 1,
@@ -80,6 +86,7 @@ void XmStoreLayer::onEnter() {
     auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
     centre.observe(this, "get_st_union_shop_info", [this, dict](engine::Object* o) { StUnionShopInfo(dict(o)); });
     centre.observe(this, "st_union_shop_exchange", [this, dict](engine::Object* o) { exchangeResult(dict(o)); });
+    exchangesOut_.watch(this, kExchangeReply);
 }
 
 void XmStoreLayer::onExit() {
@@ -141,7 +148,7 @@ engine::TableViewCell* XmStoreLayer::tableCellAtIndex(engine::TableView* table, 
     if (exchange) {
         exchange->setImageForScale9Sprite("btn_none_2.png");
         exchange->index = static_cast<int>(good.id);
-        exchange->setScaleImageState(exchanges_ < 1 || exchanging_ ? CCButton::kRefusing : 1);
+        exchange->setScaleImageState(exchanges_ < 1 ? CCButton::kRefusing : 1);
         exchange->setPosition(0.9f * W, 51);
         cell->addChild(exchange, 50);
     }
@@ -154,12 +161,14 @@ engine::TableViewCell* XmStoreLayer::tableCellAtIndex(engine::TableView* table, 
 }
 
 void XmStoreLayer::exchangeEven(CCButton* button) {
-    // One exchange at a time: the buttons refuse until its answer.
-    if (!button || exchanging_ || exchanges_ < 1 || button->state() == CCButton::kRefusing) return;
-    exchanging_ = true;
-    Module_St_mobile::getInstance()->sendGet_st_union_shop_exchange(
-        engine::CocoData<short>::create(static_cast<short>(button->index)));
-    table_->reloadData();
+    // One exchange at a time: a press while one is out sends nothing.
+    if (!button || exchanges_ < 1 || button->state() == CCButton::kRefusing || requestIsOut(kExchangeKey)) return;
+    const int id = button->index;
+    oneRequest(nullptr, [id] {
+        Module_St_mobile::getInstance()->sendGet_st_union_shop_exchange(
+            engine::CocoData<short>::create(static_cast<short>(id)));
+    }, kExchangeKey);
+    if (requestIsOut(kExchangeKey)) exchangesOut_.sent(true);
 }
 
 void XmStoreLayer::showExchanges() {
@@ -177,12 +186,11 @@ void XmStoreLayer::StUnionShopInfo(Dictionary* reply) {
     if (exchanges_ == 0) table_->reloadData();
     showExchanges();
     if (auto* label = childByTag<engine::Label>(kContributionTag))
-        label->setString(conversionText(static_cast<int>(reply->u32("contribute_value"))));
+        label->setString(shop::contributionText(reply->u32("contribute_value")));
 }
 
 void XmStoreLayer::exchangeResult(Dictionary* reply) {
-    if (!exchanging_) return;  // an answer to no exchange of this screen
-    exchanging_ = false;
+    if (!exchangesOut_.take()) return;  // an answer to no exchange of this screen
     switch (reply ? reply->u8("result") : -1) {
         case 0:
             --exchanges_;

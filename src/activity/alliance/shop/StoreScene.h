@@ -6,6 +6,7 @@
 
 #include <json/json.h>
 
+#include "activity/alliance/AnswersInOrder.h"
 #include "activity/alliance/shop/ShopRules.h"
 #include "engine/controls/TableView.h"
 #include "engine/core/Value.h"
@@ -47,7 +48,7 @@ private:
 
     int pageNumber_ = 1;
     bool sliding_ = false;
-    bool exchanging_ = false;
+    AnswersInOrder<bool> exchangesOut_;  // the exchanges of this screen that are out
     int pages_ = 0;
     int exchanges_ = 1;
     std::vector<shop::storeInfo> goods_;

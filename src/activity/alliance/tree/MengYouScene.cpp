@@ -4,6 +4,7 @@
 #include "engine/graphics/Director.h"
 #include "protocol/Module_St_mobile.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/UIUtils.h"
 
 using engine::Dictionary;
@@ -11,6 +12,8 @@ using engine::Vec2;
 
 namespace {
 constexpr int kPriority = -130;
+/// The blessing while it is out: no heart sends until its answer, a lost link or the time-out.
+constexpr const char* kBlessKey = "alliance:bless";
 const engine::Color3 kWhite{255, 255, 255};
 std::string text(const char* key) { return LanguageManage::getInstance()->getString(key); }
 }  // namespace
@@ -98,20 +101,22 @@ void MengYouLayer::getNeedBlessPlayer(Dictionary* reply) {
 }
 
 void MengYouLayer::BlessingEven(CCButton* button) {
-    if (!button || !button->isVisible() || blessing_ >= 0) return;
+    if (!button || !button->isVisible() || requestIsOut(kBlessKey)) return;
     const std::size_t row = static_cast<std::size_t>(button->number);
     if (row >= mates_.size()) return;
     // The heart goes at the press: its mate is marked, so a redraw cannot bring it back
     // and a second press cannot send again.
+    const std::int64_t id = mates_[row].id;
+    oneRequest(nullptr, [id] {
+        Module_St_mobile::getInstance()->sendBless_st_union_player(
+            engine::CocoData<int>::create(static_cast<int>(static_cast<std::uint32_t>(id))));
+    }, kBlessKey);
+    if (!requestIsOut(kBlessKey)) return;  // no link: nothing went
     mates_[row].needBless = kNoBless;
     button->setVisible(false);
-    blessing_ = mates_[row].id;
-    Module_St_mobile::getInstance()->sendBless_st_union_player(
-        engine::CocoData<int>::create(static_cast<int>(mates_[row].id)));
 }
 
 void MengYouLayer::BlessingResult(Dictionary* reply) {
-    blessing_ = -1;
     switch (reply ? reply->u8("result") : -1) {
         case 0:
             showMessage(text("XIAN_MENG_ZHU_FU_CHENG_GONG") + std::to_string(reply->u32("award_coin")));

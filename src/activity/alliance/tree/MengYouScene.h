@@ -44,7 +44,6 @@ public:
 private:
     int remaining_ = 0;
     engine::TableView* table_ = nullptr;  // a child
-    std::int64_t blessing_ = -1;          // the mate whose blessing is out
     engine::Size window_;
     std::vector<needBlessPlayerInfo> mates_;
 };

@@ -7,6 +7,7 @@
 #include "model/TemplateData.h"
 #include "protocol/Module_St_mobile.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/UIUtils.h"
 
 using engine::Dictionary;
@@ -16,6 +17,9 @@ namespace {
 const engine::Color3 kYellow{255, 252, 57};
 const engine::Color3 kWhite{255, 252, 255};
 constexpr const char* kItemImages[] = {"icon_TQ.png", "icon_YB.png", "icon_JJD.png"};
+/// The choice, the blessing or the claim while it is out: the button sends nothing until its
+/// answer, a lost link or the time-out.
+constexpr const char* kTreeKey = "alliance:tree";
 
 engine::Label* label(const std::string& text, engine::Color3 colour, int size) { return getText(text, colour, size); }
 std::string text(const char* key) { return LanguageManage::getInstance()->getString(key); }
@@ -98,6 +102,8 @@ void XmTreeLayer::setGameData(const Json::Value& levels, const Json::Value& item
     levels_ = levels;
     items_ = items;
     gifts_ = gifts;
+    // The wishes already shown take their names from the templates now held.
+    for (tree::Wish& wish : wishes_) nameWish(wish);
 }
 
 void XmTreeLayer::reLoadReword() {
@@ -165,6 +171,13 @@ tree::Wish XmTreeLayer::wishOf(Dictionary* record) const {
     wish.itemId = record->u32("item_id");
     wish.number = record->u32("item_number");
     wish.chosen = record->u8("is_choosed");
+    nameWish(wish);
+    return wish;
+}
+
+void XmTreeLayer::nameWish(tree::Wish& wish) const {
+    wish.name.clear();
+    wish.image.clear();
     if (wish.itemId != 0) {
         wish.name = templateName(items_, wish.itemId);  // the id when the template lacks it
         wish.image = std::to_string(wish.itemId);
@@ -177,7 +190,6 @@ tree::Wish XmTreeLayer::wishOf(Dictionary* record) const {
         }
         if (wish.name.empty()) wish.name = std::to_string(wish.awardType);
     }
-    return wish;
 }
 
 void XmTreeLayer::getTreeInfoResult(Dictionary* reply) {
@@ -277,24 +289,25 @@ void XmTreeLayer::setItemImage(engine::Sprite* sprite, const tree::Wish& wish) {
 }
 
 void XmTreeLayer::WishEven(CCButton* pressed) {
-    if (choosing_ || (pressed && pressed->state() == CCButton::kRefusing)) return;
+    if (requestIsOut(kTreeKey) || (pressed && pressed->state() == CCButton::kRefusing)) return;
     auto* module = Module_St_mobile::getInstance();
     if (giftFlag_ == tree::kClaimable) {
-        module->sendPlayer_get_tree_gift();
+        oneRequest(nullptr, [module] { module->sendPlayer_get_tree_gift(); }, kTreeKey);
     } else if (locked_) {
-        module->sendStart_bless();
+        oneRequest(nullptr, [module] { module->sendStart_bless(); }, kTreeKey);
     } else {
         const int wish = tree::wishToSend(marked_, wishes_.size());
         if (wish < 0) return;
+        const short wishId = static_cast<short>(wishes_[wish].wishId);
+        oneRequest(nullptr, [module, wishId] { module->sendChoose_wish_item(engine::CocoData<short>::create(wishId)); },
+                   kTreeKey);
+        if (!requestIsOut(kTreeKey)) return;  // no link: nothing went
         chosen_ = -1;
-        module->sendChoose_wish_item(engine::CocoData<short>::create(static_cast<short>(wishes_[wish].wishId)));
         pendingWish_ = wish;
     }
-    choosing_ = true;
 }
 
 void XmTreeLayer::setWishingResult(Dictionary* reply) {
-    choosing_ = false;
     const int result = reply ? reply->u8("result") : -1;
     const int wish = pendingWish_;
     pendingWish_ = -1;
@@ -315,7 +328,6 @@ void XmTreeLayer::setWishingResult(Dictionary* reply) {
 }
 
 void XmTreeLayer::blessResult(Dictionary* reply) {
-    choosing_ = false;
     switch (reply ? reply->u8("result") : -1) {
         case 0:
             Module_St_mobile::getInstance()->sendGet_st_union_tree_info();
@@ -330,7 +342,6 @@ void XmTreeLayer::blessResult(Dictionary* reply) {
 }
 
 void XmTreeLayer::getTreeGift(Dictionary* reply) {
-    choosing_ = false;
     switch (reply ? reply->u8("result") : -1) {
         case 0:
             if (CCButton* action = button()) {
@@ -377,16 +388,19 @@ void XmTreeScene::initView() {
 }
 
 void XmTreeScene::copyTemplate(const std::string& name) {
-    TemplateData* tmpl = storedTemplate(name);
-    if (!tmpl) return;
-    if (name == "st_union_tree_level_info") levels_ = tmpl->getJson();
-    else if (name == "item") items_ = tmpl->getJson();
-    else if (name == "gift_type") gifts_ = tmpl->getJson();
+    if (TemplateData* tmpl = storedTemplate(name)) keepTemplate(*tmpl);
+}
+
+void XmTreeScene::keepTemplate(const TemplateData& tmpl) {
+    const std::string& name = tmpl.getType();
+    if (name == "st_union_tree_level_info") levels_ = tmpl.getJson();
+    else if (name == "item") items_ = tmpl.getJson();
+    else if (name == "gift_type") gifts_ = tmpl.getJson();
 }
 
 void XmTreeScene::getTemplateSuccess(TemplateData* tmpl) {
-    // A template that comes late reaches the tree at once, and its names on the next reply.
-    copyTemplate(tmpl->getType());
+    // A template that comes late reaches the tree at once: the wishes on screen take its names.
+    keepTemplate(*tmpl);
     if (layer_) {
         layer_->setGameData(levels_, items_, gifts_);
         layer_->upDateInterFace();

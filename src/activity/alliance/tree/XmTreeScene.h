@@ -54,6 +54,8 @@ private:
     void showMark(int index);
     void setItemImage(engine::Sprite* sprite, const tree::Wish& wish);
     tree::Wish wishOf(engine::Dictionary* record) const;
+    /// The wish's name and picture from the item and gift templates.
+    void nameWish(tree::Wish& wish) const;
     CCButton* button() const { return childByTag<CCButton>(kButtonTag); }
 
     int treeLevel_ = 0;
@@ -66,7 +68,6 @@ private:
     int marked_ = -1;   // the star the player marked, not yet chosen
     int touched_ = -1;  // the star a touch began on
     bool locked_ = false;
-    bool choosing_ = false;  // a choice, a blessing or a claim is out
     int pendingWish_ = -1;   // the wish of the choice that is out
     engine::Size window_;
     Json::Value levels_;
@@ -91,6 +92,7 @@ public:
 
 private:
     void copyTemplate(const std::string& name);
+    void keepTemplate(const TemplateData& tmpl);
     Json::Value levels_;
     Json::Value items_;
     Json::Value gifts_;

@@ -86,6 +86,9 @@ void ActionBetScene::showBetState(Dictionary* reply) {
         case bet_pages::Status::Running: upInBisai(language_->getString("ZHENG_ZAI_JIN_XING") + name); break;
         case bet_pages::Status::Over: upBiSaiJieShu(); break;
         case bet_pages::Status::Coming: upoutBisai(getBisaiTime(curRaceStep_), name); break;
+        case bet_pages::Status::None:
+            if (stateNode_) stateNode_->removeAllChildren();
+            break;
     }
     setserver_war_bet(state);
     for (std::size_t i = 0; i < steps.size(); ++i)

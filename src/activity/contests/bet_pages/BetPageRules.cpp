@@ -35,7 +35,7 @@ const char* stageNameKey(Contest contest, std::uint8_t step) {
         case 46: return "DI_BANG_TAO_TAI_SAI";
         case 47: return isTeamRace(contest) ? "BA_QIANG_SAI" : "SHI_LIU_QIANG_SAI";
         case 48: return isTeamRace(contest) ? nullptr : "SHI_LIU_QIANG_SAI";
-        case 49: return isTeamRace(contest) ? nullptr : "BA_QIANG_SAI";
+        case 49:  // the interval before the 8-strong, whose row is open
         case 50: return "BA_QIANG_SAI";
         case 51:
         case 52: return "SI_QIANG_SAI";
@@ -57,7 +57,10 @@ RowState rowState(Contest contest, std::uint8_t rowStep, std::uint8_t currentSte
 Status statusOf(std::uint8_t currentStep) {
     if (isInBiSai(currentStep)) return Status::Running;
     if (currentStep == kContestOver) return Status::Over;
-    return Status::Coming;
+    // Only the intervals have a next match to announce; a step before the knockouts or one
+    // the page does not know (a reply cut short reads 0) announces nothing.
+    if (currentStep > kEarthList && currentStep < kContestOver) return Status::Coming;
+    return Status::None;
 }
 
 std::int64_t stageTime(const engine::Array* schedule, std::uint8_t currentStep) {
@@ -150,6 +153,6 @@ Outcome outcomeOf(const engine::Dictionary* bet, std::uint8_t currentStep, std::
     }
 }
 
-std::string winningsText(const engine::Dictionary* bet) { return amountText(bet ? bet->i32("win_coin") : 0); }
+std::string winningsText(const engine::Dictionary* bet) { return amountText(bet ? bet->u32("win_coin") : 0); }
 
 }  // namespace bet_pages

@@ -34,7 +34,8 @@ std::vector<const char*> rowNameKeys(Contest contest);
 /// A match under way: 45, 46 and the even steps 48 to 56.
 bool isInBiSai(std::uint8_t step);
 /// The text key of the stage a step names on the status line, or null for a step the page
-/// gives no name. The team contests name 47 after the 8-strong and leave 48 and 49 unnamed.
+/// gives no name. The team contests, which have no 16-strong, name 47 and 49 after the
+/// 8-strong that follows and leave 48 unnamed.
 const char* stageNameKey(Contest contest, std::uint8_t step);
 
 /// A stage row at the contest's current step: the stage has begun or is over (`Started`:
@@ -44,8 +45,9 @@ const char* stageNameKey(Contest contest, std::uint8_t step);
 enum class RowState { Started, Open, Later };
 RowState rowState(Contest contest, std::uint8_t rowStep, std::uint8_t currentStep);
 
-/// What the status line says: a match under way, the contest over, or today's next match.
-enum class Status { Running, Over, Coming };
+/// What the status line says: a match under way, the contest over, today's next match (the
+/// intervals 47 to 55), or nothing (a step before the knockouts or one the page does not know).
+enum class Status { Running, Over, Coming, None };
 Status statusOf(std::uint8_t currentStep);
 /// The start of the next match: the "time" of the first schedule record whose step is the
 /// current one or one of the four after it; 0 when there is none.
@@ -84,8 +86,8 @@ const char* supportStageNameKey(int stage);
 /// What a results row shows.
 enum class Outcome { NotStarted, NotBacked, Waiting, Won, Lost, Nothing };
 Outcome outcomeOf(const engine::Dictionary* bet, std::uint8_t currentStep, std::uint8_t stageStep);
-/// The winnings of a won bet, "win_coin" read as signed 32-bit: 10万, 1亿, 99999 (the unit
-/// 铜钱 comes after it).
+/// The winnings of a won bet, "win_coin" read at its wire width (unsigned 32-bit): 10万, 1亿,
+/// 99999, 42亿 (the unit 铜钱 comes after it).
 std::string winningsText(const engine::Dictionary* bet);
 
 }  // namespace bet_pages

@@ -43,8 +43,17 @@ std::string teamState(int step, const char* results) {
 
 bool offline() { return !UserinfoModel::getInstanceModel()->getIsInGame(); }
 
+/// The player a logged-in page would show: the ingot bar reads the model.
+void samplePlayer() {
+    if (!offline()) return;
+    UserinfoModel* user = UserinfoModel::getInstanceModel();
+    user->setGameUserInfo(json::sampleReply(R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "vip_level": 5 })"));
+    user->setIngot(1280);
+}
+
 template <class Page>
 Page* page(const std::string& state, void (Page::*show)(engine::Dictionary*)) {
+    samplePlayer();
     Page* scene = Page::create();
     if (!scene) return nullptr;
     scene->setsaiChenData(schedule());
@@ -90,6 +99,7 @@ COMPANION_SCREEN("contest_bets_over",
                  [] { return page<SLHBetActionScene>(teamState(57, kBacked8), &SLHBetActionScene::get_twin_dragons_bet); });
 // 我的支持 of 仙道会 before its final: a won, a lost, an unbacked, a waiting and a later stage.
 COMPANION_SCREEN("contest_my_bets", [] {
+    samplePlayer();
     MySupportScene* scene = MySupportScene::create();
     if (!scene) return scene;
     engine::Dictionary* bets = reply(R"({ "result": [

@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/graphics/Director.h"
 #include "engine/runtime/Screens.h"
+#include "model/JsonRead.h"
 #include "model/UserinfoModel.h"
 #include "scene/bases/HasBottomBaeScene.h"
 #include "text/LanguageManage.h"
@@ -22,6 +23,11 @@ const bool kEscortEntry [[maybe_unused]] =
 /// The several-escort list, which no screen opens, on a page of its own: the player's escort
 /// with 41 minutes left and three to kill.
 engine::Scene* severalEscorts() {
+    UserinfoModel* user = UserinfoModel::getInstanceModel();
+    if (!user->getIsInGame()) {  // the player a logged-in page would show in its ingot bar
+        user->setGameUserInfo(json::sampleReply(R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "vip_level": 5 })"));
+        user->setIngot(1280);
+    }
     HasBottomBaeScene* page = HasBottomBaeScene::create();
     if (!page) return nullptr;
     page->setTitel(LanguageManage::getInstance()->getString("HSQJ_titel"));
@@ -29,12 +35,11 @@ engine::Scene* severalEscorts() {
     const engine::Size visible = engine::Director::shared().visibleSize();
     TangSengListLayer* list = TangSengListLayer::create();
     if (!list) return page;
-    UserinfoModel* model = UserinfoModel::getInstanceModel();
     list->setContentSize({visible.width, visible.height - 204});
     list->setAnchorPoint({0, 0});
     list->setPosition(0, 90);
     const auto now = engine::Clock::shared().wallSeconds();
-    list->setarrival_time(static_cast<std::int32_t>(now - model->getlocal_time() + model->getserver_time() + 41 * 60));
+    list->setarrival_time(static_cast<std::int32_t>(now - user->getlocal_time() + user->getserver_time() + 41 * 60));
     list->setshizheName(getShizeName(5, 24));
     list->initTableView();
     page->addChild(list, 1, FetchScene::kListTag);

@@ -18,7 +18,8 @@ constexpr engine::Color3 kRewardColour{255, 255, 0};
 constexpr int kFontSize = 36;
 constexpr int kRulesTitleSize = 60;
 constexpr float kLeft = 17;
-constexpr float kContentWidth = 703;
+// The schedule keeps the same margin on the right as on the left.
+constexpr float kContentWidth = 720 - 2 * kLeft;
 constexpr float kRewardGap = 10;
 const engine::Size kButtonSize{200, 86};
 }  // namespace
@@ -38,7 +39,7 @@ void XIDHActivityScene::initView() {
     content_ = getText("", kTextColour, kFontSize);
     content_->setAnchorPoint({0, 0});
     content_->setHorizontalAlignment(engine::TextAlign::Left);
-    content_->setDimensions(engine::Size(visible.width - kLeft, 0));
+    content_->setDimensions(engine::Size(kContentWidth, 0));
     content_->setPosition(kLeft, middle.y);
     content_->setVisible(false);
     addChild(content_, 1);

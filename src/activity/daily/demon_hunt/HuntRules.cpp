@@ -25,6 +25,7 @@ std::optional<std::string> awardText(int awardType, const std::string& itemName,
 }
 
 std::string awardMessage(const std::vector<std::string>& awards, const std::string& luckyLine) {
+    if (awards.empty()) return {};  // nothing to tell: no box, not even the lucky line alone
     std::string message = luckyLine;
     for (std::size_t i = 0; i < awards.size(); ++i) message += awards[i] + (i % 2 == 0 ? " " : "\n");
     return message;

@@ -37,7 +37,8 @@ struct AwardWords {
 std::optional<std::string> awardText(int awardType, const std::string& itemName, std::int64_t number,
                                      const AwardWords& words);
 
-/// The message of a hunt: the lucky line first, then two awards a line.
+/// The message of a hunt: the lucky line first, then two awards a line; empty when the hunt
+/// lists no award the screen can show.
 std::string awardMessage(const std::vector<std::string>& awards, const std::string& luckyLine);
 
 /// Where award i (from 0) stands: two a row, the first at the left, the second at the right.

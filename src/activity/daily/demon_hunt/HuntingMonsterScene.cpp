@@ -101,7 +101,9 @@ void HuntingMonsterScene::UpawardList(Dictionary* reply) {
                                         words))
             awards.push_back(*text);
     }
-    showMessage(hunt::awardMessage(awards, reply->u8("is_lucky") != 0 ? language_->getString("lie_yao_message") : ""));
+    const std::string message =
+        hunt::awardMessage(awards, reply->u8("is_lucky") != 0 ? language_->getString("lie_yao_message") : "");
+    if (!message.empty()) showMessage(message);
     const float width = engine::Director::shared().visibleSize().width;
     for (std::size_t i = 0; i < awards.size(); ++i) {
         auto* label = getText(awards[i], kAwardColour, look::kTitleSize);

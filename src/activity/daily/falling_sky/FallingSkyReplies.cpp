@@ -1,5 +1,7 @@
 // The replies of the falling-sky draw.
 
+#include "engine/core/Notifications.h"
+#include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/ReplyRows.h"
 
@@ -11,7 +13,6 @@ namespace {
 const ProcessorTable::PostRow kPosts[] = {
     {"open_find_immortal"},
     {"start_find_immortal"},
-    {"goad"},
 };
 
 const ResultTable kResults[] = {
@@ -19,6 +20,19 @@ const ResultTable kResults[] = {
      {{1, {show("socket_model_PICKUP_AWARD_FAILED")}}, {6, {post("pickup_award")}}}},
 };
 
-const bool kRows [[maybe_unused]] = registerReplyRows(Module_Mobile::kModuleId, {.posts = kPosts, .results = kResults});
+/// The blow: posted whatever the result, the spend booked for a blow that took place (6 a
+/// success, 1 a failure), whatever screen is on top.
+const CodeRow kCode[] = {
+    {"goad",
+     [](Dictionary& reply) {
+         const int code = codeOf(reply).value_or(-1);
+         if (code == 6 || code == 1) UserinfoModel::getInstanceModel()->clearWillSpend();
+         engine::post("goad", &reply);
+         return 1;
+     }},
+};
+
+const bool kRows [[maybe_unused]] =
+    registerReplyRows(Module_Mobile::kModuleId, {.posts = kPosts, .results = kResults, .code = kCode});
 
 }  // namespace

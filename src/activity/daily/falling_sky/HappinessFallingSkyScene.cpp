@@ -170,8 +170,8 @@ void HappinessFallingSkyScene::goad(Dictionary* reply) {
         }
         return;
     }
+    // Its processor booked the blow's spend.
     if (result == kSuccess || result == kFailed) {
-        UserinfoModel::getInstanceModel()->clearWillSpend();
         if (!oneKey_)
             showMessage(language_->getString(result == kSuccess ? "XCTJT_chuilongyu_tishi1" : "XCTJT_chuilongyu_tishi2"));
     }
@@ -223,7 +223,7 @@ void HappinessFallingSkyScene::yijianGoad(Dictionary& reply) {
             const std::uint64_t before = link->sentCount();
             send(nullptr, sendBlow);
             if (const std::optional<SentRequest> sent = link->sentAfter(before))
-                UserinfoModel::getInstanceModel()->confirmSpend(-price, sent->key);
+                UserinfoModel::getInstanceModel()->confirmSpend(-price, sent->serial);
         });
         return;
     }

@@ -5,6 +5,7 @@
 #include "model/TemplateData.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
+#include "widget/button/OneRequest.h"
 #include "widget/util/UIUtils.h"
 
 using engine::Vec2;
@@ -14,6 +15,8 @@ constexpr const char* kItemTemplate = "item";
 constexpr engine::Color3 kCatchColour{255, 255, 0};
 constexpr std::uint8_t kPanelOpacity = 180;
 constexpr engine::Size kCastButtonSize{200, 86};
+// One cast out at a time: a second tap before its answer would spend a second hook.
+constexpr const char* kCastKey = "fishing:cast";
 }  // namespace
 
 bool FishScene::init() {
@@ -77,7 +80,9 @@ void FishScene::onEnterTransitionDidFinish() {
     if (!hasTemplateData(kItemTemplate)) requestTemplateData(kItemTemplate);
 }
 
-void FishScene::onClick(engine::Object*) { Module_Mobile::getInstance()->sendDo_fishing(); }
+void FishScene::onClick(engine::Object*) {
+    oneRequest(nullptr, [] { Module_Mobile::getInstance()->sendDo_fishing(); }, kCastKey);
+}
 
 void FishScene::processData(SCENETYPE scene, DATATYPE data, engine::Dictionary* reply) {
     if (scene != SCENE_FISHING || !reply) return;

@@ -15,7 +15,7 @@ public:
     /// missing.
     void onEnterTransitionDidFinish() override;
     void processData(SCENETYPE scene, DATATYPE data, engine::Dictionary* reply) override;
-    /// The cast button: sent at once, the server counts the hooks.
+    /// The cast button: sent at once, the server counts the hooks; one cast out at a time.
     void onClick(engine::Object* sender) override;
 
     /// Shows the catch, or asks for the item names first.

@@ -19,7 +19,9 @@ const ResultTable kResults[] = {
     {"roll",  // 36
      {{6, {post("roll")}},
       {10, {show("message_content_INSUFFICIENT_INGOT"), postNothing("roll_refused")}},
-      {75, {show("ZCSF_FAILED"), postNothing("roll_refused")}}}},
+      {75, {show("ZCSF_FAILED"), postNothing("roll_refused")}},
+      // Any other answer, a reply cut short too, is refused as well: a run waiting on it ends.
+      {kAnyOtherCode, {postNothing("roll_refused")}}}},
 };
 
 /// The reroll: posted whatever the result, the spend booked on success.

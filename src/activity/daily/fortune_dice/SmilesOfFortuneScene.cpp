@@ -21,6 +21,8 @@ namespace {
 constexpr const char* kTemplate = "rollcake";
 // Every request of the dice goes under one key: while one is out no press sends another.
 constexpr const char* kDiceKey = "fortune_dice";
+// The wait for the answer to the step out: a batch's or a run's step has no button to wait for.
+constexpr const char* kStepTimer = "dice_step";
 constexpr float kScrollTop = 186;
 constexpr float kUnusedHeight = 300;  // the title bar, the bottom bar and the realm strip
 constexpr float kOneKeyBoxY = 50;
@@ -86,10 +88,11 @@ void SmilesOfFortuneScene::addAllNotification() {
     on("player_state_point_info", &SmilesOfFortuneScene::player_state_point_info);
     // A refused throw: a one-key run cannot go on without it.
     centre.observe(this, "roll_refused", [this](engine::Object*) {
-        if (asked_ != Asked::Roll) return;
-        asked_ = Asked::Nothing;
+        if (!takeAnswer(Asked::Roll)) return;
         if (oneKey_ && phase_ == Phase::Running) endRun();
     });
+    // A lost link answers nothing: a batch or a run under way ends where it stands.
+    centre.observe(this, link_notice::kLinkLost, [this](engine::Object*) { stepLost(true); });
 }
 
 // The opening waits for the template once; a template of another type asks nothing again.
@@ -126,6 +129,32 @@ void SmilesOfFortuneScene::send(Asked what, engine::ControlButton* button) {
     else request();
     // Without a link nothing went out, and no reply is waited for.
     asked_ = link->sentCount() != before ? what : Asked::Nothing;
+    auto& scheduler = engine::Scheduler::shared();
+    scheduler.unschedule(this, kStepTimer);
+    if (asked_ != Asked::Nothing)
+        scheduler.scheduleOnce(this, kStepTimer, kRequestTimeoutSeconds, [this] { stepLost(false); });
+    else if (!button)
+        stepLost(false);  // a step of a batch or a run that could not go out
+}
+
+bool SmilesOfFortuneScene::takeAnswer(Asked what) {
+    if (asked_ != what) return false;
+    asked_ = Asked::Nothing;
+    engine::Scheduler::shared().unschedule(this, kStepTimer);
+    return true;
+}
+
+void SmilesOfFortuneScene::stepLost(bool linkLost) {
+    const bool running = oneKey_ && phase_ == Phase::Running;
+    if (!running && !batchRunning_) return;  // a press's button comes back by itself
+    asked_ = Asked::Nothing;
+    engine::Scheduler::shared().unschedule(this, kStepTimer);
+    if (batchRunning_) {
+        endBatch();
+        hideStart();  // the throw stays, with its last dice
+    } else {
+        endRun(!linkLost);
+    }
 }
 
 void SmilesOfFortuneScene::sendBatchReroll() {
@@ -135,7 +164,7 @@ void SmilesOfFortuneScene::sendBatchReroll() {
     // The batch was confirmed as a whole: each paid reroll in it carries its own price.
     if (freeRerolls_ <= 0)
         if (const std::optional<SentRequest> sent = link->sentAfter(before))
-            userModel_->confirmSpend(-rerollIngot_, sent->key);
+            userModel_->confirmSpend(-rerollIngot_, sent->serial);
 }
 
 void SmilesOfFortuneScene::layerActionDelegate(int, int senderTag, engine::Object*) {
@@ -237,8 +266,7 @@ void SmilesOfFortuneScene::roll_cake_state(Dictionary* reply) {
 }
 
 void SmilesOfFortuneScene::roll(Dictionary* reply) {
-    if (!reply || asked_ != Asked::Roll) return;
-    asked_ = Asked::Nothing;
+    if (!reply || !takeAnswer(Asked::Roll)) return;
     rerollIngot_ = static_cast<int>(reply->u32("reroll_ingot"));
     if (throwCount_ > 0) --throwCount_;
     panel_->upTadyThrowTimes(throwCount_);
@@ -260,8 +288,7 @@ void SmilesOfFortuneScene::reroll(Dictionary* reply) {
     if (!reply) return;
     const int result = reply->u8("result");
     const bool running = oneKey_ && phase_ == Phase::Running;
-    if (asked_ != Asked::Reroll) return;  // late or repeated (its processor booked any spend)
-    asked_ = Asked::Nothing;
+    if (!takeAnswer(Asked::Reroll)) return;  // late or repeated (its processor booked any spend)
     if (!running)
         if (const char* key = dice::rerollResultText(result)) showMessage(std::string(language_->getString(key)));
     // A refused reroll leaves the throw, its dice and the reroll counts as they were.
@@ -304,8 +331,7 @@ void SmilesOfFortuneScene::reroll(Dictionary* reply) {
 }
 
 void SmilesOfFortuneScene::roll_cake_award(Dictionary* reply) {
-    if (!reply || asked_ != Asked::Collect) return;
-    asked_ = Asked::Nothing;
+    if (!reply || !takeAnswer(Asked::Collect)) return;
     const int result = reply->u8("result");
     const bool running = oneKey_ && phase_ == Phase::Running;
     if (result == 83) showMessage(std::string(language_->getString("JXGZ_NO_RECORD")));
@@ -328,7 +354,7 @@ void SmilesOfFortuneScene::player_state_point_info(Dictionary* reply) {
 
 // --- the states -----------------------------------------------------------------------------------
 
-void SmilesOfFortuneScene::endRun() {
+void SmilesOfFortuneScene::endRun(bool askAgain) {
     // A run that cannot go on asks where the dice stand, back to Idle or Thrown.
     oneKey_ = false;
     phase_ = Phase::Idle;
@@ -336,7 +362,7 @@ void SmilesOfFortuneScene::endRun() {
     panel_->upResultList(resultList_, 0);
     showButtons();
     upsit();
-    askState();
+    if (askAgain) askState();
 }
 
 void SmilesOfFortuneScene::showButtons() {

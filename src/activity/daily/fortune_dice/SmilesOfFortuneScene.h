@@ -57,7 +57,12 @@ private:
     void analysisType(engine::Dictionary* reply, bool append);
     void showButtons();
     void upRealm(engine::Dictionary* reply);
-    void endRun();
+    /// Ends a run back at the idle buttons; with `askAgain` it asks where the dice stand.
+    void endRun(bool askAgain = true);
+    /// True when the reply is the answer the screen waits for (and it waits no longer).
+    bool takeAnswer(Asked what);
+    /// A step of a batch or a run that gets no answer ends it as a refusal would.
+    void stepLost(bool linkLost);
 
     HallSmilesOfFortuneTop* panel_ = nullptr;  // in the scroll content
     CheckBoxWithText* oneKeyBox_ = nullptr;     // in the scroll content

@@ -4,6 +4,7 @@
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
 #include "growth/cultivation/spirit_vein/SpiritVeinRules.h"
+#include "link/PINetwork.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 #include "widget/util/Labels.h"
@@ -56,6 +57,7 @@ bool LingMaiScene::init() {
         addChild(button, 1);
         geticon_notif(button);
     }
+    golden_->setEnabled(false);  // until its price has come
     return true;
 }
 
@@ -84,15 +86,17 @@ void LingMaiScene::loadSceneData() { Module_Mobile::getInstance()->sendNimbus_in
 void LingMaiScene::nimbus_info(Dictionary* reply) {
     if (!reply) return;
     goldenPrice_ = reply->u16("need_ingot");
+    priceKnown_ = true;
     upTimesData(reply);
 }
 
 void LingMaiScene::gather_nimbus(Dictionary* reply) {
     if (!reply) return;
-    const vein::GatherMessage message = vein::gatherMessage(reply->u32("award_nimbus"), lastGourd_, reply->u8("is_lucky"));
+    const vein::GatherMessage message = vein::gatherMessage(reply->u32("award_nimbus"), gourdAnswered(), reply->u8("is_lucky"));
     multiplier_->setVisible(message.foundVein);
     showMessage(message.text);
     goldenPrice_ = reply->u16("need_ingot_next");
+    priceKnown_ = true;
     upTimesData(reply);
 }
 
@@ -105,7 +109,7 @@ void LingMaiScene::upTimesData(Dictionary* reply) {
 
 void LingMaiScene::showGourd(engine::ControlButton* button, int gourd, int left) {
     engine::Node* badge = button->getChildByTag(kBadgeTag);
-    button->setEnabled(true);
+    button->setEnabled(gourd != vein::kGoldenGourd || priceKnown_);
     if (badge) badge->setVisible(true);
     const char* picture = ownPicture(gourd);
     if (vein::gourdSpent(left)) {
@@ -134,19 +138,35 @@ void LingMaiScene::upLingMaiBeiShu(int multiplier) {
     multiplier_->addChild(row);
 }
 
+void LingMaiScene::sendGather(int gourd) {
+    lastGourd_ = gourd;
+    PINetwork* link = PINetwork::getInstance();
+    const std::uint64_t before = link->sentCount();
+    Module_Mobile::getInstance()->sendGather_nimbus(engine::CocoData<unsigned char>::create(static_cast<unsigned char>(gourd)));
+    if (const std::optional<SentRequest> sent = link->sentAfter(before)) {
+        gourdOf_[sent->serial] = gourd;
+        while (gourdOf_.size() > 16) gourdOf_.erase(gourdOf_.begin());  // requests lost long ago
+    }
+}
+
+int LingMaiScene::gourdAnswered() const {
+    // The wooden and the golden gather are one action: a reply answers the oldest one out.
+    if (const std::optional<SentRequest> answers = PINetwork::getInstance()->answering())
+        if (const auto it = gourdOf_.find(answers->serial); it != gourdOf_.end()) return it->second;
+    return lastGourd_;  // a reply that answers no gather of this screen
+}
+
 void LingMaiScene::butnAction(engine::Object* sender) {
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (!button) return;
     if (button->tag() == vein::kWoodenGourd) {
-        lastGourd_ = vein::kWoodenGourd;
-        Module_Mobile::getInstance()->sendGather_nimbus(engine::CocoData<unsigned char>::create(vein::kWoodenGourd));
+        sendGather(vein::kWoodenGourd);
     } else if (button->tag() == vein::kGoldenGourd) {
-        lastGourd_ = vein::kGoldenGourd;
+        if (!priceKnown_) return;
         showSpendMesg(
             goldenPrice_,
-            [](engine::Object* type) {
-                Module_Mobile::getInstance()->sendGather_nimbus(engine::CocoData<unsigned char>::create(
-                    static_cast<unsigned char>(engine::integerOf(type).value_or(vein::kGoldenGourd))));
+            [this](engine::Object* type) {
+                sendGather(static_cast<int>(engine::integerOf(type).value_or(vein::kGoldenGourd)));
             },
             engine::CocoData<unsigned char>::create(vein::kGoldenGourd));
     }

@@ -2,6 +2,9 @@
 // Spirit vein (灵脉): gather spirit energy with the free wooden gourd or, after the spending
 // confirmation, the golden gourd; a gather that finds a vein multiplies the next one.
 
+#include <cstdint>
+#include <map>
+
 #include "engine/controls/ControlButton.h"
 #include "engine/graphics/Label.h"
 #include "scene/bases/HasBottomBaeScene.h"
@@ -25,9 +28,15 @@ public:
 
 private:
     void showGourd(engine::ControlButton* button, int gourd, int left);
+    /// Sends a gather with `gourd` and keeps which gourd that request is.
+    void sendGather(int gourd);
+    /// The gourd of the gather the reply being handled answers.
+    int gourdAnswered() const;
 
     int goldenPrice_ = 0;
+    bool priceKnown_ = false;  // the golden gourd waits for its price
     int lastGourd_ = -1;
+    std::map<std::uint64_t, int> gourdOf_;  // by the link's number of the gather
     engine::Node* multiplier_ = nullptr;      // child
     engine::Label* energy_ = nullptr;         // child
     engine::ControlButton* wooden_ = nullptr; // child

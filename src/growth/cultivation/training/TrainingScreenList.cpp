@@ -1,7 +1,8 @@
 // The training room list takes its entry for the cross-server hub, and the list and the seat
 // screen stand on the contact sheet with a sample player on the cross-server host. The
 // pictures are taken without game servers: their answers are handed to them as the link
-// would.
+// would, and the role template the heads read is stored as the account service would have
+// left it.
 
 #include <json/json.h>
 
@@ -10,8 +11,10 @@
 #include "growth/cultivation/training/St_Training_Room_Info.h"
 #include "growth/cultivation/training/Xianjie_Training_Room.h"
 #include "growth/cultivation/training/XjPracticeRoomScene.h"
+#include "model/JsonData.h"
 #include "model/JsonRead.h"
 #include "model/UserinfoModel.h"
+#include "store/DataBaseManager.h"
 #include "text/LanguageManage.h"
 
 using engine::Dictionary;
@@ -31,6 +34,27 @@ public:
     }
 };
 
+void storeTemplate(const std::string& type, const char* document) {
+    UserinfoModel* user = UserinfoModel::getInstanceModel();
+    DataBaseManager* store = DataBaseManager::sharedDataBaseManager();
+    if (!store || store->getTemplatesTable()->getTmplate(type, user->templateVersionKey(), user->serveText())) return;
+    Dictionary* record = Dictionary::create();
+    record->set("version", engine::box(user->templateVersionKey()));
+    record->set("type", engine::box(type));
+    record->set("serve", engine::box(user->serveText()));
+    record->set("json", JsonData::create(document));
+    store->getTemplatesTable()->addTmplate(record);
+}
+
+/// The heads of the four roles the sample seats hold, and of the sample player's main role
+/// (501), whose own row in the common room shows it.
+const char* const kRoles = R"({
+  "1": { "id": "1", "name": "剑修", "sign": "avator_ZYX" },
+  "2": { "id": "2", "name": "灵修", "sign": "avator_XXN" },
+  "3": { "id": "3", "name": "体修", "sign": "avator_ZC" },
+  "4": { "id": "4", "name": "禅修", "sign": "avator_ZDL" },
+  "501": { "id": "501", "name": "青云子", "sign": "avator_ZDL" } })";
+
 /// The seats without a game link: the picture hands over the answers itself.
 class SeatsPicture : public engine::Make<SeatsPicture, XjPracticeRoomScene> {
 public:
@@ -41,6 +65,7 @@ public:
 engine::Scene* buildSeats(bool common) {
     UserinfoModel::getInstanceModel()->setst_player_id(9001);
     LanguageManage::getInstance()->set_G_UserInfo(501, "青云子", 88);
+    storeTemplate("role", kRoles);
     SeatsPicture* scene = SeatsPicture::create(common ? 100 : 5, common ? 100 : 5, 39);
     if (!scene || !scene->layer()) return scene;
     std::string seats;
@@ -57,6 +82,11 @@ engine::Scene* buildSeats(bool common) {
                                                 "\"rob_time_left\": 3, \"exp_plus_percent\": 50, \"seat_list\": [ " +
                                                 seats + " ] }")
                                                    .c_str()));
+    // The rooms answer that comes with the room's: how many sit in it.
+    scene->layer()->getPracticeInfo(json::sampleReply(
+        (std::string(R"({ "in_practice_flag": 39, "self_room_quality": )") + (common ? "100" : "5") +
+         R"(, "room_list": [ { "room_quality": 100, "player_count": 40 }, { "room_quality": 5, "player_count": 12 } ] })")
+            .c_str()));
     return scene;
 }
 
@@ -73,6 +103,7 @@ public:
 
 engine::Scene* buildEarlierSeats() {
     UserinfoModel::getInstanceModel()->setst_player_id(9001);
+    storeTemplate("role", kRoles);
     EarlierSeatsPicture* scene = EarlierSeatsPicture::create(3);
     return scene;
 }

@@ -45,6 +45,7 @@ void Pet_HouseScene::initView() {
     auto* panel = engine::ColorLayer::create(engine::Color4(0, 0, 0, kPanelAlpha), w, kPanelHeight);
     panel->setAnchorPoint({0, 0});
     panel->setPosition(0, h - NavigationScene::kBarHeight - kPanelHeight);
+    panel->setCascadeOpacity(false);  // the shade, not the pet, its texts and its portrait
     addChild(panel, 1, kPanelTag);
     const float pw = w, ph = kPanelHeight;
 

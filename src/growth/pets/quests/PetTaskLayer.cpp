@@ -164,6 +164,8 @@ void PetTaskLayer::createTaskUI(Dictionary* quest, const Json::Value* questTempl
                               kWhite, 24);
         count->setAnchorPoint(Vec2(0.5f, 1));
         count->setPosition(bg.width / 2, -3);
+        // A long count keeps clear of the next award's.
+        if (const float wide = count->contentSize().width; wide > bg.width + 4) count->setScale((bg.width + 4) / wide);
         background->addChild(count);
         ++i;
     }
@@ -236,6 +238,8 @@ void PetTaskLayer::showMonsters() {
                               kWhite, 36);
         label->setAnchorPoint(Vec2(0.5f, 1));
         label->setPosition(a.width / 2, a.height / 2);
+        // A long name keeps to its own monster: wider than the avatar, the caption is drawn smaller.
+        if (const float wide = label->contentSize().width; wide > a.width) label->setScale(a.width / wide);
         avatar->addChild(label, 1);
         auto* skills = engine::Node::create();
         const auto list = monster->list("skill_list");

@@ -76,6 +76,23 @@ TEST_F(AllianceDice, TooFewThrowsChangesNothingAndASecondTapWaitsForTheFirst) {
     EXPECT_EQ(shown("今日积分 125"), 1);
 }
 
+TEST_F(AllianceDice, AThrowReplyWithNoThrowOutChangesNothing) {
+    openDice();
+    player.tap("投掷");
+    player.expectText("积分+40   今日累积 160");
+    player.wait(0.5);
+    // The same answer again, with no throw of this screen out: one throw is still left.
+    host().push("roll_cake", R"({ "result": 6, "type": 2, "score": 40, "today_score": 160,
+      "number_list": [ { "number": 3 }, { "number": 3 }, { "number": 6 }, { "number": 3 }, { "number": 3 }, { "number": 1 } ] })");
+    player.wait(0.5);
+    EXPECT_EQ(shown("投掷"), 1);
+    player.tap("投掷");
+    player.expectText("积分+20   今日累积 180");
+    player.wait(0.5);
+    EXPECT_EQ(server.count("roll_cake"), 2u);
+    EXPECT_EQ(shown("投掷"), 0);
+}
+
 TEST_F(AllianceDice, TheRankingListsMembersInOrderAndRefreshesTheDice) {
     openDice();
     player.tap("text_CKPM.png");

@@ -77,4 +77,29 @@ TEST_F(AllianceDonation, ASecondPressWhileTheDonationIsOutSendsNothing) {
     player.expectText("9999");
 }
 
+TEST_F(AllianceDonation, AnUnansweredDonationFreesTheButtonAfterItsTimeAndAnAnswerToNoneChangesNothing) {
+    host().setSilent("st_union_donate");
+    openDonation();
+    player.type("万铜钱", "1");
+    player.tap("捐献");
+    player.wait(0.3);
+    player.tap("捐献");
+    player.wait(0.5);
+    EXPECT_EQ(cross.count("st_union_donate"), 1u);
+    // No answer within the time-out: the button sends again.
+    player.wait(30);
+    host().setReply("st_union_donate", R"({ "result": 0 })");
+    host().setReply("get_st_union_donate_list", R"({ "can_donate": 40000, "st_union_info": { "name": "云溪剑阁" } })");
+    player.tap("捐献");
+    player.expectText("捐献成功 贡献值 +1");
+    EXPECT_EQ(cross.count("st_union_donate"), 2u);
+    player.expectText("4万");
+    player.wait(1.6);
+    // The first donation's answer at last answers the second, already answered, request: none.
+    host().push("st_union_donate", R"({ "result": 0 })");
+    player.wait(0.5);
+    EXPECT_TRUE(player.sees("4万"));
+    EXPECT_FALSE(player.sees("3万"));
+}
+
 }  // namespace

@@ -45,3 +45,16 @@ TEST(DonationTemplates, JobNamesAndTheLevelsNeedsReadTextOrNumbers) {
     EXPECT_EQ(bare.experience, "1800");
     EXPECT_EQ(bare.members, "18");
 }
+
+TEST(DonationCoins, TheAllowanceAndTheDonatedCoinsReadAtTheirWireWidth) {
+    // Both are unsigned 32-bit on the wire: past 2^31 they are large amounts, never negative.
+    struct Case {
+        std::int64_t coins;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, "0"},          {9999, "9999"},          {10000, "1万"},          {99999999, "9999万"},
+        {100000000, "1亿"}, {2147483647, "21亿"},     {2147483648, "21亿"},    {4294967295, "42亿"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(coinsText(c.coins), c.shown) << c.coins;
+}

@@ -85,7 +85,9 @@ TEST_F(SealDemon, AJoinNoticeFillsSeatsAndTooManyMembersCrashNothing) {
         crowd += (i ? "," : "") + std::string(R"({ "player_id": )") + std::to_string(600 + i) +
                  R"(, "player_name": "n)" + std::to_string(i) + R"(", "role": 1, "is_joined": 1 })";
     host().push("seal_satan_join_notify", crowd + " ] }");
-    player.expectText("封魔人数 10/7");
+    // The five free seats take five of them: the bar counts the six members drawn.
+    player.expectText("封魔人数 6/7");
+    EXPECT_FALSE(player.sees("n5"));
     EXPECT_TRUE(player.sees("七星封魔"));
 }
 

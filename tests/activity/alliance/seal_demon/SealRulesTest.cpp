@@ -68,4 +68,30 @@ TEST(SealRules, AJoinNoticeFillsSeatsInPlaceAndDropsMembersWithoutOne) {
     EXPECT_EQ(seal::memberCountText("封魔人数", 3), "封魔人数 3/7");
 }
 
+TEST(SealRules, TheBarCountsTheMembersTheSeatsShow) {
+    // Never more than the seven drawn: a list of ten seats seven and counts 7/7; the player's
+    // own row before he joins is no member.
+    struct Case { int members; int mine; std::size_t rows; int counted; bool joined; };
+    for (const Case c : {Case{10, -1, 8, 7, false}, Case{7, -1, 8, 7, false}, Case{10, 2, 7, 7, true},
+                         Case{3, -1, 7, 3, false}, Case{3, 0, 7, 3, true}, Case{0, -1, 7, 0, false},
+                         Case{9, 8, 8, 7, false}}) {
+        std::vector<Seat> members;
+        for (int i = 0; i < c.members; ++i) members.push_back(Seat{1000 + i, "m", 1, 0, 1});
+        if (c.mine >= 0) members[static_cast<std::size_t>(c.mine)].playerId = kMe;
+        bool joined = false;
+        const auto seats = seal::seatsOfList(members, kMe, "青云子", joined);
+        EXPECT_EQ(seats.size(), c.rows) << c.members << " " << c.mine;
+        EXPECT_EQ(joined, c.joined) << c.members << " " << c.mine;
+        EXPECT_EQ(seal::seatedCount(seats, kMe, joined), c.counted) << c.members << " " << c.mine;
+    }
+    // A join notice of more members than free seats: the bar counts those seated.
+    bool joined = false;
+    auto seats = seal::seatsOfList({{555, "紫霞仙子", 2, 0, 1}}, kMe, "青云子", joined);
+    std::vector<Seat> crowd;
+    for (int i = 0; i < 10; ++i) crowd.push_back(Seat{600 + i, "n", 1, 0, 1});
+    seal::seatMembers(seats, crowd);
+    EXPECT_EQ(seal::seatedCount(seats, kMe, joined), 6);
+    EXPECT_EQ(seal::memberCountText("封魔人数", seal::seatedCount(seats, kMe, true)), "封魔人数 7/7");
+}
+
 }  // namespace

@@ -68,8 +68,19 @@ TEST_F(AllianceShop, TooLittleContributionShowsItsTextAndASecondTapWaitsForTheAn
     player.tapInRow("白泽卡魂", "兑换");
     player.wait(0.5);
     EXPECT_EQ(cross.count("st_union_shop_exchange"), 2u);
-    host().push("notify_get_st_union_shop_info", "{}");
+    // An answer that never comes holds the buttons only for the time-out.
+    player.wait(30);
+    host().setReply("st_union_shop_exchange", R"({ "result": 0 })");
+    host().setReply("get_st_union_shop_info", R"({ "contribute_value": 2147483648, "exchange_count": 2 })");
+    player.tapInRow("白泽卡魂", "兑换");
+    player.expectText("兑换卡魂成功");
+    EXPECT_EQ(cross.count("st_union_shop_exchange"), 3u);
+    EXPECT_THAT(cross.last("st_union_shop_exchange"), HasField("card_soul_id", 102));
+    player.expectText("今日可兑换次数 2");
+    player.expectText("21亿");  // unsigned on the wire: never shown negative
+    host().push("notify_get_st_union_shop_info", R"({ "contribute_value": 4294967295 })");
     player.expectText("今日可兑换次数 0");
+    player.expectText("42亿");
 }
 
 }  // namespace

@@ -45,3 +45,14 @@ TEST(ShopGoods, OneQualityAPageInTemplateOrder) {
     EXPECT_TRUE(goodsOfPage(goods, 3).empty());
     EXPECT_TRUE(goodsOf(Json::Value()).empty());
 }
+
+TEST(ShopContribution, TheContributionHeldReadsAtItsWireWidth) {
+    struct Case {
+        std::uint32_t contribution;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {860, "860"}, {10000, "1万"}, {123456789, "1亿"}, {2147483648u, "21亿"}, {4294967295u, "42亿"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(contributionText(c.contribution), c.shown) << c.contribution;
+}

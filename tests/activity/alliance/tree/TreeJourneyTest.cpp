@@ -2,6 +2,10 @@
 
 #include "support/Journey.h"
 
+#include "activity/alliance/tree/XmTreeScene.h"
+#include "engine/graphics/Director.h"
+#include "model/TemplateData.h"
+
 namespace {
 
 using journey::HasField;
@@ -139,6 +143,76 @@ TEST_F(AllianceTree, NoBlessingsLeftMeansNoHearts) {
     player.expectText("紫霞仙子");
     player.wait(0.5);
     EXPECT_EQ(pictures("xin.png"), 0);
+}
+
+TEST_F(AllianceTree, AnItemTemplateStoredWhileTheTreeIsOnRenamesTheWishes) {
+    // The tree's reply came before the item names: the wishes show ids until they come.
+    host().setReply("get_st_union_tree_info", R"({ "tree_level": 2, "grow_value": 6300, "wish_item_info": [
+      { "wish_id": 11, "item_id": 9303, "item_number": 2 }, { "wish_id": 12, "award_type": 1, "item_number": 50000 },
+      { "wish_id": 13, "item_id": 9305, "item_number": 5 } ] })");
+    openTree();
+    player.expectText("9303X2");
+    auto* screen = dynamic_cast<XmTreeScene*>(engine::Director::shared().runningScene());
+    ASSERT_NE(screen, nullptr);
+    engine::Ref<TemplateData> items(TemplateData::create());
+    items->setType("item");
+    Json::Value names(Json::objectValue);
+    names["9303"] = "聚灵石";
+    names["9305"] = "灵石";
+    items->setJson(names);
+    screen->getTemplateSuccess(items.get());
+    player.expectText("聚灵石X2");
+    player.expectText("灵石X5");
+    EXPECT_FALSE(player.sees("9303X2"));
+    // Chosen and on the middle star, the wish takes a later name too.
+    host().setReply("choose_wish_item", R"({ "result": 0 })");
+    player.tap("icon_JJD.png");  // no picture for the item: the star keeps its own
+    player.tap("确定");
+    player.expectText("选择物品成功");
+    names["9305"] = "上品灵石";
+    items->setJson(names);
+    screen->getTemplateSuccess(items.get());
+    player.expectText("上品灵石X5");
+}
+
+TEST_F(AllianceTree, AnUnansweredChoiceOrBlessingHoldsItsButtonOnlyForTheTimeOut) {
+    host().setSilent("choose_wish_item");
+    openTree();
+    player.tap("305.png");
+    player.tap("确定");
+    player.wait(0.5);
+    player.tap("确定");
+    player.wait(0.5);
+    EXPECT_EQ(cross.count("choose_wish_item"), 1u);
+    player.wait(30);
+    host().setReply("choose_wish_item", R"({ "result": 0 })");
+    player.tap("确定");
+    player.expectText("选择物品成功");
+    EXPECT_EQ(cross.count("choose_wish_item"), 2u);
+    EXPECT_THAT(cross.last("choose_wish_item"), HasField("wish_id", 13));
+    player.expectText("距离许愿物品还差4次祝福");
+
+    // A mate's blessing alike: the other hearts wait for its answer, then for the time-out.
+    host().setReply("need_bless_player", R"({ "remain_award_num": 2, "player": [
+      { "st_player_id": 20417, "nickname": "紫霞仙子", "is_need_bless": 39 },
+      { "st_player_id": 30022, "nickname": "剑无尘", "is_need_bless": 39 } ] })");
+    host().setSilent("bless_st_union_player");
+    player.wait(1.6);
+    player.tap("mengyouzhufu.png");
+    player.expectText("剑无尘");
+    player.wait(1);
+    player.tap("xin.png");
+    player.wait(0.5);
+    ASSERT_EQ(cross.count("bless_st_union_player"), 1u);
+    const bool firstWasZixia = testing::Value(cross.last("bless_st_union_player"), HasField("st_player_id", 20417));
+    player.tap("xin.png");  // the other mate's heart
+    player.wait(0.5);
+    EXPECT_EQ(cross.count("bless_st_union_player"), 1u);
+    player.wait(30);
+    player.tap("xin.png");
+    player.wait(0.5);
+    EXPECT_EQ(cross.count("bless_st_union_player"), 2u);
+    EXPECT_THAT(cross.last("bless_st_union_player"), HasField("st_player_id", firstWasZixia ? 30022 : 20417));
 }
 
 }  // namespace

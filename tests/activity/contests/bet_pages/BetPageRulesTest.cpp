@@ -89,19 +89,27 @@ TEST(BetPageRules, TheStatusLineNamesTheStageByContest) {
         {46, "DI_BANG_TAO_TAI_SAI", "DI_BANG_TAO_TAI_SAI", S::Running},
         {47, "SHI_LIU_QIANG_SAI", "BA_QIANG_SAI", S::Coming},
         {48, "SHI_LIU_QIANG_SAI", nullptr, S::Running},
-        {49, "BA_QIANG_SAI", nullptr, S::Coming},
+        {49, "BA_QIANG_SAI", "BA_QIANG_SAI", S::Coming},  // every interval names what follows
+        {53, "BAN_JUE_SAI", "BAN_JUE_SAI", S::Coming},
         {50, "BA_QIANG_SAI", "BA_QIANG_SAI", S::Running},
         {51, "SI_QIANG_SAI", "SI_QIANG_SAI", S::Coming},
         {54, "BAN_JUE_SAI", "BAN_JUE_SAI", S::Running},
         {55, "JUE_SAI", "JUE_SAI", S::Coming},
         {56, "JUE_SAI", "JUE_SAI", S::Running},
         {57, nullptr, nullptr, S::Over},
-        {44, nullptr, nullptr, S::Coming},
+        {44, nullptr, nullptr, S::None},  // before the knockouts, or a reply cut short: no line
+        {0, nullptr, nullptr, S::None},
+        {58, nullptr, nullptr, S::None},
     };
     auto same = [](const char* a, const char* b) { return (!a && !b) || (a && b && std::strcmp(a, b) == 0); };
     for (const Case& c : cases) {
         EXPECT_TRUE(same(bet_pages::stageNameKey(Contest::ImmortalWay, c.step), c.immortal)) << int(c.step);
         EXPECT_TRUE(same(bet_pages::stageNameKey(Contest::PeakDuel, c.step), c.team)) << int(c.step);
+        EXPECT_TRUE(same(bet_pages::stageNameKey(Contest::TwinDragons, c.step), c.team)) << int(c.step);
+        // A line announcing a coming match always has a stage to name.
+        if (c.status == S::Coming) {
+            EXPECT_TRUE(c.immortal && c.team) << int(c.step);
+        }
         EXPECT_EQ(bet_pages::statusOf(c.step), c.status) << int(c.step);
     }
 }
@@ -194,7 +202,9 @@ TEST(BetPageRules, MyBetsRowsAndWhatEachBetShows) {
     for (const Case& c : cases) EXPECT_EQ(bet_pages::outcomeOf(c.bet, c.current, c.stage), c.outcome);
 
     const std::pair<long long, const char*> amounts[] = {
-        {100000000, "1亿"}, {100000, "10万"}, {99999, "99999"}, {250000000, "2亿"}, {0, "0"}};
+        {100000000, "1亿"}, {100000, "10万"}, {99999, "99999"}, {250000000, "2亿"}, {0, "0"},
+        // unsigned 32-bit on the wire: near 2^31 and 2^32 still a win, never a negative amount
+        {2147483647, "21亿"}, {2147483648, "21亿"}, {4294967295, "42亿"}};
     for (auto [coins, text] : amounts) EXPECT_EQ(bet_pages::winningsText(bet(1, coins)), text) << coins;
 }
 

@@ -95,10 +95,10 @@ TEST_F(BetPages, ChoosingATeamAndBackingItMarksTheRowWithItsMembers) {
     EXPECT_TRUE(row(1)->getbetButn()->isVisible());
     EXPECT_EQ(headOf(2), "比赛未开始");
     EXPECT_FALSE(row(2)->getbetButn()->isTouchEnabled());
-    // The team contests give step 49 no stage name: today's time and "将进行" alone.
+    // Step 49 announces the 8-strong that follows, at the time of the hub's schedule.
     EXPECT_TRUE(player.sees("今天"));
-    EXPECT_TRUE(player.sees("20:00"));  // the 8-strong of the hub's schedule
-    EXPECT_TRUE(player.sees("将进行"));
+    EXPECT_TRUE(player.sees("20:00"));
+    EXPECT_TRUE(player.sees("将进行8强赛"));
 
     openListOf(0);
     ASSERT_TRUE(page()->betTable()->isVisible());

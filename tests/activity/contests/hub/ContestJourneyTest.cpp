@@ -69,6 +69,11 @@ TEST_F(Contests, TheImmortalWayMeetingSignsUpAndTheStatesAreAskedAgainOnTheWayBa
     player.expectText("黄金礼包");
     EXPECT_TRUE(page->getsingButn()->isVisible());
     EXPECT_FALSE(page->gettips()->isVisible());
+    // The schedule wraps inside the page, with the same margin on either side.
+    player.wait(1);  // the page has slid in
+    const engine::Rect schedule = page->getcontent()->worldBoundingBox();
+    EXPECT_EQ(schedule.minX(), 17);
+    EXPECT_LE(schedule.maxX(), 720 - 17);
 
     player.tap("报名");
     player.expectText("您已报名仙道会争霸赛");

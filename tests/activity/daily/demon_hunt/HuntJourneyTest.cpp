@@ -1,5 +1,8 @@
 // Journeys through the demon hunt, from the function hall's icon, over real sockets.
 
+#include "activity/daily/demon_hunt/HuntingMonsterScene.h"
+#include "scene/model/MessageLayer.h"
+#include "scene/stack/SceneControl.h"
 #include "support/Journey.h"
 
 using journey::HasField;
@@ -84,6 +87,31 @@ TEST_F(DemonHunt, AFullBagSendsNothing) {
     player.expectText("背包已满");
     player.wait(0.5);
     EXPECT_EQ(server.count("hunt_demon"), 0u);
+}
+
+TEST_F(DemonHunt, AHuntWithNoAwardToShowOpensNoMessageBox) {
+    const auto boxShown = [] {
+        auto* hunt = dynamic_cast<HuntingMonsterScene*>(SceneControl::getInstance()->getCurrentScene());
+        return hunt && hunt->messageBox() && hunt->messageBox()->isVisible();
+    };
+    host().setReply("open_hunt_demon", R"({ "free_times": 3, "coin_times": 5, "ingot_times": 3, "need_ingot": 20 })");
+    openHunt();
+    for (const char* awards : {R"("award_list": [])", R"("award_list": [ { "hunt_demon.award_info": { "award_type": 7 } } ])"}) {
+        for (const int lucky : {0, 1}) {
+            host().setReply("hunt_demon", std::string(R"({ "result": 6, )") + awards + R"(, "is_lucky": )" +
+                                              std::to_string(lucky) + R"(, "free_times": 2, "coin_times": 5 })");
+            const std::size_t before = server.count("hunt_demon");
+            player.tap("免费猎妖");
+            player.wait(0.5);
+            ASSERT_EQ(server.count("hunt_demon"), before + 1) << awards;
+            EXPECT_FALSE(boxShown()) << awards << " lucky " << lucky;
+        }
+    }
+    // A hunt with an award still tells it.
+    host().setReply("hunt_demon", hunted(2, 5, 3));
+    player.tap("免费猎妖");
+    player.expectText("铜钱 +1500");
+    EXPECT_TRUE(boxShown());
 }
 
 TEST_F(DemonHunt, NothingLeftSpendsBothButtonsAndOddRepliesCrashNothing) {

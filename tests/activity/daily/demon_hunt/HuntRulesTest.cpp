@@ -26,6 +26,8 @@ TEST(HuntRules, AwardsTwoALineInMessageAndOnScreen) {
     EXPECT_EQ(hunt::awardText(9, "", 3, words), std::nullopt);
     EXPECT_EQ(hunt::awardMessage({"a", "b", "c"}, ""), "a b\nc ");
     EXPECT_EQ(hunt::awardMessage({"a"}, "幸运猎妖，奖励翻倍！"), "幸运猎妖，奖励翻倍！a ");
+    EXPECT_EQ(hunt::awardMessage({}, ""), "");
+    EXPECT_EQ(hunt::awardMessage({}, "幸运猎妖，奖励翻倍！"), "");  // a lucky line with nothing after it
     EXPECT_EQ(hunt::awardPlace(0, 720), (hunt::Place{60, 82, true}));
     EXPECT_EQ(hunt::awardPlace(1, 720), (hunt::Place{660, 82, false}));
     EXPECT_EQ(hunt::awardPlace(2, 720), (hunt::Place{60, 36, true}));

@@ -65,6 +65,26 @@ TEST_F(FallingSky, ADrawBlowAndCollectAndTheIngotsFollowTheConfirmedBlowOnly) {
     player.expectText("1230");
 }
 
+TEST_F(FallingSky, ABlowAnsweredAfterThePlayerLeftStillBooksItsSpend) {
+    host().setSilent("goad");
+    openFallingSky();
+    player.expectText("1280");
+    player.tap("画龙鱼");
+    player.expectText("【一阶绿色龙鱼】");
+    player.wait(1.6);
+    player.tap("吹龙鱼");
+    player.tap("继续");
+    player.wait(0.5);
+    ASSERT_EQ(server.count("goad"), 1u);
+    player.back();
+    player.expectText("icon_XCTJ.png");
+    answer("goad", R"({ "result": 6, "fame": 40, "find_immortal_stage": 2, "image_id": 2 })");
+    player.tap("icon_XCTJ.png");
+    player.expectText("我的龙鱼令");
+    player.expectText("1230");
+    EXPECT_FALSE(player.sees("1280"));
+}
+
 TEST_F(FallingSky, AFishBroughtBackIsPricedByItsStageAndAStageFiveFishOnlyHarvests) {
     host().setReply("open_find_immortal",
                     R"({ "can_buy_number": 1, "find_immortal_stage": 3, "image_id": 3, "fame": 0 })");

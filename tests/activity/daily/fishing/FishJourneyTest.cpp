@@ -81,6 +81,26 @@ TEST_F(Fishing, EveryEntryAsksForTheHooksAndTheNamesOnlyWhileMissing) {
     EXPECT_EQ(templateFetches("item"), fetched);
 }
 
+TEST_F(Fishing, OneCastIsOutAtATime) {
+    openFishing();
+    player.expectText("8");
+    host().setSilent("do_fishing");
+    player.tap("钓一钓");
+    player.tap("钓一钓");
+    player.wait(1);
+    EXPECT_EQ(server.count("do_fishing"), 1u) << "a second tap while the cast is out";
+    host().push("do_fishing", R"({ "result": 6, "item_id": 303, "number": 2, "fishhook_number": 7 })");
+    player.expectText("聚灵石+2");
+    player.tap("钓一钓");
+    player.wait(1);
+    EXPECT_EQ(server.count("do_fishing"), 2u);
+    // A cast never answered frees the button after 30 s.
+    player.wait(30);
+    player.tap("钓一钓");
+    player.wait(1);
+    EXPECT_EQ(server.count("do_fishing"), 3u);
+}
+
 TEST_F(Fishing, AnUnknownCatchShowsItsIdAndOddRepliesCrashNothing) {
     host().setReply("do_fishing", R"({ "result": 6, "item_id": 4242, "number": 1, "fishhook_number": 6 })");
     openFishing();

@@ -1,6 +1,9 @@
 // Journeys through the fortune dice, from the function hall's icon, over real sockets: the
-// openings, throws, free, paid and refused rerolls, batches, a one-key run and collecting.
+// openings, throws, free, paid and refused rerolls, batches, a one-key run and collecting, and
+// the steps of a batch or a run that are refused, never answered or cut off by a lost link.
 
+#include "activity/daily/fortune_dice/SmilesOfFortuneScene.h"
+#include "scene/stack/SceneControl.h"
 #include "support/Journey.h"
 
 namespace {
@@ -42,6 +45,9 @@ protected:
         player.tap("投掷");
         player.expectText("批量改运");
         player.wait(0.5);
+    }
+    SmilesOfFortuneScene* scene() {
+        return dynamic_cast<SmilesOfFortuneScene*>(SceneControl::getInstance()->getCurrentScene());
     }
     int shown(const std::string& text) {
         int n = 0;
@@ -276,6 +282,91 @@ TEST_F(Dice, ARefusedThrowEndsARunAndTheIdleButtonsComeBack) {
     player.wait(0.5);
     EXPECT_EQ(server.count("get_roll_cake_state"), 2u);
     EXPECT_EQ(shown("投掷"), 1);
+}
+
+TEST_F(Dice, AThrowRefusedWithAnyCodeMidRunEndsTheRunAndTheThrowButtonSendsAgain) {
+    counts(3, 0);
+    // The second throw of the run is answered with a code the screen has no text for.
+    host().setReply("roll", R"({ "in_turn": [ )" + std::string(kPlainThrow) + R"(, { "result": 40 } ] })");
+    openDice();
+    player.tap("radio_normal.png");
+    player.tap("投掷");
+    player.wait(1);
+    EXPECT_EQ(server.count("roll"), 2u);
+    EXPECT_EQ(server.count("get_roll_cake_award"), 1u);
+    EXPECT_EQ(server.count("get_roll_cake_state"), 2u);  // the run ended and asked where the dice stand
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(scene()->phase(), dice::Phase::Idle);
+    EXPECT_EQ(shown("投掷"), 1);
+    host().setReply("roll", kPlainThrow);
+    player.tap("投掷");
+    player.wait(1);
+    EXPECT_GT(server.count("roll"), 2u);  // a new run: the box is still ticked
+}
+
+TEST_F(Dice, AStepNeverAnsweredEndsARunAfterThirtySeconds) {
+    counts(3, 2);
+    host().setReply("roll", kPlainThrow);
+    host().setSilent("reroll");
+    openDice();
+    player.tap("radio_normal.png");
+    player.tap("投掷");
+    player.wait(1);
+    EXPECT_EQ(server.count("reroll"), 1u);
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(scene()->phase(), dice::Phase::Running);
+    EXPECT_EQ(shown("投掷"), 0);
+    player.wait(25);
+    EXPECT_EQ(scene()->phase(), dice::Phase::Running);
+    player.wait(6);
+    EXPECT_EQ(scene()->phase(), dice::Phase::Idle);
+    EXPECT_EQ(server.count("get_roll_cake_state"), 2u);
+    player.expectText("投掷");
+    // The reroll's late answer changes nothing.
+    host().push("reroll", reroll(6, 7, 0, "4, 4, 4, 4, 4, 4"));
+    player.wait(1);
+    EXPECT_EQ(server.count("get_roll_cake_award"), 0u);
+    EXPECT_EQ(scene()->phase(), dice::Phase::Idle);
+}
+
+TEST_F(Dice, ABatchRerollNeverAnsweredEndsTheBatchAndKeepsTheThrow) {
+    counts(3, 2);
+    host().setReply("roll", kPlainThrow);
+    openDice();
+    throwOnce();
+    host().setSilent("reroll");
+    player.tap("批量改运");
+    player.tap("继续");
+    player.wait(1);
+    EXPECT_EQ(server.count("reroll"), 1u);
+    player.tap("免费改运");  // ignored while the batch runs
+    player.wait(1);
+    EXPECT_EQ(server.count("reroll"), 1u);
+    player.wait(30);
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(scene()->phase(), dice::Phase::Thrown);
+    player.expectText("【一秀】");
+    host().setReply("reroll", reroll(6, 2, 1));
+    player.tap("免费改运");
+    player.expectText("【二举】");
+    EXPECT_EQ(server.count("reroll"), 2u);
+}
+
+TEST_F(Dice, ALostLinkEndsARunWithoutAskingOverTheDeadLink) {
+    counts(3, 2);
+    host().setReply("roll", kPlainThrow);
+    host().setSilent("reroll");
+    openDice();
+    player.tap("radio_normal.png");
+    player.tap("投掷");
+    player.wait(1);
+    engine::Ref<SmilesOfFortuneScene> held(scene());
+    ASSERT_TRUE(held);
+    ASSERT_EQ(held->phase(), dice::Phase::Running);
+    host().dropClients();
+    player.expectText("选择服务器");
+    EXPECT_EQ(held->phase(), dice::Phase::Idle);
+    EXPECT_EQ(server.count("get_roll_cake_state"), 1u);
 }
 
 TEST_F(Dice, ACollectBooksTheThrowOnceAndASecondTapSendsNothing) {

@@ -1,6 +1,10 @@
 // Journeys through the little assistant: from the function hall's icon, claims over real
 // sockets.
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
 #include "activity/daily/little_assistant/LittleHelperScene.h"
 #include "scene/stack/SceneControl.h"
 #include "support/Journey.h"
@@ -61,6 +65,37 @@ TEST_F(Assistant, ARefusedClaimKeepsTheCount) {
     player.wait(0.5);
     EXPECT_EQ(scene()->claimed(), 0);
     player.expectText("当前可领取奖励");
+}
+
+TEST_F(Assistant, TheInkBehindTheDigitsHasNoSquareEdge) {
+    openAssistant();
+    player.expectText("当前可领取奖励");
+    const auto inks = app.probe().pictures("number_moji.png");
+    ASSERT_EQ(inks.size(), 1u);
+    const engine::Rect ink = inks.front().world;
+    const auto png = std::filesystem::temp_directory_path() / ("assistant-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(app.savePNG(png.string()));
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    std::filesystem::remove(png);
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* frame = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(frame, nullptr);
+    const double scale = frame->w / 720.0;
+    // The brightness at a point of the design (y upwards).
+    const auto brightness = [&](float x, float y) {
+        const int px = static_cast<int>(x * scale), py = static_cast<int>((1280 - y) * scale);
+        const auto* row = static_cast<const std::uint8_t*>(frame->pixels) + py * frame->pitch;
+        const std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[px];
+        return static_cast<int>((argb >> 16 & 0xff) + (argb >> 8 & 0xff) + (argb & 0xff)) / 3;
+    };
+    // Just inside and just outside each corner of the picture's square: the same shade.
+    for (const auto& [dx, dy] : {std::pair{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+        const float cx = dx > 0 ? ink.maxX() : ink.minX(), cy = dy > 0 ? ink.maxY() : ink.minY();
+        const int inside = brightness(cx - dx * 6.f, cy - dy * 6.f), outside = brightness(cx + dx * 6.f, cy + dy * 6.f);
+        EXPECT_LE(std::abs(inside - outside), 4) << "corner " << dx << "," << dy << ": " << inside << " against " << outside;
+    }
+    SDL_FreeSurface(frame);
 }
 
 TEST_F(Assistant, AReopenedScreenHasItsStepsOnceAndOddRepliesCrashNothing) {

@@ -2,6 +2,7 @@
 // hall, by taps, over real sockets to the sandbox game host, which the tests turn into the
 // server's state of each moment.
 
+#include "growth/DrawnScreen.h"
 #include "growth/cultivation/skill_books/SkillBookPackageScene.h"
 #include "growth/cultivation/skill_books/SkillBookScene.h"
 #include "home/FunctionHallScene.h"
@@ -80,6 +81,19 @@ protected:
         player.wait(0.2);
     }
 };
+
+TEST_F(SkillBooks, TheLandCaptionsAreDrawnInsideTheirTabs) {
+    SkillBookScene* scene = openSkillBooks();
+    ASSERT_NE(scene, nullptr);
+    const DrawnScreen drawn(app);
+    ASSERT_TRUE(drawn.ok());
+    for (int i = 0; i < 3; ++i) {
+        const engine::Rect tab = scene->tab(i)->worldBoundingBox();
+        const engine::Rect below(tab.minX(), tab.minY() - 30, tab.size.width, 30);
+        EXPECT_GT(drawn.whiteCount(tab), 100) << "the words of tab " << i;
+        EXPECT_EQ(drawn.whiteCount(below), 0) << "words under tab " << i;
+    }
+}
 
 TEST_F(SkillBooks, ASearchWantsALandAndAFreeOneGoesOutAtOnce) {
     SkillBookScene* scene = openSkillBooks();

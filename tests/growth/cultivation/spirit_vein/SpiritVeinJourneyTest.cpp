@@ -69,6 +69,63 @@ TEST_F(SpiritVein, GoldenGathersConfirmedAndCancelled) {
     player.expectText("1260");
 }
 
+TEST_F(SpiritVein, TheGoldenGourdWaitsForItsPrice) {
+    host().setSilent("nimbus_info");
+    openFromHall("icon_LM.png");
+    player.expectText("灵脉");
+    player.wait(1);
+    player.tap("金葫芦");
+    player.wait(0.5);
+    EXPECT_FALSE(player.sees("继续")) << "no confirmation without a price";
+    EXPECT_FALSE(player.sees("您将花费0个元宝"));
+    host().push("nimbus_info",
+                R"({ "nimbus_num": 12800, "p_gather_num": 5, "y_gather_num": 2, "buff_time": 1, "need_ingot": 20 })");
+    player.expectText("我的灵气 12800");
+    player.tap("金葫芦");
+    player.expectText("您将花费20个元宝");
+    player.tap("取消");
+    player.wait(0.5);
+    EXPECT_EQ(server.count("gather_nimbus"), 0u);
+}
+
+TEST_F(SpiritVein, TwinGathersEachAnswerTheirOwnAndTheIngotsStayTheServers) {
+    host().setSilent("gather_nimbus");
+    openVein();
+    // A wooden gather, then a confirmed golden one: the first answer is the wooden's.
+    player.tap("木葫芦");
+    player.wait(0.3);
+    player.tap("金葫芦");
+    player.tap("继续");
+    player.wait(0.5);
+    ASSERT_EQ(server.count("gather_nimbus"), 2u);
+    host().push("gather_nimbus", gathered(6, 0, 2, 1));
+    player.expectText("发现灵脉芦");
+    EXPECT_FALSE(player.sees("金葫芦次数加1")) << "the wooden gather's answer";
+    player.wait(0.5);
+    EXPECT_TRUE(player.sees("1280")) << "the wooden success books nothing";
+    player.wait(2);
+    host().push("gather_nimbus", R"({ "result": 10 })");
+    player.expectText("元宝不足");
+    player.wait(2);
+    EXPECT_TRUE(player.sees("1280")) << "the golden gather was refused";
+
+    // A confirmed golden gather, then a wooden one: the first answer is the golden's.
+    player.tap("金葫芦");
+    player.tap("继续");
+    player.wait(0.3);
+    player.tap("木葫芦");
+    player.wait(0.5);
+    ASSERT_EQ(server.count("gather_nimbus"), 4u);
+    host().push("gather_nimbus", gathered(6, 0, 3, 1));
+    player.expectText("金葫芦次数加1");
+    player.expectText("1260");
+    player.wait(2);
+    host().push("gather_nimbus", gathered(6, 240, 1, 0));
+    player.expectText("获得灵气 +240");
+    player.wait(0.5);
+    EXPECT_TRUE(player.sees("1260")) << "the wooden success books nothing more";
+}
+
 TEST_F(SpiritVein, TooFewIngotsSendNothing) {
     playerIs(3, 10);
     openVein();

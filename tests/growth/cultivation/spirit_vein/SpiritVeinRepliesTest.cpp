@@ -24,14 +24,13 @@ TEST_F(SpiritVeinReplies, ResultCodes) {
 }
 
 TEST_F(SpiritVeinReplies, ARefusedGoldenGathersPriceIsDropped) {
-    const messages::Action* gather = actionNamed(100, "gather_nimbus");
-    ASSERT_NE(gather, nullptr);
     for (int refusal : {10, 194, 1}) {
         user()->setIngot(500);
         user()->setWillSpendIngot(0);
-        user()->confirmSpend(-20, requestKey(100, static_cast<unsigned>(gather->actionId)));
+        user()->confirmSpend(-20, sent(100, "gather_nimbus"));
         mobileRun("gather_nimbus", reply({{"result", refusal}}));
-        mobileRun("gather_nimbus", reply({{"result", 6}}));  // the wooden gather after it
+        sent(100, "gather_nimbus");  // the wooden gather after it
+        mobileRun("gather_nimbus", reply({{"result", 6}}));
         EXPECT_EQ(user()->getIngot(), 500) << refusal;
     }
 }

@@ -10,13 +10,6 @@ using namespace replytest;
 
 namespace {
 using PetBeastReplies = ReplyTest;
-
-/// The player confirmed an ingot feeding of 13.
-void confirmIngotFeeding() {
-    const messages::Action* feed = actionNamed(100, "feed_pet_animal");
-    ASSERT_NE(feed, nullptr);
-    UserinfoModel::getInstanceModel()->confirmSpend(-13, requestKey(100, static_cast<unsigned>(feed->actionId)));
-}
 }  // namespace
 
 TEST_F(PetBeastReplies, ResultCodes) {
@@ -33,18 +26,29 @@ TEST_F(PetBeastReplies, ResultCodes) {
 }
 
 TEST_F(PetBeastReplies, OnlyAnIngotFeedingsSuccessBooksItsPrice) {
-    struct Case { std::vector<std::pair<int, int>> replies; int ingots; };  // (result, type) in order
+    // The feedings go out in the order of `sent` ('c' a coin feeding, 'i' an ingot feeding of
+    // 13 the player confirmed); the replies (result, type) answer them in that order.
+    struct Case { const char* sent; std::vector<std::pair<int, int>> replies; int ingots; };
     const Case cases[] = {
-        {{{6, 1}}, 487},
-        {{{6, 0}}, 500},           // a coin feeding answered first books nothing
-        {{{59, 1}, {6, 0}}, 500},  // a refused ingot feeding, then a coin one
+        {"i", {{6, 1}}, 487},
+        {"i", {{59, 1}}, 500},
+        {"ci", {{6, 0}, {6, 1}}, 487},   // the coin reply leaves the ingot feeding's spend alone
+        {"ci", {{6, 0}}, 500},           // the ingot feeding is still out
+        {"ci", {{60, 0}, {6, 1}}, 487},
+        {"ci", {{6, 0}, {59, 1}}, 500},
+        {"ic", {{6, 1}, {6, 0}}, 487},
+        {"ic", {{59, 1}, {6, 0}}, 500},  // a refused ingot feeding, then a coin one
     };
     for (const Case& c : cases) {
+        PINetwork::getInstance()->_purgeRelease();
         user()->setIngot(500);
         user()->setWillSpendIngot(0);
-        confirmIngotFeeding();
+        for (const char* k = c.sent; *k; ++k) {
+            const std::uint64_t request = sent(100, "feed_pet_animal");
+            if (*k == 'i') user()->confirmSpend(-13, request);
+        }
         for (auto [result, type] : c.replies)
             mobileRun("feed_pet_animal", reply({{"result", result}, {"type", type}, {"award_exp", 10}}));
-        EXPECT_EQ(user()->getIngot(), c.ingots) << c.replies.size();
+        EXPECT_EQ(user()->getIngot(), c.ingots) << c.sent << " " << c.replies.size();
     }
 }

@@ -2,10 +2,18 @@
 // sockets to the sandbox game host.
 
 #include "HallRoad.h"
+#include "growth/DrawnScreen.h"
 
 using journey::HasField;
 
 namespace {
+
+/// The brightest channel drawn inside the visible text `text`; -1 when it is not shown.
+int brightestIn(journey::Journey& j, const std::string& text) {
+    for (const engine::VisibleText& t : j.app.probe().visibleTexts())
+        if (t.text == text) return DrawnScreen(j.app).brightest(t.world);
+    return -1;
+}
 
 std::string pet(int id, int quality, int exp, int merged, int count) {
     return R"({ "courtyard_pet": { "pet_id": )" + std::to_string(id) + R"(, "quality": )" + std::to_string(quality) +
@@ -45,6 +53,18 @@ TEST_F(PetHouse, ASummonShowsThePetAndConfirmGoesBack) {
     player.expectText("灵符召唤");
     EXPECT_FALSE(player.sees("斑斓虎"));
     EXPECT_EQ(pictures("avata_age.png"), 1u);
+}
+
+TEST_F(PetHouse, ThePanelsTextsAreDrawnAtFullStrengthOverItsShade) {
+    host().setReply("get_player_pet_call_info", R"({ "normal_call_count": 3, "ingot_call_count": 1 })");
+    host().setReply("courtyard_pet_call", R"({ "result": 6, "courtyard_pet_id": 23 })");
+    openHouse();
+    player.tap("灵符召唤");
+    player.expectText("斑斓虎");
+    player.wait(1);
+    // The name is yellow and the bonus white: a text faded with the shade stays below half.
+    EXPECT_GE(brightestIn(*this, "斑斓虎"), 230);
+    EXPECT_GE(brightestIn(*this, "加成: 生命:+ 220普攻:+ 40暴击:+ 15"), 230);
 }
 
 TEST_F(PetHouse, ADoubleTapSummonsOnce) {

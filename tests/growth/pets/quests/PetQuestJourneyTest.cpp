@@ -2,6 +2,8 @@
 // sockets to the sandbox game host, which the tests turn into the server's state of each
 // moment.
 
+#include <algorithm>
+
 #include "engine/controls/Touch.h"
 #include "growth/pets/quests/Pet_TaskAcceptScene.h"
 #include "growth/pets/quests/Pet_TaskScene.h"
@@ -253,6 +255,35 @@ TEST_F(PetQuests, PetsArePlacedSwappedAndRemovedEachReloadShowingTheRate) {
     drag(centre(stripButton(21)), {600, 1000});
     player.wait(0.5);
     EXPECT_EQ(server.count("courtyard_pet_reload"), 4u);
+}
+
+TEST_F(PetQuests, EachMonstersCaptionStaysWithinItsOwnMonster) {
+    host().setReply("get_courtyard_pet_quest_list",
+                    list(quest(101, 2, 0, 5, 0, 0, monster(205, 65) + "," + monster(204, 52) + "," + monster(203, 50))));
+    openAssignment();
+    std::vector<engine::VisibleText> bases = app.probe().pictures("guaiwudi.png");
+    ASSERT_EQ(bases.size(), 3u);
+    std::ranges::sort(bases, {}, [](const engine::VisibleText& b) { return b.world.minX(); });  // left to right
+    std::vector<engine::Rect> captions;
+    for (const char* caption : {"九头魔龙 Lv.65", "黑风熊 Lv.52", "山魈 Lv.50"}) {
+        player.expectText(caption);
+        for (const engine::VisibleText& t : app.probe().visibleTexts())
+            if (t.text == caption) captions.push_back(t.world);
+    }
+    ASSERT_EQ(captions.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const engine::Rect& own = bases[i].world;
+        const engine::Rect& c = captions[i];
+        EXPECT_TRUE(c.minX() >= own.minX() && c.maxX() <= own.maxX()) << "caption " << i << " leaves its monster";
+        if (i > 0) {
+            EXPECT_FALSE(c.intersects(captions[i - 1])) << "captions " << i - 1 << " and " << i;
+        }
+        for (std::size_t j = 0; j < 3; ++j) {
+            if (j != i) {
+                EXPECT_FALSE(c.intersects(bases[j].world)) << "caption " << i << " over monster " << j;
+            }
+        }
+    }
 }
 
 TEST_F(PetQuests, ARefusedReloadShowsItsTextAndKeepsTheRate) {

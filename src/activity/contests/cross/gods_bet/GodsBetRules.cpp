@@ -82,11 +82,12 @@ std::string hourMinute(std::int64_t secondsSince1970) {
     return text;
 }
 
-std::int32_t winnings(const std::vector<engine::Dictionary*>& results) {
-    std::uint32_t sum = 0;  // wraps as the signed 32-bit sum does, without overflowing
+std::int64_t winnings(const std::vector<engine::Dictionary*>& results) {
+    // Each "win_coin" is unsigned 32-bit; their sum is kept wide enough never to wrap.
+    std::int64_t sum = 0;
     for (const engine::Dictionary* r : results)
         if (r) sum += r->u32("win_coin");
-    return static_cast<std::int32_t>(sum);
+    return sum;
 }
 
 }  // namespace gods_bet

@@ -76,7 +76,8 @@ void sortingRoleList(std::vector<engine::Dictionary*>& players);
 /// A time of day as the device shows it: "12:00" (local time).
 std::string hourMinute(std::int64_t secondsSince1970);
 
-/// The coins won over the bet results: the sum of "win_coin", signed 32-bit.
-std::int32_t winnings(const std::vector<engine::Dictionary*>& results);
+/// The coins won over the bet results: the sum of "win_coin" (each unsigned 32-bit), which
+/// never wraps.
+std::int64_t winnings(const std::vector<engine::Dictionary*>& results);
 
 }  // namespace gods_bet

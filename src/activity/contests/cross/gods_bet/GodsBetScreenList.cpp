@@ -28,8 +28,14 @@ COMPANION_SCREEN_JOURNEY("gods_bet_backed", std::string(kRoad) + "tap btn_drop_l
                                                                    "tap 确认\nexpect 已支持\nwait 2s\n");
 // The championship over: shown with its answers, as the page gets them at step 57.
 COMPANION_SCREEN("gods_bet_ended", [] {
+    UserinfoModel* user = UserinfoModel::getInstanceModel();
+    const bool offline = !user->getIsInGame();
+    if (offline) {  // the player a logged-in page would show in its ingot bar
+        user->setGameUserInfo(json::sampleReply(R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "vip_level": 5 })"));
+        user->setIngot(1280);
+    }
     SMDZScene* scene = SMDZScene::create();
-    if (scene && !UserinfoModel::getInstanceModel()->getIsInGame()) {
+    if (scene && offline) {
         scene->setIsLoadSceneData(true);
         scene->showRaceBet(json::sampleReply(kEnded));
         scene->get_stss_player_bet(json::sampleReply(kWinnings));

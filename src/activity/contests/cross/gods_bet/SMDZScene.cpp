@@ -167,7 +167,7 @@ void SMDZScene::inTheGame(const std::string& text) {
     stateNode_->addChild(line);
 }
 
-void SMDZScene::upEndSuccess(int coins) {
+void SMDZScene::upEndSuccess(std::int64_t coins) {
     if (!resultNode_) return;
     resultNode_->removeAllChildren();
     engine::Node* row = labelRow({{language_->getString("ZHI_CHI_CHENG_GONG_HUO_LI"), kRed},
@@ -257,7 +257,7 @@ void SMDZScene::stss_bet(Dictionary*) { showBacked(); }
 
 void SMDZScene::get_stss_player_bet(Dictionary* reply) {
     if (!reply) return;
-    const std::int32_t won = gods_bet::winnings(reply->list("result"));
+    const std::int64_t won = gods_bet::winnings(reply->list("result"));
     if (won >= 1) upEndSuccess(won);
     else upEndFaile();
 }

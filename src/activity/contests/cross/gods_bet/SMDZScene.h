@@ -42,7 +42,7 @@ public:
     void upTime(int time, const std::string& name);
     /// One centred status line.
     void inTheGame(const std::string& text);
-    void upEndSuccess(int coins);
+    void upEndSuccess(std::int64_t coins);
     void upEndFaile();
     void setMenuState(bool show);
     void setRightTitel(const std::string& title);

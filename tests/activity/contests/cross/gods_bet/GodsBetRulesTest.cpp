@@ -98,6 +98,26 @@ TEST(GodsBetRules, WinningsAreTheSumOverTheResults) {
     EXPECT_EQ(winnings({}), 0);
     EXPECT_EQ(winnings({lost.get()}), 0);
     EXPECT_EQ(winnings({won.get(), lost.get(), more.get()}), 100000);
+
+    // Each amount is unsigned 32-bit on the wire, and the sum never wraps: a large win is a win.
+    auto coins = [](long long n) { return engine::Ref<engine::Dictionary>(record({{"win_coin", engine::CocoData<long long>::create(n)}})); };
+    struct Case {
+        std::vector<long long> amounts;
+        std::int64_t sum;
+    };
+    const Case cases[] = {
+        {{2147483647}, 2147483647},
+        {{2147483648}, 2147483648},
+        {{4294967295}, 4294967295},
+        {{4294967295, 1}, 4294967296},
+        {{2147483648, 2147483648, 2147483648}, 6442450944},
+    };
+    for (const Case& c : cases) {
+        std::vector<engine::Ref<engine::Dictionary>> kept;
+        std::vector<engine::Dictionary*> results;
+        for (long long n : c.amounts) results.push_back(kept.emplace_back(coins(n)).get());
+        EXPECT_EQ(winnings(results), c.sum) << c.sum;
+    }
 }
 
 TEST(GodsBetRules, TheTimeOfTheNextStage) {
