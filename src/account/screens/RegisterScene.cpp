@@ -63,8 +63,7 @@ std::string RegisterScene::getTitel() { return language_->getString("LogIn_zhuce
 
 void RegisterScene::addAllNotification() {
     NavigationScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(
-        this, "registerSucess", [this](engine::Object* o) { registerSucess(dynamic_cast<RequestData*>(o)); });
+    engine::observe(this, "registerSucess", &RegisterScene::registerSucess);
 }
 
 std::string RegisterScene::textOf(int tag) const {
