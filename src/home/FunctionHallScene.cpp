@@ -73,8 +73,7 @@ void FunctionHallScene::fetchFirstStartTemplates() {
 void FunctionHallScene::addAllNotification() {
     FunctionIconListScene::addAllNotification();
     auto& centre = engine::NotificationCenter::shared();
-    centre.observe(this, "get_player_remain_rune_count",
-                   [this](engine::Object* o) { runeCount(dynamic_cast<engine::Dictionary*>(o)); });
+    engine::observe(this, "get_player_remain_rune_count", &FunctionHallScene::runeCount);
     centre.observe(this, "get_moral_award", [this](engine::Object*) { moralAwardDone(); });
 }
 

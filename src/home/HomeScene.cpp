@@ -104,11 +104,10 @@ void HomeScene::onExit() {
 void HomeScene::addAllNotification() {
     QAVBgScene::addAllNotification();
     auto& centre = engine::NotificationCenter::shared();
-    centre.observe(this, "userInnfo", [this](engine::Object* o) { userInfoUpdated(dynamic_cast<engine::Dictionary*>(o)); });
+    engine::observe(this, "userInnfo", &HomeScene::userInfoUpdated);
     centre.observe(this, "up_power", [this](engine::Object*) { powerUpdated(); });
-    centre.observe(this, "get_player_addition_status",
-                   [this](engine::Object* o) { additionStatus(dynamic_cast<engine::Dictionary*>(o)); });
-    centre.observe(this, kAllianceInfo, [this](engine::Object* o) { OpenEven(dynamic_cast<engine::Dictionary*>(o)); });
+    engine::observe(this, "get_player_addition_status", &HomeScene::additionStatus);
+    engine::observe(this, kAllianceInfo, &HomeScene::OpenEven);
 }
 
 void HomeScene::upAddition() {

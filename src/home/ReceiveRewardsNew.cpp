@@ -73,23 +73,19 @@ ReceiveRewardsNew::~ReceiveRewardsNew() {
 void ReceiveRewardsNew::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
     auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "get_player_gift_all_info", [=, this](engine::Object* o) { get_player_gift_all_info(dict(o)); });
-    centre.observe(this, "game_function_end_gift", [=, this](engine::Object* o) { game_function_end_gift(dict(o)); });
-    centre.observe(this, "is_player_get_xian_ling_gift",
-                   [=, this](engine::Object* o) { is_player_get_xian_ling_gift(dict(o)); });
-    centre.observe(this, "is_can_get_camp_salary_new",
-                   [=, this](engine::Object* o) { is_can_get_camp_salary_new(dict(o)); });
-    centre.observe(this, "get_stone_new", [=, this](engine::Object* o) { get_stone_new(dict(o)); });
+    engine::observe(this, "get_player_gift_all_info", &ReceiveRewardsNew::get_player_gift_all_info);
+    engine::observe(this, "game_function_end_gift", &ReceiveRewardsNew::game_function_end_gift);
+    engine::observe(this, "is_player_get_xian_ling_gift", &ReceiveRewardsNew::is_player_get_xian_ling_gift);
+    engine::observe(this, "is_can_get_camp_salary_new", &ReceiveRewardsNew::is_can_get_camp_salary_new);
+    engine::observe(this, "get_stone_new", &ReceiveRewardsNew::get_stone_new);
     centre.observe(this, "get_player_camp_salary", [this](engine::Object*) { giftCollected(rewards::kSalaryId); });
     centre.observe(this, "get_day_stone", [this](engine::Object*) { giftCollected(rewards::kDayStoneId); });
     centre.observe(this, "player_get_xian_ling_gift", [this](engine::Object*) { giftCollected(rewards::kXianLingId); });
     centre.observe(this, "new_action_success", [this](engine::Object*) { giftCollected(0); });
     centre.observe(this, "new_action_fail", [this](engine::Object*) { collectionRefused(); });
     centre.observe(this, "nothing_tip", [this](engine::Object* o) { new_action_tip(o); });
-    centre.observe(this, "get_game_function_end_gift",
-                   [=, this](engine::Object* o) { get_game_function_end_gift(dict(o)); });
-    centre.observe(this, "end_gift_random_award", [=, this](engine::Object* o) { end_gift_random_award(dict(o)); });
+    engine::observe(this, "get_game_function_end_gift", &ReceiveRewardsNew::get_game_function_end_gift);
+    engine::observe(this, "end_gift_random_award", &ReceiveRewardsNew::end_gift_random_award);
 }
 
 // --- loading --------------------------------------------------------------------------

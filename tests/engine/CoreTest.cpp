@@ -14,6 +14,13 @@ using namespace engine;
 
 namespace {
 struct Target : Make<Target> {};
+
+// A screen-like target that hears replies through a typed member.
+struct Listener : Make<Listener> {
+    std::vector<Dictionary*>* heard = nullptr;
+    void reply(Dictionary* d) { heard->push_back(d); }
+};
+struct DerivedListener : Make<DerivedListener, Listener> {};
 }  // namespace
 
 TEST(Objects, PoolDropsTheCreationReferenceAndRefKeepsItAlive) {
@@ -284,6 +291,35 @@ TEST(Notifications, AnObserverRemovedDuringDeliveryIsNotCalled) {
     post("x");
     EXPECT_EQ(bCalls, 0);
     centre.removeAll(a);
+}
+
+TEST(Notifications, ATypedObserverHearsADictionaryOrNullAndNothingOnceItsTargetEnds) {
+    Ref<Dictionary> reply = Dictionary::create();
+    Ref<Target> other = Target::create();
+    std::vector<Dictionary*> byMember, byBaseMember, byLambda;
+    {
+        Ref<Listener> listener = Listener::create();
+        Ref<DerivedListener> derived = DerivedListener::create();
+        listener->heard = &byMember;
+        derived->heard = &byBaseMember;
+        observe(listener.get(), "typed", &Listener::reply);
+        observe(derived.get(), "typed", &DerivedListener::reply);  // a member of its base
+        observe(other.get(), "typed", [&](Dictionary* d) { byLambda.push_back(d); });
+
+        post("typed", reply.get());
+        post("typed", other.get());  // not a dictionary
+        post("typed");
+        const std::vector<Dictionary*> expected{reply.get(), nullptr, nullptr};
+        EXPECT_EQ(byMember, expected);
+        EXPECT_EQ(byBaseMember, expected);
+        EXPECT_EQ(byLambda, expected);
+        ReleasePool::shared().drain();
+    }
+    post("typed", reply.get());  // the listeners have ended: only the lambda's target hears it
+    EXPECT_EQ(byMember.size(), 3u);
+    EXPECT_EQ(byBaseMember.size(), 3u);
+    EXPECT_EQ(byLambda.size(), 4u);
+    NotificationCenter::shared().removeAll(other.get());
 }
 
 TEST(Scheduler, TimersFireOnTheClockAndEndWithTheirOwner) {

@@ -37,8 +37,7 @@ std::string ChangePasswordScene::getTitel() { return language_->getString("user_
 
 void ChangePasswordScene::addAllNotification() {
     NavigationScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(
-        this, "changePasswordSuccess", [this](engine::Object* o) { changePasswordSuccess(dynamic_cast<RequestData*>(o)); });
+    engine::observe(this, "changePasswordSuccess", &ChangePasswordScene::changePasswordSuccess);
 }
 
 void ChangePasswordScene::save(engine::Object*) {

@@ -94,8 +94,7 @@ void LogInScene::toggleRemember(engine::Object*) {
 
 void LogInScene::addAllNotification() {
     QAVBgScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(
-        this, "loginSucess", [this](engine::Object* o) { loginSucess(dynamic_cast<RequestData*>(o)); });
+    engine::observe(this, "loginSucess", &LogInScene::loginSucess);
 }
 
 void LogInScene::loadSceneData() {

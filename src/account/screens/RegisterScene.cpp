@@ -53,8 +53,7 @@ std::string RegisterScene::getTitel() { return language_->getString("LogIn_zhuce
 
 void RegisterScene::addAllNotification() {
     NavigationScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(
-        this, "registerSucess", [this](engine::Object* o) { registerSucess(dynamic_cast<RequestData*>(o)); });
+    engine::observe(this, "registerSucess", &RegisterScene::registerSucess);
 }
 
 void RegisterScene::regiterAction(engine::Object*) {

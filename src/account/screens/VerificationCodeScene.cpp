@@ -80,13 +80,9 @@ engine::Label* VerificationCodeScene::label(int tag) const { return childByTag<e
 
 void VerificationCodeScene::addAllNotification() {
     NavigationScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    centre.observe(this, "verifictionCodeSucess",
-                   [this](engine::Object* o) { verifictionCodeSucess(dynamic_cast<RequestData*>(o)); });
-    centre.observe(this, "bindNoticeSuccess",
-                   [this](engine::Object* o) { bindNoticeSuccess(dynamic_cast<RequestData*>(o)); });
-    centre.observe(this, "getUserInfoSuccess",
-                   [this](engine::Object* o) { getUserInfoSuccess(dynamic_cast<RequestData*>(o)); });
+    engine::observe(this, "verifictionCodeSucess", &VerificationCodeScene::verifictionCodeSucess);
+    engine::observe(this, "bindNoticeSuccess", &VerificationCodeScene::bindNoticeSuccess);
+    engine::observe(this, "getUserInfoSuccess", &VerificationCodeScene::getUserInfoSuccess);
 }
 
 void VerificationCodeScene::onEnter() {

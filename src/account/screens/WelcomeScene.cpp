@@ -60,12 +60,11 @@ WelcomeScene::~WelcomeScene() {
 void WelcomeScene::addAllNotification() {
     QAVModelScene::addAllNotification();
     auto& centre = engine::NotificationCenter::shared();
-    centre.observe(this, "netWorkState", [this](engine::Object* o) { netWorkState(dynamic_cast<Dictionary*>(o)); });
-    centre.observe(this, "ApplicationInfo",
-                   [this](engine::Object* o) { applicationInfo(dynamic_cast<engine::CocoData<std::string>*>(o)); });
-    centre.observe(this, "versionInfo", [this](engine::Object* o) { versionInfo(dynamic_cast<RequestData*>(o)); });
+    engine::observe(this, "netWorkState", &WelcomeScene::netWorkState);
+    engine::observe(this, "ApplicationInfo", &WelcomeScene::applicationInfo);
+    engine::observe(this, "versionInfo", &WelcomeScene::versionInfo);
     centre.observe(this, "versionInfoFail", [this](engine::Object*) { versionInfoFailed(); });
-    centre.observe(this, "loginSucess", [this](engine::Object* o) { loginSucess(dynamic_cast<RequestData*>(o)); });
+    engine::observe(this, "loginSucess", &WelcomeScene::loginSucess);
     centre.observe(this, "loginFail", [this](engine::Object*) { loginFail(); });
 }
 

@@ -17,11 +17,8 @@ void EmbattleScene::initView() {
 
 void EmbattleScene::addAllNotification() {
     NavigationScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    centre.observe(this, "super_deploy_list",
-                   [this](engine::Object* o) { super_deploy_list(dynamic_cast<Dictionary*>(o)); });
-    centre.observe(this, "super_deploy_faile",
-                   [this](engine::Object* o) { super_deploy_faile(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "super_deploy_list", &EmbattleScene::super_deploy_list);
+    engine::observe(this, "super_deploy_faile", &EmbattleScene::super_deploy_faile);
 }
 
 void EmbattleScene::loadSceneData() {

@@ -51,14 +51,12 @@ void ItemsScene::leftAction(engine::Object*) { popSenceToRoot(true); }
 
 void ItemsScene::addAllNotification() {
     TableViewScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
     // Only the list this screen asked for: a late list of the other store is not ours.
-    centre.observe(this, listNotice(store()), [this, dict](engine::Object* o) { itemList(dict(o)); });
-    centre.observe(this, notice::kDeleteItem, [this, dict](engine::Object* o) { deletItem(dict(o)); });
-    centre.observe(this, "upItemNum", [this, dict](engine::Object* o) { upItemNum(dict(o)); });
-    centre.observe(this, notice::kAddGridSuccess, [this, dict](engine::Object* o) { add_grid_sucess(dict(o)); });
-    centre.observe(this, "player_sell_item", [this, dict](engine::Object* o) { playerSellItem(dict(o)); });
+    engine::observe(this, listNotice(store()), &ItemsScene::itemList);
+    engine::observe(this, notice::kDeleteItem, &ItemsScene::deletItem);
+    engine::observe(this, "upItemNum", &ItemsScene::upItemNum);
+    engine::observe(this, notice::kAddGridSuccess, &ItemsScene::add_grid_sucess);
+    engine::observe(this, "player_sell_item", &ItemsScene::playerSellItem);
 }
 
 void ItemsScene::removeObservers() {

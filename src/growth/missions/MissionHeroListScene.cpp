@@ -81,12 +81,10 @@ void MissionHeroListScene::rightAction(engine::Object*) { popSence(true); }
 void MissionHeroListScene::addAllNotification() {
     MissionListScene::addAllNotification();
     auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
     centre.observe(this, "player_hero_mission_practise_lock", [this](engine::Object*) { player_hero_mission_practise_lock(); });
-    centre.observe(this, "heroMissionList", [this, dict](engine::Object* o) { heroMissionList(dict(o)); });
-    centre.observe(this, "get_buy_hero_challenge_info",
-                   [this, dict](engine::Object* o) { get_buy_hero_challenge_info(dict(o)); });
-    centre.observe(this, "buy_hero_challenge", [this, dict](engine::Object* o) { buy_hero_challenge(dict(o)); });
+    engine::observe(this, "heroMissionList", &MissionHeroListScene::heroMissionList);
+    engine::observe(this, "get_buy_hero_challenge_info", &MissionHeroListScene::get_buy_hero_challenge_info);
+    engine::observe(this, "buy_hero_challenge", &MissionHeroListScene::buy_hero_challenge);
 }
 
 void MissionHeroListScene::onEnter() {

@@ -73,7 +73,7 @@ bool MissionListScene::isShowItem(const std::string& missionName) {
 void MissionListScene::addAllNotification() {
     TableViewScene::addAllNotification();
     auto& centre = engine::NotificationCenter::shared();
-    centre.observe(this, "upItemNum", [this](engine::Object* o) { upItemNum(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "upItemNum", &MissionListScene::upItemNum);
     centre.observe(this, "up_power", [this](engine::Object* o) { up_power(o); });
 }
 

@@ -103,7 +103,7 @@ MissionEnd* MissionPageScene::getMissionEnd(TemplateData* items, int roleId) {
 void MissionPageScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
     auto& centre = engine::NotificationCenter::shared();
-    centre.observe(this, "upItemNum", [this](engine::Object* o) { upItemNum(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "upItemNum", &MissionPageScene::upItemNum);
     centre.observe(this, "up_power", [this](engine::Object* o) { up_power(o); });
     centre.observe(this, "hyposthenia", [this](engine::Object*) { hyposthenia(); });
     centre.observe(this, notice::kHeroMissionStop, [this](engine::Object*) { heroMissionStop(); });
@@ -279,8 +279,7 @@ void MissionPageScene::missionResult() {
     const missions::SweepPlan plan{false, practiceTime_, wheelNum_};
     userModel_->upPowerByChangeNum(-missions::staminaTaken(plan, stamina()));
     bottom_->setMissionPageState(kMissionSweeping);
-    engine::NotificationCenter::shared().observe(
-        this, "missionResultData", [this](engine::Object* o) { missionResultData(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "missionResultData", &MissionPageScene::missionResultData);
 }
 
 void MissionPageScene::missionResultData(Dictionary* report) {

@@ -29,10 +29,8 @@ bool FactionActivityScene::init() {
 
 void FactionActivityScene::addAllNotification() {
     FunctionIconListScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<engine::Dictionary*>(o); };
-    centre.observe(this, "player_faction_level", [this, dict](engine::Object* o) { player_faction_level(dict(o)); });
-    centre.observe(this, "is_new_faction_member", [this, dict](engine::Object* o) { is_new_faction_member(dict(o)); });
+    engine::observe(this, "player_faction_level", &FactionActivityScene::player_faction_level);
+    engine::observe(this, "is_new_faction_member", &FactionActivityScene::is_new_faction_member);
 }
 
 void FactionActivityScene::loadSceneData() {

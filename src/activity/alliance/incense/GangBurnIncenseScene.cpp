@@ -21,9 +21,7 @@ bool GangBurnIncenseScene::init() {
 
 void GangBurnIncenseScene::addAllNotification() {
     IncenseListScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(this, "OfferingGodMessage", [this](engine::Object* o) {
-        OfferingGodMessage(dynamic_cast<engine::Dictionary*>(o));
-    });
+    engine::observe(this, "OfferingGodMessage", &GangBurnIncenseScene::OfferingGodMessage);
 }
 
 void GangBurnIncenseScene::loadSceneData() {

@@ -147,14 +147,10 @@ void ChaoSpaceScene::initView() {
 
 void ChaoSpaceScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto on = [this, &centre](const char* name, void (ChaoSpaceScene::*handler)(Dictionary*)) {
-        centre.observe(this, name, [this, handler](engine::Object* o) { (this->*handler)(dynamic_cast<Dictionary*>(o)); });
-    };
-    on("get_player_space_find_info", &ChaoSpaceScene::handleGetSpaceInfo);
-    on("do_space_find", &ChaoSpaceScene::handleDoSpaceFind);
-    on("buy_space_find_count", &ChaoSpaceScene::handleBuyCount);
-    on("get_space_find", &ChaoSpaceScene::handleGetSpaceFind);
+    engine::observe(this, "get_player_space_find_info", &ChaoSpaceScene::handleGetSpaceInfo);
+    engine::observe(this, "do_space_find", &ChaoSpaceScene::handleDoSpaceFind);
+    engine::observe(this, "buy_space_find_count", &ChaoSpaceScene::handleBuyCount);
+    engine::observe(this, "get_space_find", &ChaoSpaceScene::handleGetSpaceFind);
 }
 
 void ChaoSpaceScene::loadSceneData() {
@@ -353,8 +349,7 @@ void ChaoSpaceBagScene::initView() {
 
 void ChaoSpaceBagScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(
-        this, "get_player_chaos_pack", [this](engine::Object* o) { get_element_bag_list(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "get_player_chaos_pack", &ChaoSpaceBagScene::get_element_bag_list);
 }
 
 void ChaoSpaceBagScene::loadSceneData() {

@@ -22,10 +22,8 @@ bool CornucopiaScene::init() {
 
 void CornucopiaScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "agate_list", [this, dict](engine::Object* o) { agate_list(dict(o)); });
-    centre.observe(this, "agate_use", [this, dict](engine::Object* o) { agate_use(dict(o)); });
+    engine::observe(this, "agate_list", &CornucopiaScene::agate_list);
+    engine::observe(this, "agate_use", &CornucopiaScene::agate_use);
 }
 
 void CornucopiaScene::loadSceneData() { Module_Mobile::getInstance()->sendAgate_list(); }

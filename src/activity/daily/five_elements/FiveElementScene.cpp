@@ -121,11 +121,9 @@ void FiveElementScene::initView() {
 
 void FiveElementScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    centre.observe(this, "five_element_laba_info", [this](engine::Object* o) { laba_info(dynamic_cast<Dictionary*>(o)); });
-    centre.observe(this, "five_element_laba_draw", [this](engine::Object* o) { laba_draw(dynamic_cast<Dictionary*>(o)); });
-    centre.observe(this, "five_element_exchange_laba_box",
-                   [this](engine::Object* o) { exchange_laba_box(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "five_element_laba_info", &FiveElementScene::laba_info);
+    engine::observe(this, "five_element_laba_draw", &FiveElementScene::laba_draw);
+    engine::observe(this, "five_element_exchange_laba_box", &FiveElementScene::exchange_laba_box);
 }
 
 void FiveElementScene::loadSceneData() {
@@ -257,8 +255,7 @@ void FiveElementBagScene::initView() {
 
 void FiveElementBagScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(this, "five_element_get_pack_five_elements_equip_list",
-                                                 [this](engine::Object* o) { get_element_bag_list(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "five_element_get_pack_five_elements_equip_list", &FiveElementBagScene::get_element_bag_list);
 }
 
 void FiveElementBagScene::loadSceneData() {

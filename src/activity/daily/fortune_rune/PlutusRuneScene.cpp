@@ -63,12 +63,10 @@ bool PlutusRuneScene::init() {
 
 void PlutusRuneScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "rune_list", [this, dict](engine::Object* o) { rune_list(dict(o)); });
-    centre.observe(this, "rune_use", [this, dict](engine::Object* o) { rune_use(dict(o)); });
+    engine::observe(this, "rune_list", &PlutusRuneScene::rune_list);
+    engine::observe(this, "rune_use", &PlutusRuneScene::rune_use);
     // A batch's result may come under either name.
-    centre.observe(this, "batch_rune_use", [this, dict](engine::Object* o) { batch_rune_use(dict(o)); });
+    engine::observe(this, "batch_rune_use", &PlutusRuneScene::batch_rune_use);
 }
 
 void PlutusRuneScene::loadSceneData() { Module_Mobile::getInstance()->sendRune_list(); }

@@ -19,11 +19,8 @@ bool BuddhaListSence::init() {
 
 void BuddhaListSence::addAllNotification() {
     IncenseListScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    centre.observe(this, "get_player_incense_type",
-                   [this](engine::Object* o) { get_player_incense_type(dynamic_cast<Dictionary*>(o)); });
-    centre.observe(this, "player_rulai_incense",
-                   [this](engine::Object* o) { player_rulai_incense(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "get_player_incense_type", &BuddhaListSence::get_player_incense_type);
+    engine::observe(this, "player_rulai_incense", &BuddhaListSence::player_rulai_incense);
 }
 
 void BuddhaListSence::loadSceneData() {

@@ -21,8 +21,7 @@ bool DukeGuanScene::init() {
 
 void DukeGuanScene::addAllNotification() {
     IncenseListScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(
-        this, "DukeGuanMessage", [this](engine::Object* o) { DukeGuanMessage(dynamic_cast<engine::Dictionary*>(o)); });
+    engine::observe(this, "DukeGuanMessage", &DukeGuanScene::DukeGuanMessage);
 }
 
 void DukeGuanScene::loadSceneData() {

@@ -27,8 +27,7 @@ bool IncenseListScene::init() {
 
 void IncenseListScene::addAllNotification() {
     TableViewScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(
-        this, "jishengSuccsee", [this](engine::Object* o) { incenseSuccsee(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "jishengSuccsee", &IncenseListScene::incenseSuccsee);
 }
 
 engine::Size IncenseListScene::tableCellSizeForIndex(engine::TableView*, std::size_t) {

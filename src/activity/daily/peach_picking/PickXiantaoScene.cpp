@@ -46,12 +46,10 @@ bool PickXiantaoScene::init() {
 
 void PickXiantaoScene::addAllNotification() {
     TableViewScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "player_get_peach_info", [this, dict](engine::Object* o) { player_get_peach_info(dict(o)); });
-    centre.observe(this, "peach_info", [this, dict](engine::Object* o) { peach_info(dict(o)); });
-    centre.observe(this, "getpeach_infoSuccess", [this, dict](engine::Object* o) { getpeach_infoSuccess(dict(o)); });
-    centre.observe(this, "buy_monkeysSuccess", [this, dict](engine::Object* o) { buy_monkeysSuccess(dict(o)); });
+    engine::observe(this, "player_get_peach_info", &PickXiantaoScene::player_get_peach_info);
+    engine::observe(this, "peach_info", &PickXiantaoScene::peach_info);
+    engine::observe(this, "getpeach_infoSuccess", &PickXiantaoScene::getpeach_infoSuccess);
+    engine::observe(this, "buy_monkeysSuccess", &PickXiantaoScene::buy_monkeysSuccess);
 }
 
 void PickXiantaoScene::loadSceneData() { whenTemplatesStored({kPeachTemplate}, [this] { askPeaches(); }); }

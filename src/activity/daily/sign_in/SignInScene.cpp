@@ -77,13 +77,9 @@ void SignInScene::initView() {
 
 void SignInScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto on = [this, &centre](const char* name, void (SignInScene::*handler)(Dictionary*)) {
-        centre.observe(this, name, [this, handler](engine::Object* o) { (this->*handler)(dynamic_cast<Dictionary*>(o)); });
-    };
-    on("get_sign_in_info", &SignInScene::get_player_sign_in_info);
-    on("player_sign_in", &SignInScene::player_sign_in);
-    on("player_repair_sign_in", &SignInScene::player_repair_sign_in);
+    engine::observe(this, "get_sign_in_info", &SignInScene::get_player_sign_in_info);
+    engine::observe(this, "player_sign_in", &SignInScene::player_sign_in);
+    engine::observe(this, "player_repair_sign_in", &SignInScene::player_repair_sign_in);
 }
 
 void SignInScene::loadSceneData() { Module_Mobile::getInstance()->sendGet_sign_in_info(); }

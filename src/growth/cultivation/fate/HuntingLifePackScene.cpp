@@ -26,8 +26,7 @@ void HuntingLifePackScene::initView() {
 
 void HuntingLifePackScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(
-        this, "get_fate_bag_list", [this](engine::Object* o) { get_fate_bag_list(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "get_fate_bag_list", &HuntingLifePackScene::get_fate_bag_list);
 }
 
 void HuntingLifePackScene::loadSceneData() {

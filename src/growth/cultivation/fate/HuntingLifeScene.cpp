@@ -84,10 +84,8 @@ void HuntingLifeScene::upUserIngot(engine::CCUInt* ingots) {
 
 void HuntingLifeScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    centre.observe(this, "get_fate_npc", [this](engine::Object* o) { get_fate_npc(dynamic_cast<Dictionary*>(o)); });
-    centre.observe(this, "auto_appoint_fate_npc",
-                   [this](engine::Object* o) { auto_appoint_fate_npc(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "get_fate_npc", &HuntingLifeScene::get_fate_npc);
+    engine::observe(this, "auto_appoint_fate_npc", &HuntingLifeScene::auto_appoint_fate_npc);
 }
 
 void HuntingLifeScene::loadSceneData() {

@@ -74,14 +74,12 @@ void HerbalGardenGrowList::initView() {
 void HerbalGardenGrowList::addAllNotification() {
     TableViewScene::addAllNotification();
     auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "get_farmlandinfo_list", [this, dict](engine::Object* o) { get_farmlandinfo_list(dict(o)); });
-    centre.observe(this, "buy_coin_tree_count_info",
-                   [this, dict](engine::Object* o) { buy_coin_tree_count_info(dict(o)); });
-    centre.observe(this, "buy_coin_tree_count", [this, dict](engine::Object* o) { buy_coin_tree_count(dict(o)); });
-    centre.observe(this, notice::kPlantHerbs, [this, dict](engine::Object* o) { plant_herbs(dict(o)); });
-    centre.observe(this, "harvest", [this, dict](engine::Object* o) { harvest(dict(o)); });
-    centre.observe(this, "clear_farmland_cd", [this, dict](engine::Object* o) { clear_farmland_cd(dict(o)); });
+    engine::observe(this, "get_farmlandinfo_list", &HerbalGardenGrowList::get_farmlandinfo_list);
+    engine::observe(this, "buy_coin_tree_count_info", &HerbalGardenGrowList::buy_coin_tree_count_info);
+    engine::observe(this, "buy_coin_tree_count", &HerbalGardenGrowList::buy_coin_tree_count);
+    engine::observe(this, notice::kPlantHerbs, &HerbalGardenGrowList::plant_herbs);
+    engine::observe(this, "harvest", &HerbalGardenGrowList::harvest);
+    engine::observe(this, "clear_farmland_cd", &HerbalGardenGrowList::clear_farmland_cd);
     // Every harvest and clearing reply, refusals too, answers the oldest of its requests.
     centre.observe(this, link_notice::kReplyArrived, [this](engine::Object* o) {
         const std::optional<std::int64_t> key = engine::integerOf(o);

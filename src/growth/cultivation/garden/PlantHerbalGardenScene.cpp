@@ -61,13 +61,10 @@ std::int64_t PlantHerbalGardenScene::playerLevel() const {
 
 void PlantHerbalGardenScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "get_herbs_seed", [this, dict](engine::Object* o) { get_herbs_seed(dict(o)); });
-    centre.observe(this, "get_player_roleinfo_list",
-                   [this, dict](engine::Object* o) { get_player_roleinfo_list(dict(o)); });
-    centre.observe(this, "refresh_herbs_seed", [this, dict](engine::Object* o) { refresh_herbs_seed(dict(o)); });
-    centre.observe(this, "get_top_herbs_seed", [this, dict](engine::Object* o) { get_top_herbs_seed(dict(o)); });
+    engine::observe(this, "get_herbs_seed", &PlantHerbalGardenScene::get_herbs_seed);
+    engine::observe(this, "get_player_roleinfo_list", &PlantHerbalGardenScene::get_player_roleinfo_list);
+    engine::observe(this, "refresh_herbs_seed", &PlantHerbalGardenScene::refresh_herbs_seed);
+    engine::observe(this, "get_top_herbs_seed", &PlantHerbalGardenScene::get_top_herbs_seed);
 }
 
 void PlantHerbalGardenScene::loadSceneData() {

@@ -60,11 +60,8 @@ std::string MysteriousBusinessmanScene::getTitel() { return language_->getString
 
 void MysteriousBusinessmanScene::addAllNotification() {
     TableViewScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, notice::kLuckyShopItemList, [this, dict](engine::Object* o) { lucky_shop_item_list(dict(o)); });
-    centre.observe(this, "buy_lucky_shop_item_sucess",
-                   [this, dict](engine::Object* o) { buy_lucky_shop_item_sucess(dict(o)); });
+    engine::observe(this, notice::kLuckyShopItemList, &MysteriousBusinessmanScene::lucky_shop_item_list);
+    engine::observe(this, "buy_lucky_shop_item_sucess", &MysteriousBusinessmanScene::buy_lucky_shop_item_sucess);
 }
 
 void MysteriousBusinessmanScene::loadSceneData() {

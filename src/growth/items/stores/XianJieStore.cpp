@@ -51,11 +51,10 @@ void XianJieStore::initView() {
 void XianJieStore::addAllNotification() {
     TableViewScene::addAllNotification();
     auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "st_login", [this, dict](engine::Object* o) { st_login(dict(o)); });
-    centre.observe(this, "get_player_resource", [this, dict](engine::Object* o) { get_player_resource(dict(o)); });
-    centre.observe(this, "daoyuan_shop_item_list", [this, dict](engine::Object* o) { daoyuan_shop_item_list(dict(o)); });
-    centre.observe(this, "buy_daoyuan_shop_item", [this, dict](engine::Object* o) { buy_daoyuan_shop_item(dict(o)); });
+    engine::observe(this, "st_login", &XianJieStore::st_login);
+    engine::observe(this, "get_player_resource", &XianJieStore::get_player_resource);
+    engine::observe(this, "daoyuan_shop_item_list", &XianJieStore::daoyuan_shop_item_list);
+    engine::observe(this, "buy_daoyuan_shop_item", &XianJieStore::buy_daoyuan_shop_item);
     // Every purchase reply, refusals too, answers the oldest purchase still out.
     centre.observe(this, link_notice::kReplyArrived, [this](engine::Object* o) {
         if (engine::integerOf(o) != kPurchaseReply) return;
