@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "account/service/RequestModel.h"
+#include "account_service/RequestModel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Value.h"
 #include "link/ProtocolTemplate.h"
 #include "link/TemplateCodec.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "store/DataBase.h"
 #include "store/DataBaseManager.h"

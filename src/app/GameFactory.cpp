@@ -1,8 +1,8 @@
 #include "app/GameFactory.h"
 
-#include "account/service/RequestModel.h"
+#include "account_service/RequestModel.h"
 #include "app/FirstScene.h"
-#include "app/native/HostBridge.h"
+#include "bridge/HostBridge.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Scheduler.h"

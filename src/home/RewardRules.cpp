@@ -3,7 +3,7 @@
 #include <json/json.h>
 
 #include "engine/core/Value.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 #include "widget/util/Amounts.h"
 
 namespace rewards {

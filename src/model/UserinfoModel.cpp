@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/core/Notifications.h"
-#include "model/JsonRead.h"
-#include "model/Texts.h"
+#include "records/JsonRead.h"
+#include "records/Texts.h"
 #include "store/DataBaseManager.h"
 
 using engine::Dictionary;

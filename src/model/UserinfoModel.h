@@ -12,7 +12,7 @@
 
 #include "engine/core/Value.h"
 #include "model/Model.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 
 /// Grids of the bag and of the warehouse once every grid is bought.
 inline constexpr int kPackGridLimit = 36;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "model/JsonData.h"
+#include "records/JsonData.h"
 
 using engine::Array;
 using engine::Dictionary;

@@ -2,9 +2,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "model/JsonData.h"
-#include "model/LanguageCode.h"
-#include "model/Texts.h"
+#include "records/JsonData.h"
+#include "records/LanguageCode.h"
+#include "records/Texts.h"
 
 using engine::Array;
 using engine::Dictionary;

@@ -8,7 +8,7 @@
 #include "engine/platform/ScratchFolder.h"
 #include "app/GameFactory.h"
 #include "app/SearchPaths.h"
-#include "app/native/HostBridge.h"
+#include "bridge/HostBridge.h"
 #include "engine/controls/Keypad.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"

@@ -8,7 +8,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/GameFactory.h"
-#include "app/native/HostBridge.h"
+#include "bridge/HostBridge.h"
 #include "engine/graphics/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"

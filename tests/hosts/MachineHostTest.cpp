@@ -3,7 +3,7 @@
 
 #include "support/Journey.h"
 
-#include "app/native/HostBridge.h"
+#include "bridge/HostBridge.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"

@@ -16,7 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Texture.h"
 #include "engine/platform/Settings.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "store/DataBase.h"
 #include "store/DataBaseManager.h"
 #include "store/Tables.h"

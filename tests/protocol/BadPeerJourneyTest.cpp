@@ -16,7 +16,7 @@
 #include "engine/platform/ScratchFolder.h"
 #include "AccountSandbox.h"
 #include "GameHost.h"
-#include "account/service/RequestModel.h"
+#include "account_service/RequestModel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/platform/HttpClient.h"

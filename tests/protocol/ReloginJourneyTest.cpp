@@ -12,7 +12,7 @@
 #include "engine/platform/ScratchFolder.h"
 #include "AccountSandbox.h"
 #include "GameHost.h"
-#include "account/service/RequestModel.h"
+#include "account_service/RequestModel.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "engine/platform/Settings.h"

@@ -4,9 +4,9 @@
 #include <json/json.h>
 
 #include "engine/controls/Touch.h"
-#include "model/JsonData.h"
-#include "model/RequestData.h"
-#include "model/TemplateData.h"
+#include "records/JsonData.h"
+#include "records/RequestData.h"
+#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "scene/model/QAVModelScene.h"
 #include "SceneFixture.h"

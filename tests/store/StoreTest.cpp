@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Settings.h"
-#include "model/JsonData.h"
+#include "records/JsonData.h"
 #include "store/DataBaseManager.h"
 #include "store/PasswordBox.h"
 

@@ -30,7 +30,7 @@
 #include <string>
 #include <variant>
 
-#include "app/native/HostBridge.h"
+#include "bridge/HostBridge.h"
 #include "engine/core/Value.h"
 #include "hosts/headless/HeadlessApp.h"
 #include "hosts/headless/Sandbox.h"

@@ -1,7 +1,7 @@
 #include "account/screens/AccountRecord.h"
 
-#include "model/JsonData.h"
-#include "model/JsonRead.h"
+#include "records/JsonData.h"
+#include "records/JsonRead.h"
 #include "model/UserinfoModel.h"
 #include "store/Tables.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 
 namespace account {
 namespace {

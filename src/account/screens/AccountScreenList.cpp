@@ -14,8 +14,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefaults.h"
 #include "engine/runtime/Screens.h"
-#include "model/JsonData.h"
-#include "model/JsonRead.h"
+#include "records/JsonData.h"
+#include "records/JsonRead.h"
 #include "model/UserinfoModel.h"
 #include "text/LanguageManage.h"
 

@@ -2,11 +2,11 @@
 
 #include "account/screens/AccountForm.h"
 #include "account/screens/AccountRules.h"
-#include "account/service/RequestModel.h"
+#include "account_service/RequestModel.h"
 #include "engine/graphics/Texture.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
-#include "model/RequestData.h"
+#include "records/RequestData.h"
 #include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 #include "text/LanguageManage.h"

@@ -5,7 +5,7 @@
 #include "engine/controls/ScrollView.h"
 #include "engine/graphics/Director.h"
 #include "link/PINetwork.h"
-#include "model/JsonData.h"
+#include "records/JsonData.h"
 #include "model/UserinfoModel.h"
 #include "store/Tables.h"
 #include "text/LanguageManage.h"

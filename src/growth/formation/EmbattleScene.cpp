@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "growth/formation/FormationRules.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 #include "widget/util/TextFormat.h"
 
 namespace formation {

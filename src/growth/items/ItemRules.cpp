@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/JsonRead.h"
-#include "model/TemplateData.h"
+#include "records/JsonRead.h"
+#include "records/TemplateData.h"
 #include "widget/util/TextFormat.h"
 
 namespace items {

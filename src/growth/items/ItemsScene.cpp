@@ -2,7 +2,7 @@
 
 #include "engine/core/Notifications.h"
 #include "growth/items/ItemCell.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Notices.h"

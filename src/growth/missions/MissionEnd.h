@@ -6,7 +6,7 @@
 #include "engine/core/Value.h"
 #include "engine/graphics/Label.h"
 #include "growth/missions/MissionRules.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "widget/nodes/BasicNode.h"
 
 class MissionEnd : public engine::Make<MissionEnd, BasicNode> {

@@ -5,7 +5,7 @@
 #include "growth/missions/MissionCell.h"
 #include "growth/missions/MissionHeroListScene.h"
 #include "growth/missions/MissionPageScene.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/Director.h"
 #include "link/PINetwork.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Notices.h"

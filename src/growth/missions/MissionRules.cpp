@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Value.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 
 namespace missions {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/native/HostBridge.h"
-#include "app/native/Renderer.h"
+#include "bridge/HostBridge.h"
+#include "bridge/Renderer.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/native/HostBridge.h"
+#include "bridge/HostBridge.h"
 
 namespace hosts {
 

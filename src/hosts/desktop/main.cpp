@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/native/HostBridge.h"
-#include "app/native/Renderer.h"
+#include "bridge/HostBridge.h"
+#include "bridge/Renderer.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UserDefaults.h"
 #include "engine/runtime/Application.h"

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "app/native/HostBridge.h"
-#include "app/native/Renderer.h"
+#include "bridge/HostBridge.h"
+#include "bridge/Renderer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Object.h"

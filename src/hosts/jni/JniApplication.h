@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/native/Renderer.h"
+#include "bridge/Renderer.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/native/HostBridge.h"
-#include "app/native/HostReports.h"
-#include "app/native/NativeEntry.h"
-#include "app/native/Renderer.h"
+#include "bridge/HostBridge.h"
+#include "bridge/HostReports.h"
+#include "bridge/NativeEntry.h"
+#include "bridge/Renderer.h"
 #include "engine/controls/Keypad.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Startup.h"

@@ -4,7 +4,7 @@
 
 #include <jni.h>
 
-#include "app/native/HostBridge.h"
+#include "bridge/HostBridge.h"
 
 namespace jni {
 

@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <chrono>
 
-#include "account/service/RequestModel.h"
+#include "account_service/RequestModel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/Director.h"
 #include "engine/platform/UserDefaults.h"
 #include "link/PINetwork.h"
-#include "model/JsonData.h"
-#include "model/JsonRead.h"
-#include "model/RequestData.h"
-#include "model/TemplateData.h"
+#include "records/JsonData.h"
+#include "records/JsonRead.h"
+#include "records/RequestData.h"
+#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Module_St_mobile.h"

@@ -16,7 +16,7 @@
 
 #include "engine/core/Clock.h"
 #include "link/LinkScene.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "scene/model/MessageLayer.h"
 #include "scene/stack/BasicScene.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/controls/Touch.h"
 #include "growth/formation/EmbattleScene.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "scene/stack/SceneControl.h"
 #include "support/Journey.h"
 

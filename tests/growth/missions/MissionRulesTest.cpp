@@ -6,7 +6,7 @@
 
 #include "engine/core/Value.h"
 #include "growth/missions/MissionRules.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 
 using namespace missions;
 

@@ -13,8 +13,8 @@
 #include <set>
 #include <sstream>
 
-#include "account/service/Encoding.h"
-#include "account/service/Sha1.h"
+#include "account_service/Encoding.h"
+#include "account_service/Sha1.h"
 
 namespace sandbox {
 namespace {

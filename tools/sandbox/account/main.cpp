@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "AccountSandbox.h"
-#include "account/service/AccountSettings.h"
+#include "account_service/AccountSettings.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;

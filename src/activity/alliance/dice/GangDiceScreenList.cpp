@@ -5,7 +5,7 @@
 #include "activity/alliance/dice/GangRankingScene.h"
 #include "activity/alliance/dice/GangSmilesOfFortuneScene.h"
 #include "engine/runtime/Screens.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 #include "model/UserinfoModel.h"
 
 namespace {

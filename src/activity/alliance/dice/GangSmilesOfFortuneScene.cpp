@@ -4,7 +4,7 @@
 #include "activity/daily/fortune_dice/DiceRules.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Action.h"
 #include "engine/graphics/Director.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "protocol/Module_St_mobile.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "protocol/Module_St_mobile.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"

@@ -7,7 +7,7 @@
 #include "activity/contests/bet_pages/SLHBetActionScene.h"
 #include "activity/contests/bet_pages/XDHBetScene.h"
 #include "engine/runtime/Screens.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 #include "model/UserinfoModel.h"
 
 namespace {

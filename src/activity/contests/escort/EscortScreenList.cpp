@@ -7,7 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/graphics/Director.h"
 #include "engine/runtime/Screens.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 #include "model/UserinfoModel.h"
 #include "scene/bases/HasBottomBaeScene.h"
 #include "text/LanguageManage.h"

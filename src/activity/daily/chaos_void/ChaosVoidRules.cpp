@@ -1,7 +1,7 @@
 #include "activity/daily/chaos_void/ChaosVoidRules.h"
 
-#include "model/JsonRead.h"
-#include "model/TemplateData.h"
+#include "records/JsonRead.h"
+#include "records/TemplateData.h"
 #include "widget/util/GameTables.h"
 
 namespace chaos_void {

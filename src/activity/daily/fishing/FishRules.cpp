@@ -1,6 +1,6 @@
 #include "activity/daily/fishing/FishRules.h"
 
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 
 namespace fishing {
 

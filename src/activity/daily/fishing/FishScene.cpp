@@ -2,7 +2,7 @@
 
 #include "activity/daily/fishing/FishRules.h"
 #include "engine/graphics/Director.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"

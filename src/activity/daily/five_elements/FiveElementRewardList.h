@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "activity/daily/five_elements/FiveElementRules.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "widget/lists/PackageSceneListLayer.h"
 #include "widget/nodes/CCTableCell.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"

@@ -7,7 +7,7 @@
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
 #include "link/PINetwork.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"

@@ -2,7 +2,7 @@
 
 #include "activity/daily/incense/BurnIncenseCell.h"
 #include "engine/core/Notifications.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 
 using engine::Dictionary;
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Sprite.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"

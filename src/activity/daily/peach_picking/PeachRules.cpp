@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "widget/util/Amounts.h"
 
 namespace peach {

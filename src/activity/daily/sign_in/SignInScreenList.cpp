@@ -7,7 +7,7 @@
 #include "activity/ActivityScenes.h"
 #include "activity/daily/sign_in/SignInScene.h"
 #include "engine/runtime/Screens.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 #include "model/UserinfoModel.h"
 
 namespace {

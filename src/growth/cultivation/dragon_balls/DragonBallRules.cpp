@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "model/JsonRead.h"
-#include "model/TemplateData.h"
+#include "records/JsonRead.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "text/TextFormat.h"
 #include "widget/util/Amounts.h"

@@ -5,7 +5,7 @@
 
 #include "engine/graphics/Label.h"
 #include "growth/cultivation/dragon_balls/DragonBallRules.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "scene/bases/HasBottomBaeScene.h"
 #include "widget/button/GHButton.h"
 #include "widget/choice/RadioButton.h"

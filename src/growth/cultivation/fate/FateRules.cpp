@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 #include "widget/util/GameTables.h"
 
 namespace fate {

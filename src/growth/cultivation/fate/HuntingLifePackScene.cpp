@@ -2,7 +2,7 @@
 
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 

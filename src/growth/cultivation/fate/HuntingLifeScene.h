@@ -9,7 +9,7 @@
 #include "growth/cultivation/fate/FateLists.h"
 #include "growth/cultivation/fate/FateRules.h"
 #include "growth/cultivation/fate/HuntingLifeLayer.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "scene/bases/HasBottomBaeScene.h"
 
 class HuntingLifeScene : public engine::Make<HuntingLifeScene, HasBottomBaeScene>, public LayerActionDelegate {

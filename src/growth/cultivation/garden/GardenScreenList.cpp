@@ -9,7 +9,7 @@
 #include "growth/GrowthScenes.h"
 #include "growth/cultivation/garden/HerbalGardenGrowList.h"
 #include "growth/cultivation/garden/PlantHerbalGardenScene.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 #include "model/UserinfoModel.h"
 
 using engine::Dictionary;

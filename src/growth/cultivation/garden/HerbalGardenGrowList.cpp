@@ -7,7 +7,7 @@
 #include "growth/cultivation/garden/HerbalGardenGrowCell.h"
 #include "growth/cultivation/garden/PlantHerbalGardenScene.h"
 #include "link/PINetwork.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Notices.h"
 #include "scene/stack/SceneControl.h"

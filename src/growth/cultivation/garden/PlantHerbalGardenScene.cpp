@@ -5,7 +5,7 @@
 #include "growth/cultivation/garden/GardenRules.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 #include "widget/util/Lists.h"

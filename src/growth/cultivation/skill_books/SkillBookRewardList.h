@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "growth/cultivation/skill_books/SkillBookRules.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "widget/nodes/CCTableCell.h"
 #include "widget/lists/PackageSceneListLayer.h"
 

@@ -1,6 +1,6 @@
 #include "growth/cultivation/skill_books/SkillBookRules.h"
 
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 #include "widget/util/Amounts.h"
 #include "widget/util/GameTables.h"
 

@@ -5,7 +5,7 @@
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
 #include "growth/cultivation/skill_books/SkillBookPackageScene.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"

@@ -8,7 +8,7 @@
 
 #include "growth/cultivation/skill_books/SkillBookRewardList.h"
 #include "growth/cultivation/skill_books/SkillBookRules.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "scene/bases/HasBottomBaeScene.h"
 #include "widget/button/GHButton.h"
 

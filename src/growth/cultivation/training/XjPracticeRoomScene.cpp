@@ -6,7 +6,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_St_mobile.h"
 #include "text/LanguageManage.h"

@@ -9,8 +9,8 @@
 #include "growth/GrowthScenes.h"
 #include "growth/items/stores/MysteriousBusinessmanScene.h"
 #include "growth/items/stores/XianJieStore.h"
-#include "model/JsonData.h"
-#include "model/JsonRead.h"
+#include "records/JsonData.h"
+#include "records/JsonRead.h"
 #include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 

@@ -9,7 +9,7 @@
 #include "engine/controls/ControlButton.h"
 #include "engine/graphics/Label.h"
 #include "growth/pets/beast/PetBeastRules.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "scene/bases/HasBottomBaeScene.h"
 #include "widget/nodes/BasicCCLayer.h"
 #include "widget/bars/ProgressBarLayer.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "model/JsonRead.h"
-#include "model/TemplateData.h"
+#include "records/JsonRead.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/util/TextFormat.h"
 

@@ -5,7 +5,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "growth/pets/house/PetHouseRules.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 #include "widget/util/Lists.h"

@@ -3,7 +3,7 @@
 // frame of its quality, its name and level, its stars and its count. Its list comes through
 // processData.
 
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "scene/table/TableViewScene.h"
 #include "widget/lists/PackageSceneListLayer.h"
 

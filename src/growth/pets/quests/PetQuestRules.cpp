@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/JsonRead.h"
-#include "model/TemplateData.h"
+#include "records/JsonRead.h"
+#include "records/TemplateData.h"
 #include "widget/util/Amounts.h"
 #include "widget/util/TextFormat.h"
 

@@ -6,7 +6,7 @@
 #include "growth/GrowthScenes.h"
 #include "growth/pets/quests/Pet_TaskScene.h"
 #include "growth/pets/quests/pet_TaskAcceptLayer.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 #include "scene/bases/NavigationScene.h"
 
 namespace {

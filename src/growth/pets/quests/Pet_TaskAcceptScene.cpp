@@ -3,7 +3,7 @@
 #include "engine/graphics/Director.h"
 #include "growth/pets/quests/PetQuestRules.h"
 #include "growth/pets/quests/Pet_TaskScene.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 #include "text/TextFormat.h"

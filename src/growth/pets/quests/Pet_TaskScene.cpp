@@ -5,7 +5,7 @@
 #include "growth/pets/quests/Pet_TaskAcceptScene.h"
 #include "growth/pets/quests/PetQuestRules.h"
 #include "growth/pets/quests/TaskListLayer.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"

@@ -5,8 +5,8 @@
 #include "engine/controls/Touch.h"
 #include "engine/graphics/Director.h"
 #include "growth/pets/quests/PetQuestRules.h"
-#include "model/TemplateData.h"
-#include "model/JsonRead.h"
+#include "records/TemplateData.h"
+#include "records/JsonRead.h"
 #include "protocol/Module_Mobile.h"
 #include "widget/util/Lists.h"
 

@@ -4,7 +4,7 @@
 
 #include "activity/alliance/tree/XmTreeScene.h"
 #include "engine/graphics/Director.h"
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 
 namespace {
 

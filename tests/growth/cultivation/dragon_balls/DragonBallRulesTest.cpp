@@ -5,7 +5,7 @@
 
 #include "engine/core/Value.h"
 #include "growth/cultivation/dragon_balls/DragonBallRules.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 
 using namespace dragon;
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "growth/cultivation/fate/FateRules.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 
 using namespace fate;
 

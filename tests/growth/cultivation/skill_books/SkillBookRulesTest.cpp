@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "growth/cultivation/skill_books/SkillBookRules.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 
 using namespace skill_books;
 

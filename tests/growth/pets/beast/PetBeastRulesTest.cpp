@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "growth/pets/beast/PetBeastRules.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 
 using namespace beast;
 

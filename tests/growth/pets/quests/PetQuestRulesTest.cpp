@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "growth/pets/quests/PetQuestRules.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 
 using namespace pet_quests;
 

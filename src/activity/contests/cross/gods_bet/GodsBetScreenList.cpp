@@ -4,7 +4,7 @@
 #include "activity/ActivityScenes.h"
 #include "activity/contests/cross/gods_bet/SMDZScene.h"
 #include "engine/runtime/Screens.h"
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 #include "model/UserinfoModel.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <thread>
 
 #include "AccountSandbox.h"
-#include "account/service/RequestModel.h"
+#include "account_service/RequestModel.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"
 #include "engine/platform/Settings.h"
-#include "model/JsonRead.h"
-#include "model/RequestData.h"
-#include "model/TemplateData.h"
+#include "records/JsonRead.h"
+#include "records/RequestData.h"
+#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 

@@ -1,4 +1,4 @@
-#include "app/native/HostBridge.h"
+#include "bridge/HostBridge.h"
 
 #include <atomic>
 

@@ -1,8 +1,8 @@
-#include "model/TemplateData.h"
+#include "records/TemplateData.h"
 
 #include "engine/core/Log.h"
-#include "model/JsonData.h"
-#include "model/JsonRead.h"
+#include "records/JsonData.h"
+#include "records/JsonRead.h"
 
 bool TemplateData::jieXiJson() {
     json_ = Json::Value();

@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "MinidumpReader.h"
-#include "app/native/HostBridge.h"
-#include "app/native/NativeEntry.h"
+#include "bridge/HostBridge.h"
+#include "bridge/NativeEntry.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The crash handler under test owns the fatal signals, not the address checker.

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/native/Renderer.h"
+#include "bridge/Renderer.h"
 
 using namespace app;
 

@@ -1,4 +1,4 @@
-#include "app/native/Renderer.h"
+#include "bridge/Renderer.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"

@@ -1,4 +1,4 @@
-#include "model/JsonRead.h"
+#include "records/JsonRead.h"
 
 #include <exception>
 

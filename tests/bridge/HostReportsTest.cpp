@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/native/HostReports.h"
-#include "app/native/Renderer.h"
+#include "bridge/HostReports.h"
+#include "bridge/Renderer.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Value.h"

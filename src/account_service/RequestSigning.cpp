@@ -1,11 +1,11 @@
-#include "account/service/RequestSigning.h"
+#include "account_service/RequestSigning.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "account/service/AccountSettings.h"
-#include "account/service/Encoding.h"
-#include "account/service/Sha1.h"
+#include "account_service/AccountSettings.h"
+#include "account_service/Encoding.h"
+#include "account_service/Sha1.h"
 #include "engine/platform/Settings.h"
 
 AccountSettings accountSettingsFromEngine() {

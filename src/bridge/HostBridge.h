@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "app/native/HostReports.h"  // the host's answers
+#include "bridge/HostReports.h"  // the host's answers
 
 namespace app {
 

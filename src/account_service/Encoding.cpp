@@ -1,4 +1,4 @@
-#include "account/service/Encoding.h"
+#include "account_service/Encoding.h"
 
 namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

@@ -1,4 +1,4 @@
-#include "account/service/Sha1.h"
+#include "account_service/Sha1.h"
 
 #include <cstdio>
 #include <cstring>

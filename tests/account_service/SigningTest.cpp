@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "account/service/AccountSettings.h"
-#include "account/service/Encoding.h"
-#include "account/service/RequestModel.h"
-#include "account/service/RequestSigning.h"
-#include "account/service/Sha1.h"
+#include "account_service/AccountSettings.h"
+#include "account_service/Encoding.h"
+#include "account_service/RequestModel.h"
+#include "account_service/RequestSigning.h"
+#include "account_service/Sha1.h"
 #include "engine/platform/Settings.h"
-#include "model/LanguageCode.h"
+#include "records/LanguageCode.h"
 
 using engine::Dictionary;
 

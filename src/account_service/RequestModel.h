@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "account/service/AccountSettings.h"
+#include "account_service/AccountSettings.h"
 #include "engine/core/Value.h"
 #include "engine/platform/HttpClient.h"
 #include "model/Model.h"

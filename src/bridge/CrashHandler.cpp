@@ -1,4 +1,4 @@
-#include "app/native/CrashHandler.h"
+#include "bridge/CrashHandler.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "model/Texts.h"
+#include "records/Texts.h"
 
 #include "text/LanguageManage.h"
 

@@ -1,4 +1,4 @@
-#include "account/service/RequestModel.h"
+#include "account_service/RequestModel.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -6,18 +6,18 @@
 
 #include <cstring>
 
-#include "account/service/Encoding.h"
-#include "account/service/RequestSigning.h"
+#include "account_service/Encoding.h"
+#include "account_service/RequestSigning.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/platform/Settings.h"
-#include "model/JsonData.h"
-#include "model/JsonRead.h"
-#include "model/LanguageCode.h"
-#include "model/RequestData.h"
-#include "model/TemplateData.h"
-#include "model/Texts.h"
+#include "records/JsonData.h"
+#include "records/JsonRead.h"
+#include "records/LanguageCode.h"
+#include "records/RequestData.h"
+#include "records/TemplateData.h"
+#include "records/Texts.h"
 #include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 

@@ -1,9 +1,9 @@
-#include "app/native/NativeEntry.h"
+#include "bridge/NativeEntry.h"
 
 #include <memory>
 
-#include "app/native/CrashHandler.h"
-#include "app/native/HostBridge.h"
+#include "bridge/CrashHandler.h"
+#include "bridge/HostBridge.h"
 #include "engine/core/Log.h"
 
 namespace app {
