@@ -6,6 +6,7 @@
 #include "activity/alliance/dice/GangSmilesOfFortuneScene.h"
 #include "engine/runtime/Screens.h"
 #include "records/JsonRead.h"
+#include "model/SamplePlayer.h"
 #include "model/UserinfoModel.h"
 
 namespace {
@@ -27,6 +28,7 @@ bool offline() { return !UserinfoModel::getInstanceModel()->getIsInGame(); }
 }  // namespace
 
 COMPANION_SCREEN("alliance_dice", [] {
+    if (offline()) sample::player();  // the ingot bar a logged-in member would see
     GangSmilesOfFortuneScene* scene = GangSmilesOfFortuneScene::create();
     if (scene && offline()) {
         scene->setIsLoadSceneData(true);

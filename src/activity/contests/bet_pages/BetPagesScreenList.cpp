@@ -8,6 +8,7 @@
 #include "activity/contests/bet_pages/XDHBetScene.h"
 #include "engine/runtime/Screens.h"
 #include "records/JsonRead.h"
+#include "model/SamplePlayer.h"
 #include "model/UserinfoModel.h"
 
 namespace {
@@ -45,10 +46,7 @@ bool offline() { return !UserinfoModel::getInstanceModel()->getIsInGame(); }
 
 /// The player a logged-in page would show: the ingot bar reads the model.
 void samplePlayer() {
-    if (!offline()) return;
-    UserinfoModel* user = UserinfoModel::getInstanceModel();
-    user->setGameUserInfo(json::sampleReply(R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "vip_level": 5 })"));
-    user->setIngot(1280);
+    if (offline()) sample::player();
 }
 
 template <class Page>

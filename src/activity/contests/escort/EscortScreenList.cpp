@@ -8,6 +8,7 @@
 #include "engine/graphics/Director.h"
 #include "engine/runtime/Screens.h"
 #include "records/JsonRead.h"
+#include "model/SamplePlayer.h"
 #include "model/UserinfoModel.h"
 #include "scene/bases/HasBottomBaeScene.h"
 #include "text/LanguageManage.h"
@@ -24,10 +25,7 @@ const bool kEscortEntry [[maybe_unused]] =
 /// with 41 minutes left and three to kill.
 engine::Scene* severalEscorts() {
     UserinfoModel* user = UserinfoModel::getInstanceModel();
-    if (!user->getIsInGame()) {  // the player a logged-in page would show in its ingot bar
-        user->setGameUserInfo(json::sampleReply(R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "vip_level": 5 })"));
-        user->setIngot(1280);
-    }
+    if (!user->getIsInGame()) sample::player();  // the player a logged-in page would show in its ingot bar
     HasBottomBaeScene* page = HasBottomBaeScene::create();
     if (!page) return nullptr;
     page->setTitel(LanguageManage::getInstance()->getString("HSQJ_titel"));

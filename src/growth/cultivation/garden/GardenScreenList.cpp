@@ -10,6 +10,7 @@
 #include "growth/cultivation/garden/HerbalGardenGrowList.h"
 #include "growth/cultivation/garden/PlantHerbalGardenScene.h"
 #include "records/JsonRead.h"
+#include "model/SamplePlayer.h"
 #include "model/UserinfoModel.h"
 
 using engine::Dictionary;
@@ -20,10 +21,8 @@ const bool kGardenEntry [[maybe_unused]] = registerGrowthScene(
     GrowthScene::HerbalGardenGrowList, []() -> BasicScene* { return HerbalGardenGrowList::create(); });
 
 void samplePlayer() {
-    UserinfoModel* user = UserinfoModel::getInstanceModel();
-    user->setGameUserInfo(json::sampleReply(R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "vip_level": 5 })"));
-    user->setIngot(1280);
-    user->setFunction_list(nullptr);  // every function open
+    sample::player();
+    UserinfoModel::getInstanceModel()->setFunction_list(nullptr);  // every function open
 }
 
 const char* const kPlots = R"({ "farminfo_list": [

@@ -11,6 +11,7 @@
 #include "growth/items/stores/XianJieStore.h"
 #include "records/JsonData.h"
 #include "records/JsonRead.h"
+#include "model/SamplePlayer.h"
 #include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 
@@ -36,10 +37,8 @@ void storeTemplate(const std::string& type, const char* document) {
 }
 
 void samplePlayer() {
-    UserinfoModel* user = UserinfoModel::getInstanceModel();
-    user->setGameUserInfo(json::sampleReply(R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "vip_level": 5 })"));
-    user->setIngot(1280);
-    user->setFunction_list(nullptr);
+    sample::player();
+    UserinfoModel::getInstanceModel()->setFunction_list(nullptr);
 }
 
 const char* const kItemNames = R"({

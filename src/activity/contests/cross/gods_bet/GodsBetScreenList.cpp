@@ -5,6 +5,7 @@
 #include "activity/contests/cross/gods_bet/SMDZScene.h"
 #include "engine/runtime/Screens.h"
 #include "records/JsonRead.h"
+#include "model/SamplePlayer.h"
 #include "model/UserinfoModel.h"
 
 namespace {
@@ -30,10 +31,7 @@ COMPANION_SCREEN_JOURNEY("gods_bet_backed", std::string(kRoad) + "tap btn_drop_l
 COMPANION_SCREEN("gods_bet_ended", [] {
     UserinfoModel* user = UserinfoModel::getInstanceModel();
     const bool offline = !user->getIsInGame();
-    if (offline) {  // the player a logged-in page would show in its ingot bar
-        user->setGameUserInfo(json::sampleReply(R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "vip_level": 5 })"));
-        user->setIngot(1280);
-    }
+    if (offline) sample::player();  // the player a logged-in page would show in its ingot bar
     SMDZScene* scene = SMDZScene::create();
     if (scene && offline) {
         scene->setIsLoadSceneData(true);
