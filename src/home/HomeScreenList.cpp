@@ -14,6 +14,7 @@
 #include "home/UserInfoScene.h"
 #include "records/JsonData.h"
 #include "records/JsonRead.h"
+#include "model/Samples.h"
 #include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 #include "widget/util/UIUtils.h"
@@ -44,18 +45,6 @@ void samplePlayer() {
     user->setFunction_list(nullptr);  // every function open
 }
 
-/// A stored template, as the account service would have left it.
-void storeTemplate(const std::string& type, const char* document) {
-    UserinfoModel* user = UserinfoModel::getInstanceModel();
-    DataBaseManager* store = DataBaseManager::sharedDataBaseManager();
-    if (!store || store->getTemplatesTable()->getTmplate(type, user->templateVersionKey(), user->serveText())) return;
-    Dictionary* record = Dictionary::create();
-    record->set("version", engine::box(user->templateVersionKey()));
-    record->set("type", engine::box(type));
-    record->set("serve", engine::box(user->serveText()));
-    record->set("json", JsonData::create(document));
-    store->getTemplatesTable()->addTmplate(record);
-}
 
 /// The home hub of the sample player, without its game link.
 class HomePicture : public engine::Make<HomePicture, HomeScene> {
@@ -152,8 +141,8 @@ public:
 
 engine::Scene* buildRewards() {
     samplePlayer();
-    storeTemplate("supergift", kGiftNames);
-    storeTemplate("super_gift_type", "[]");
+    sample::storeTemplate("supergift", kGiftNames);
+    sample::storeTemplate("super_gift_type", "[]");
     return RewardsPicture::create();
 }
 
@@ -165,7 +154,7 @@ public:
 
 engine::Scene* buildEmptyRewards() {
     samplePlayer();
-    storeTemplate("supergift", kGiftNames);
+    sample::storeTemplate("supergift", kGiftNames);
     return EmptyRewardsPicture::create();
 }
 

@@ -6,7 +6,7 @@
 #include "activity/alliance/dice/GangSmilesOfFortuneScene.h"
 #include "engine/runtime/Screens.h"
 #include "records/JsonRead.h"
-#include "model/SamplePlayer.h"
+#include "model/Samples.h"
 #include "model/UserinfoModel.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "activity/contests/bet_pages/XDHBetScene.h"
 #include "engine/runtime/Screens.h"
 #include "records/JsonRead.h"
-#include "model/SamplePlayer.h"
+#include "model/Samples.h"
 #include "model/UserinfoModel.h"
 
 namespace {

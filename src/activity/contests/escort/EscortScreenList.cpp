@@ -8,7 +8,7 @@
 #include "engine/graphics/Director.h"
 #include "engine/runtime/Screens.h"
 #include "records/JsonRead.h"
-#include "model/SamplePlayer.h"
+#include "model/Samples.h"
 #include "model/UserinfoModel.h"
 #include "scene/bases/HasBottomBaeScene.h"
 #include "text/LanguageManage.h"

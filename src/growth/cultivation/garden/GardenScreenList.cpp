@@ -10,7 +10,7 @@
 #include "growth/cultivation/garden/HerbalGardenGrowList.h"
 #include "growth/cultivation/garden/PlantHerbalGardenScene.h"
 #include "records/JsonRead.h"
-#include "model/SamplePlayer.h"
+#include "model/Samples.h"
 #include "model/UserinfoModel.h"
 
 using engine::Dictionary;

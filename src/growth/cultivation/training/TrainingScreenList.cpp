@@ -13,6 +13,7 @@
 #include "growth/cultivation/training/XjPracticeRoomScene.h"
 #include "records/JsonData.h"
 #include "records/JsonRead.h"
+#include "model/Samples.h"
 #include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 #include "text/LanguageManage.h"
@@ -34,18 +35,6 @@ public:
     }
 };
 
-void storeTemplate(const std::string& type, const char* document) {
-    UserinfoModel* user = UserinfoModel::getInstanceModel();
-    DataBaseManager* store = DataBaseManager::sharedDataBaseManager();
-    if (!store || store->getTemplatesTable()->getTmplate(type, user->templateVersionKey(), user->serveText())) return;
-    Dictionary* record = Dictionary::create();
-    record->set("version", engine::box(user->templateVersionKey()));
-    record->set("type", engine::box(type));
-    record->set("serve", engine::box(user->serveText()));
-    record->set("json", JsonData::create(document));
-    store->getTemplatesTable()->addTmplate(record);
-}
-
 /// The heads of the four roles the sample seats hold, and of the sample player's main role
 /// (501), whose own row in the common room shows it.
 const char* const kRoles = R"({
@@ -65,7 +54,7 @@ public:
 engine::Scene* buildSeats(bool common) {
     UserinfoModel::getInstanceModel()->setst_player_id(9001);
     LanguageManage::getInstance()->set_G_UserInfo(501, "青云子", 88);
-    storeTemplate("role", kRoles);
+    sample::storeTemplate("role", kRoles);
     SeatsPicture* scene = SeatsPicture::create(common ? 100 : 5, common ? 100 : 5, 39);
     if (!scene || !scene->layer()) return scene;
     std::string seats;
@@ -103,7 +92,7 @@ public:
 
 engine::Scene* buildEarlierSeats() {
     UserinfoModel::getInstanceModel()->setst_player_id(9001);
-    storeTemplate("role", kRoles);
+    sample::storeTemplate("role", kRoles);
     EarlierSeatsPicture* scene = EarlierSeatsPicture::create(3);
     return scene;
 }

@@ -11,7 +11,7 @@
 #include "growth/items/stores/XianJieStore.h"
 #include "records/JsonData.h"
 #include "records/JsonRead.h"
-#include "model/SamplePlayer.h"
+#include "model/Samples.h"
 #include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 
@@ -23,18 +23,6 @@ const bool kMerchantEntry [[maybe_unused]] = registerGrowthScene(
     GrowthScene::MysteriousBusinessmanScene, []() -> BasicScene* { return MysteriousBusinessmanScene::create(); });
 const bool kStoreEntry [[maybe_unused]] =
     registerGrowthScene(GrowthScene::XianJieStore, []() -> BasicScene* { return XianJieStore::create(); });
-
-void storeTemplate(const std::string& type, const char* document) {
-    UserinfoModel* user = UserinfoModel::getInstanceModel();
-    DataBaseManager* store = DataBaseManager::sharedDataBaseManager();
-    if (!store || store->getTemplatesTable()->getTmplate(type, user->templateVersionKey(), user->serveText())) return;
-    Dictionary* record = Dictionary::create();
-    record->set("version", engine::box(user->templateVersionKey()));
-    record->set("type", engine::box(type));
-    record->set("serve", engine::box(user->serveText()));
-    record->set("json", JsonData::create(document));
-    store->getTemplatesTable()->addTmplate(record);
-}
 
 void samplePlayer() {
     sample::player();
@@ -67,8 +55,8 @@ public:
 
 engine::Scene* buildMerchant(bool confirming) {
     samplePlayer();
-    storeTemplate("item_ext", kItemNames);
-    storeTemplate("itemstore", kStoreOffers);
+    sample::storeTemplate("item_ext", kItemNames);
+    sample::storeTemplate("itemstore", kStoreOffers);
     MerchantPicture* scene = MerchantPicture::create();
     if (scene) scene->confirming = confirming;
     return scene;
@@ -92,7 +80,7 @@ public:
 
 engine::Scene* buildStore() {
     samplePlayer();
-    storeTemplate("daoyuan_goods", kGoods);
+    sample::storeTemplate("daoyuan_goods", kGoods);
     return StorePicture::create();
 }
 

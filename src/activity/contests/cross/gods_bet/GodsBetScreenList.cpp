@@ -5,7 +5,7 @@
 #include "activity/contests/cross/gods_bet/SMDZScene.h"
 #include "engine/runtime/Screens.h"
 #include "records/JsonRead.h"
-#include "model/SamplePlayer.h"
+#include "model/Samples.h"
 #include "model/UserinfoModel.h"
 
 namespace {
