@@ -35,8 +35,7 @@ void GameFactory::addNotification() {
     centre.observe(this, "showWating", [this](engine::Object*) { showWating(); });
     centre.observe(this, "hideWaiting", [this](engine::Object*) { hideWating(); });
     centre.observe(this, "closeAPP", [this](engine::Object*) { tryCloseApp(); });
-    centre.observe(this, "UpnetWorkState",
-                   [this](engine::Object* o) { UpnetWorkState(dynamic_cast<engine::Dictionary*>(o)); });
+    engine::observe(this, "UpnetWorkState", &GameFactory::UpnetWorkState);
 }
 
 void GameFactory::showWating() {

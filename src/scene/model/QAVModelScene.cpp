@@ -32,16 +32,11 @@ const std::string kHideMessage = "hide-message";
 const std::string kHideTitled = "hide-titled-message";
 }  // namespace
 
-// The notifications every scene observes while it is on the stage, in the order they are added.
-const QAVModelScene::SharedObserver QAVModelScene::kSharedObservers[] = {
-    {"showMessageWithTitel", [](QAVModelScene& s, Object* o) { s.showMessageWithTitel(dynamic_cast<Dictionary*>(o)); }},
-    {"upTemplate", [](QAVModelScene& s, Object* o) { s.upTemplate(dynamic_cast<TemplateData*>(o)); }},
-    {"getHashCode", [](QAVModelScene& s, Object* o) { s.getHashCode(o); }},
-    {"showMessage",
-     [](QAVModelScene& s, Object* o) { s.showCCMessage(dynamic_cast<engine::CocoData<std::string>*>(o)); }},
-    {"getHasCodeSucess", [](QAVModelScene& s, Object* o) { s.getHasCodeSucess(dynamic_cast<RequestData*>(o)); }},
-    {"accountOtherLogin", [](QAVModelScene& s, Object* o) { s.accountOtherLogin(o); }},
-    {"getHasCodeFail", [](QAVModelScene& s, Object* o) { s.getHasCodeFailed(o); }},
+// The notifications every scene observes while it is on the stage (`observeShared` adds them in
+// this order).
+const char* const QAVModelScene::kSharedNotices[] = {
+    "showMessageWithTitel", "upTemplate",        "getHashCode",   "showMessage",
+    "getHasCodeSucess",     "accountOtherLogin", "getHasCodeFail",
 };
 
 AccountPages& AccountPages::shared() {
@@ -84,19 +79,22 @@ QAVModelScene* QAVModelScene::getQAVModelSceneInstance() {
 MessageLayer* QAVModelScene::messageBox() const { return childByTag<MessageLayer>(kMessageTag); }
 
 void QAVModelScene::addAllNotification() {
-    engine::NotificationCenter::shared().observe(
-        this, "upUserIngot", [this](Object* o) { upUserIngot(dynamic_cast<engine::CCUInt*>(o)); });
+    engine::observe(this, "upUserIngot", &QAVModelScene::upUserIngot);
 }
 
 void QAVModelScene::observeShared() {
-    auto& centre = engine::NotificationCenter::shared();
-    for (const SharedObserver& o : kSharedObservers)
-        centre.observe(this, o.name, [this, handle = o.handle](Object* object) { handle(*this, object); });
+    engine::observe(this, kSharedNotices[0], &QAVModelScene::showMessageWithTitel);
+    engine::observe(this, kSharedNotices[1], &QAVModelScene::upTemplate);
+    engine::observe(this, kSharedNotices[2], &QAVModelScene::getHashCode);
+    engine::observe(this, kSharedNotices[3], &QAVModelScene::showCCMessage);
+    engine::observe(this, kSharedNotices[4], &QAVModelScene::getHasCodeSucess);
+    engine::observe(this, kSharedNotices[5], &QAVModelScene::accountOtherLogin);
+    engine::observe(this, kSharedNotices[6], &QAVModelScene::getHasCodeFailed);
 }
 
 void QAVModelScene::removeShared() {
     auto& centre = engine::NotificationCenter::shared();
-    for (const SharedObserver& o : kSharedObservers) centre.remove(this, o.name);
+    for (const char* name : kSharedNotices) centre.remove(this, name);
 }
 
 void QAVModelScene::onEnter() {

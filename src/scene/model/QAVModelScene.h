@@ -125,12 +125,8 @@ protected:
     UserinfoModel* userModel_ = nullptr;
 
 private:
-    /// A notification every scene observes while on the stage, and what it does.
-    struct SharedObserver {
-        const char* name;
-        void (*handle)(QAVModelScene& scene, engine::Object* object);
-    };
-    static const SharedObserver kSharedObservers[];
+    /// The notifications every scene observes while on the stage.
+    static const char* const kSharedNotices[];
 
     void observeShared();
     void removeShared();

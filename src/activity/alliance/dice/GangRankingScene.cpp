@@ -47,8 +47,7 @@ bool GangRankingScene::init() {
 
 void GangRankingScene::addAllNotification() {
     TableViewScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(
-        this, "faction_roll_cake_info", [this](engine::Object* o) { faction_roll_cake_info(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "faction_roll_cake_info", &GangRankingScene::faction_roll_cake_info);
 }
 
 void GangRankingScene::loadSceneData() { Module_Mobile::getInstance()->sendFaction_roll_cake_info(); }

@@ -4,6 +4,7 @@
 #include "activity/daily/fortune_dice/DiceRules.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
+#include "link/PINetwork.h"
 #include "records/TemplateData.h"
 #include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr const char* kTemplate = "rollcake";
 constexpr const char* kThrowKey = "alliance_dice";
 constexpr float kStripHeight = 102;
-/// Every "roll_cake" reply, refusals too, answers the oldest throw out.
-constexpr std::uint32_t kThrowReply = requestKey(Module_Mobile::kModuleId, 68);
 }  // namespace
 
 void GangSmilesOfFortuneTop::creatButn(int y) {
@@ -59,15 +58,9 @@ void GangSmilesOfFortuneScene::initView() {
 
 void GangSmilesOfFortuneScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    const auto on = [this, &centre](const char* name, void (GangSmilesOfFortuneScene::*handler)(Dictionary*)) {
-        centre.observe(this, name,
-                       [this, handler](engine::Object* o) { (this->*handler)(dynamic_cast<Dictionary*>(o)); });
-    };
-    on("faction_roll_cake_info", &GangSmilesOfFortuneScene::faction_roll_cake_info);
-    on("roll_cake", &GangSmilesOfFortuneScene::roll_cake);
-    on("faction_roll_cake_remain_times", &GangSmilesOfFortuneScene::faction_roll_cake_remain_times);
-    throws_.watch(this, kThrowReply);
+    engine::observe(this, "faction_roll_cake_info", &GangSmilesOfFortuneScene::faction_roll_cake_info);
+    engine::observe(this, "roll_cake", &GangSmilesOfFortuneScene::roll_cake);
+    engine::observe(this, "faction_roll_cake_remain_times", &GangSmilesOfFortuneScene::faction_roll_cake_remain_times);
 }
 
 void GangSmilesOfFortuneScene::loadSceneData() {
@@ -77,8 +70,20 @@ void GangSmilesOfFortuneScene::loadSceneData() {
 void GangSmilesOfFortuneScene::layerActionDelegate(int, int, engine::Object*) {
     // One throw at a time: a press while a throw is out sends nothing.
     if (throwCount_ == 0 || requestIsOut(kThrowKey)) return;
+    PINetwork* link = PINetwork::getInstance();
+    const std::uint64_t before = link->sentCount();
     oneRequest(panel_->getthrowButn(), [] { Module_Mobile::getInstance()->sendRoll_cake(); }, kThrowKey);
-    if (requestIsOut(kThrowKey)) throws_.sent(true);
+    if (!requestIsOut(kThrowKey)) return;  // no link: nothing went
+    if (const std::optional<SentRequest> sent = link->sentAfter(before)) {
+        throws_.insert(sent->serial);
+        while (throws_.size() > 16) throws_.erase(throws_.begin());  // requests lost long ago
+    }
+}
+
+bool GangSmilesOfFortuneScene::throwAnswered() {
+    // Every "roll_cake" reply, refusals too, answers the oldest throw out; the link names it.
+    const std::optional<SentRequest> answers = PINetwork::getInstance()->answering();
+    return answers && throws_.erase(answers->serial) > 0;
 }
 
 void GangSmilesOfFortuneScene::faction_roll_cake_info(Dictionary* reply) {
@@ -93,7 +98,7 @@ void GangSmilesOfFortuneScene::faction_roll_cake_info(Dictionary* reply) {
 void GangSmilesOfFortuneScene::roll_cake(Dictionary* reply) {
     // A throw reply with no throw of this screen out (repeated, or late after a lost link)
     // changes nothing: the count goes down once a throw.
-    if (!throws_.take() || !reply) return;
+    if (!throwAnswered() || !reply) return;
     if (strip_) strip_->setVisible(true);
     const std::vector<int> faces = dice::facesOfList(reply);
     TemplateData* cake = storedTemplate(kTemplate);

@@ -4,7 +4,9 @@
 // the player's score today, the week's best day and the alliance's total, and a strip with
 // the points of the last throw. The bottom bar opens the members' ranking.
 
-#include "activity/alliance/AnswersInOrder.h"
+#include <cstdint>
+#include <set>
+
 #include "activity/daily/fortune_dice/SmilesOfFortuneTop.h"
 #include "scene/bases/HasBottomBaeScene.h"
 #include "widget/bars/ProgressBarLayer.h"
@@ -39,8 +41,11 @@ public:
     void lookRanking(engine::Object* sender);
 
 private:
+    /// Whether the reply being handled answers a throw of this screen.
+    bool throwAnswered();
+
     int throwCount_ = 0;
-    AnswersInOrder<bool> throws_;  // the throws of this screen that are out
+    std::set<std::uint64_t> throws_;  // the link's numbers of this screen's throws out
     GangSmilesOfFortuneTop* panel_ = nullptr;  // child
     OnTextBlackBase* strip_ = nullptr;         // child
 };

@@ -5,6 +5,7 @@
 #include "activity/alliance/donation/DonationRules.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
+#include "link/PINetwork.h"
 #include "records/TemplateData.h"
 #include "protocol/Module_St_mobile.h"
 #include "text/LanguageManage.h"
@@ -23,8 +24,6 @@ constexpr float kRowHeight = 80;
 /// The donation while it is out: the button sends nothing until its answer, a lost link or
 /// the time-out.
 constexpr const char* kDonateKey = "alliance:donate";
-/// Every "st_union_donate" reply, refusals too, answers the oldest donation out.
-constexpr std::uint32_t kDonateReply = requestKey(Module_St_mobile::kModuleId, 38);
 std::string text(const char* key) { return LanguageManage::getInstance()->getString(key); }
 
 engine::Label* leftLabel(engine::Node* parent, const std::string& text, engine::Color3 colour, Vec2 at, int tag = -1) {
@@ -71,12 +70,7 @@ bool DonationLayer::init() {
         line->setPosition(W / 2, y);
         addChild(line, 100);
     }
-    table_ = engine::TableView::create(this, engine::Size(W, 0.345f * H));
-    table_->setDirection(engine::ScrollDirection::Vertical);
-    table_->setFillOrder(engine::FillOrder::TopDown);
-    table_->setTableDelegate(this);
-    table_->setPosition(5, 0.06f * H);
-    addChild(table_, 2000);
+    table_ = addTable(this, this, engine::Size(W, 0.345f * H), Vec2(5, 0.06f * H));
 
     auto* logo = engine::Sprite::create("XMHD_logo.png");
     logo->setPosition(10 + 0.1f * W, 35 + 0.8f * H);
@@ -107,24 +101,13 @@ bool DonationLayer::init() {
         donate_->setPosition(0.85f * W, 20 + 0.55f * H);
         addChild(donate_, 500);
     }
-    setTouchPriority(kPriority);
-    setSwallowsTouches(false);
-    setTouchEnabled(true);
+    listen();
     return true;
 }
 
-void DonationLayer::onEnter() {
-    Layer::onEnter();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "get_st_union_donate_list", [this, dict](engine::Object* o) { unionDonateInfo(dict(o)); });
-    centre.observe(this, "st_union_donate", [this, dict](engine::Object* o) { DonateResult(dict(o)); });
-    donations_.watch(this, kDonateReply);
-}
-
-void DonationLayer::onExit() {
-    engine::NotificationCenter::shared().removeAll(this);
-    Layer::onExit();
+void DonationLayer::addObservers() {
+    engine::observe(this, "get_st_union_donate_list", &DonationLayer::unionDonateInfo);
+    engine::observe(this, "st_union_donate", &DonationLayer::DonateResult);
 }
 
 void DonationLayer::setGameData(const Json::Value& jobs, const Json::Value& levels) {
@@ -145,11 +128,7 @@ engine::TableViewCell* DonationLayer::tableCellAtIndex(engine::TableView* table,
     leftLabel(cell, member.nickname, kRow, Vec2(10, 40));
     leftLabel(cell, member.jobName, kRow, Vec2(0.4f * window_.width, 40));
     leftLabel(cell, donation::coinsText(member.coins), kRow, Vec2(0.65f * window_.width, 40));
-    auto* line = engine::NineSliceSprite::create("line_split.png", engine::Rect());
-    line->setPreferredSize(engine::Size(contentSize().width, 4));
-    line->setAnchorPoint(Vec2(0, 0.5f));
-    line->setPosition(0, 2);
-    cell->addChild(line);
+    addRowLine(cell);
     return cell;
 }
 
@@ -168,17 +147,34 @@ void DonationLayer::donationLayerEven(CCButton*) {
         return;
     }
     const std::int64_t amount = donation::amountFor(allowance_, units_);
+    PINetwork* link = PINetwork::getInstance();
+    const std::uint64_t before = link->sentCount();
     // The coins go at their wire width: an allowance above 2^31 keeps its bits.
     oneRequest(nullptr, [amount] {
         Module_St_mobile::getInstance()->sendGet_st_union_donate(
             engine::CocoData<int>::create(static_cast<int>(static_cast<std::uint32_t>(amount))));
     }, kDonateKey);
     if (!requestIsOut(kDonateKey)) return;  // no link: nothing went
-    donations_.sent(amount);
+    if (const std::optional<SentRequest> sent = link->sentAfter(before)) {
+        donations_[sent->serial] = amount;
+        while (donations_.size() > 16) donations_.erase(donations_.begin());  // requests lost long ago
+    }
+}
+
+std::optional<std::int64_t> DonationLayer::donationAnswered() {
+    // Every "st_union_donate" reply, refusals too, answers the oldest donation out; the link
+    // names it.
+    const std::optional<SentRequest> answers = PINetwork::getInstance()->answering();
+    if (!answers) return std::nullopt;
+    const auto it = donations_.find(answers->serial);
+    if (it == donations_.end()) return std::nullopt;
+    const std::int64_t amount = it->second;
+    donations_.erase(it);
+    return amount;
 }
 
 void DonationLayer::DonateResult(Dictionary* reply) {
-    const std::optional<std::int64_t> amount = donations_.take();
+    const std::optional<std::int64_t> amount = donationAnswered();
     if (!amount) return;  // an answer to no donation of this screen
     switch (reply ? reply->u8("result") : -1) {
         case 0:
@@ -228,22 +224,7 @@ void DonationLayer::unionDonateInfo(Dictionary* reply) {
 }
 
 void DonationScene::initView() {
-    NavigationScene::initView();
-    hideTopButn(UI_NODE_HOME);
-    setTitel(language_->getString("XIAN_MENG_JUAN_XIAN"));
-    setBg2();
-    const engine::Size window = engine::Director::shared().winSize();
-    auto* bar = engine::Sprite::create("tabbar.png");
-    bar->setPosition(window.width / 2, 45);
-    addChild(bar, 5);
-    const engine::Size barSize = bar->contentSize();
-    auto* ingot = engine::Sprite::create("icon_YB.png");
-    ingot->setPosition(barSize.width / 2 - 45, barSize.height / 2);
-    bar->addChild(ingot, 101);
-    auto* ingots = getText(std::to_string(language_->G_Ingot), {255, 252, 255}, 30);
-    ingots->setAnchorPoint(Vec2(0, 0.5f));
-    ingots->setPosition(barSize.width / 2, barSize.height / 2);
-    bar->addChild(ingots, 101);
+    openAlliance("XIAN_MENG_JUAN_XIAN");
     Module_St_mobile::getInstance()->sendGet_st_union_donate_list();
     for (const char* name : kTemplates) {
         if (!hasTemplateData(name)) {

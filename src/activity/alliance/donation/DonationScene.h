@@ -2,12 +2,14 @@
 // 仙盟捐献: the alliance's values, the player's allowance for today, today's ranking, and a
 // box for the units of 10,000 coins to donate; each unit earns one contribution.
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <json/json.h>
 
-#include "activity/alliance/AnswersInOrder.h"
+#include "activity/alliance/AllianceScreen.h"
 #include "engine/controls/TableView.h"
 #include "engine/core/Value.h"
 #include "scene/bases/NavigationScene.h"
@@ -21,19 +23,15 @@ struct memberInfo {
     std::int64_t coins = 0;
 };
 
-class DonationLayer : public engine::Make<DonationLayer, engine::Layer>,
+class DonationLayer : public engine::Make<DonationLayer, alliance::AllianceLayer>,
                       public engine::TableViewDataSource,
                       public engine::TableViewDelegate {
 public:
     static constexpr int kAllowanceTag = 1001;
     static constexpr int kContributionTag = 1004;
     static constexpr int kAllianceTag = 2000;
-    static constexpr int kPriority = -130;
 
     bool init();
-    void onEnter() override;
-    void onExit() override;
-    bool onTouchBegan(engine::Touch&) override { return true; }
 
     engine::Size tableCellSizeForIndex(engine::TableView*, std::size_t) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, std::size_t index) override;
@@ -49,8 +47,13 @@ public:
     std::int64_t allowance() const { return allowance_; }
 
 private:
+    void addObservers() override;
+    /// The amount of the donation the reply being handled answers; none for a reply to no
+    /// donation of this screen.
+    std::optional<std::int64_t> donationAnswered();
+
     int units_ = 0;
-    AnswersInOrder<std::int64_t> donations_;  // the amounts of the donations that are out
+    std::map<std::uint64_t, std::int64_t> donations_;  // the amounts out, by the link's request number
     std::int64_t allowance_ = 0;
     std::vector<memberInfo> members_;
     Json::Value jobs_;
@@ -61,7 +64,7 @@ private:
     engine::Size window_;
 };
 
-class DonationScene : public engine::Make<DonationScene, NavigationScene> {
+class DonationScene : public engine::Make<DonationScene, alliance::AllianceScene> {
 public:
     static constexpr const char* kTemplates[] = {"st_union_job", "st_union_level"};
     void initView() override;

@@ -27,14 +27,11 @@ bool SealTheMagicScene::init() {
 
 void SealTheMagicScene::addAllNotification() {
     TableViewScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "seal_satan_member_list", [this, dict](engine::Object* o) { seal_satan_member_list(dict(o)); });
-    centre.observe(this, "join_seal_satan", [this, dict](engine::Object* o) { join_seal_satan(dict(o)); });
-    centre.observe(this, "seal_satan_join_notify", [this, dict](engine::Object* o) { seal_satan_join_notify(dict(o)); });
-    centre.observe(this, "seal_satan_call_npc", [this, dict](engine::Object* o) { seal_satan_call_npc(dict(o)); });
-    centre.observe(this, "seal_satan_award_notify",
-                   [this, dict](engine::Object* o) { seal_satan_award_notify(dict(o)); });
+    engine::observe(this, "seal_satan_member_list", &SealTheMagicScene::seal_satan_member_list);
+    engine::observe(this, "join_seal_satan", &SealTheMagicScene::join_seal_satan);
+    engine::observe(this, "seal_satan_join_notify", &SealTheMagicScene::seal_satan_join_notify);
+    engine::observe(this, "seal_satan_call_npc", &SealTheMagicScene::seal_satan_call_npc);
+    engine::observe(this, "seal_satan_award_notify", &SealTheMagicScene::seal_satan_award_notify);
 }
 
 void SealTheMagicScene::loadSceneData() { Module_Mobile::getInstance()->sendSeal_satan_member_list(); }

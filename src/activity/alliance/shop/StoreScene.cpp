@@ -3,6 +3,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Action.h"
 #include "engine/graphics/Director.h"
+#include "link/PINetwork.h"
 #include "records/TemplateData.h"
 #include "protocol/Module_St_mobile.h"
 #include "text/LanguageManage.h"
@@ -21,8 +22,6 @@ constexpr float kSlideSeconds = 0.5f;
 /// The exchange while it is out: no button sends until its answer, a lost link or the
 /// time-out.
 constexpr const char* kExchangeKey = "alliance:exchange";
-/// Every "st_union_shop_exchange" reply, refusals too, answers the oldest exchange out.
-constexpr std::uint32_t kExchangeReply = requestKey(Module_St_mobile::kModuleId, 40);
 std::string text(const char* key) { return LanguageManage::getInstance()->getString(key); }
 
 engine::Label* leftLabel(engine::Node* parent, const std::string& text, engine::Color3 colour, Vec2 at, int z = 1,
@@ -67,31 +66,15 @@ bool XmStoreLayer::init() {
     mark->setPosition(0.75f * W, 42);
     addChild(mark, 1);
     leftLabel(this, "200", kPrice, Vec2(35 + 0.75f * W, 42), 80, kContributionTag);
-    table_ = engine::TableView::create(this, engine::Size(W, 0.743f * H));
-    table_->setDirection(engine::ScrollDirection::Vertical);
-    table_->setFillOrder(engine::FillOrder::TopDown);
-    table_->setTableDelegate(this);
-    table_->setPosition(0, 0.07f * H);
-    addChild(table_, 2000);
+    table_ = addTable(this, this, engine::Size(W, 0.743f * H), Vec2(0, 0.07f * H));
     table_->reloadData();
-    setTouchPriority(kPriority);
-    setSwallowsTouches(false);
-    setTouchEnabled(true);
+    listen();
     return true;
 }
 
-void XmStoreLayer::onEnter() {
-    Layer::onEnter();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "get_st_union_shop_info", [this, dict](engine::Object* o) { StUnionShopInfo(dict(o)); });
-    centre.observe(this, "st_union_shop_exchange", [this, dict](engine::Object* o) { exchangeResult(dict(o)); });
-    exchangesOut_.watch(this, kExchangeReply);
-}
-
-void XmStoreLayer::onExit() {
-    engine::NotificationCenter::shared().removeAll(this);
-    Layer::onExit();
+void XmStoreLayer::addObservers() {
+    engine::observe(this, "get_st_union_shop_info", &XmStoreLayer::StUnionShopInfo);
+    engine::observe(this, "st_union_shop_exchange", &XmStoreLayer::exchangeResult);
 }
 
 void XmStoreLayer::setGameData(const Json::Value& cardSouls) {
@@ -152,11 +135,7 @@ engine::TableViewCell* XmStoreLayer::tableCellAtIndex(engine::TableView* table, 
         exchange->setPosition(0.9f * W, 51);
         cell->addChild(exchange, 50);
     }
-    auto* line = engine::NineSliceSprite::create("line_split.png", engine::Rect());
-    line->setPreferredSize(engine::Size(contentSize().width, 4));
-    line->setAnchorPoint(Vec2(0, 0.5f));
-    line->setPosition(0, 2);
-    cell->addChild(line);
+    addRowLine(cell);
     return cell;
 }
 
@@ -164,11 +143,24 @@ void XmStoreLayer::exchangeEven(CCButton* button) {
     // One exchange at a time: a press while one is out sends nothing.
     if (!button || exchanges_ < 1 || button->state() == CCButton::kRefusing || requestIsOut(kExchangeKey)) return;
     const int id = button->index;
+    PINetwork* link = PINetwork::getInstance();
+    const std::uint64_t before = link->sentCount();
     oneRequest(nullptr, [id] {
         Module_St_mobile::getInstance()->sendGet_st_union_shop_exchange(
             engine::CocoData<short>::create(static_cast<short>(id)));
     }, kExchangeKey);
-    if (requestIsOut(kExchangeKey)) exchangesOut_.sent(true);
+    if (!requestIsOut(kExchangeKey)) return;  // no link: nothing went
+    if (const std::optional<SentRequest> sent = link->sentAfter(before)) {
+        exchangesOut_.insert(sent->serial);
+        while (exchangesOut_.size() > 16) exchangesOut_.erase(exchangesOut_.begin());  // requests lost long ago
+    }
+}
+
+bool XmStoreLayer::exchangeAnswered() {
+    // Every "st_union_shop_exchange" reply, refusals too, answers the oldest exchange out; the
+    // link names it.
+    const std::optional<SentRequest> answers = PINetwork::getInstance()->answering();
+    return answers && exchangesOut_.erase(answers->serial) > 0;
 }
 
 void XmStoreLayer::showExchanges() {
@@ -190,7 +182,7 @@ void XmStoreLayer::StUnionShopInfo(Dictionary* reply) {
 }
 
 void XmStoreLayer::exchangeResult(Dictionary* reply) {
-    if (!exchangesOut_.take()) return;  // an answer to no exchange of this screen
+    if (!exchangeAnswered()) return;  // an answer to no exchange of this screen
     switch (reply ? reply->u8("result") : -1) {
         case 0:
             --exchanges_;
@@ -209,14 +201,9 @@ void XmStoreLayer::exchangeResult(Dictionary* reply) {
 }
 
 void StoreScene::initView() {
-    NavigationScene::initView();
-    hideTopButn(UI_NODE_HOME);
-    setTitel(language_->getString("XIAN_MENG_SHANG_DIAN"));
-    setBg2();
-    const engine::Size window = engine::Director::shared().winSize();
-    auto* bar = engine::Sprite::create("tabbar.png");
-    bar->setPosition(window.width / 2, 0.035f * window.height);
-    addChild(bar, 1);
+    // The bar shows no ingots here: the contribution is what the goods cost.
+    openAlliance("XIAN_MENG_SHANG_DIAN",
+                 {.y = 0.035f * engine::Director::shared().winSize().height, .z = 1, .ingots = std::nullopt});
     Module_St_mobile::getInstance()->sendGet_st_union_shop_info();
     Json::Value cardSouls;
     if (hasTemplateData("card_soul")) {

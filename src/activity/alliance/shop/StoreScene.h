@@ -2,18 +2,19 @@
 // 仙盟商店: card souls for alliance contribution, one quality a page turned with two arrows,
 // the exchanges left today and the contribution held.
 
+#include <set>
 #include <vector>
 
 #include <json/json.h>
 
-#include "activity/alliance/AnswersInOrder.h"
+#include "activity/alliance/AllianceScreen.h"
 #include "activity/alliance/shop/ShopRules.h"
 #include "engine/controls/TableView.h"
 #include "engine/core/Value.h"
 #include "scene/bases/NavigationScene.h"
 #include "widget/button/CCButton.h"
 
-class XmStoreLayer : public engine::Make<XmStoreLayer, engine::Layer>,
+class XmStoreLayer : public engine::Make<XmStoreLayer, alliance::AllianceLayer>,
                      public engine::TableViewDataSource,
                      public engine::TableViewDelegate {
 public:
@@ -21,12 +22,8 @@ public:
     static constexpr int kTitleTag = 300;
     static constexpr int kExchangesTag = 12000;
     static constexpr int kContributionTag = 13000;
-    static constexpr int kPriority = -130;
 
     bool init();
-    void onEnter() override;
-    void onExit() override;
-    bool onTouchBegan(engine::Touch&) override { return true; }
 
     engine::Size tableCellSizeForIndex(engine::TableView*, std::size_t) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, std::size_t index) override;
@@ -44,11 +41,14 @@ public:
     bool sliding() const { return sliding_; }
 
 private:
+    void addObservers() override;
     void showExchanges();
+    /// Whether the reply being handled answers an exchange of this screen.
+    bool exchangeAnswered();
 
     int pageNumber_ = 1;
     bool sliding_ = false;
-    AnswersInOrder<bool> exchangesOut_;  // the exchanges of this screen that are out
+    std::set<std::uint64_t> exchangesOut_;  // the link's numbers of this screen's exchanges out
     int pages_ = 0;
     int exchanges_ = 1;
     std::vector<shop::storeInfo> goods_;
@@ -57,7 +57,7 @@ private:
     engine::TableView* table_ = nullptr;  // a child
 };
 
-class StoreScene : public engine::Make<StoreScene, NavigationScene> {
+class StoreScene : public engine::Make<StoreScene, alliance::AllianceScene> {
 public:
     void initView() override;
     void getTemplateSuccess(TemplateData* tmpl) override;

@@ -11,7 +11,6 @@ using engine::Dictionary;
 using engine::Vec2;
 
 namespace {
-constexpr int kPriority = -130;
 /// The blessing while it is out: no heart sends until its answer, a lost link or the time-out.
 constexpr const char* kBlessKey = "alliance:bless";
 const engine::Color3 kWhite{255, 255, 255};
@@ -29,30 +28,15 @@ bool MengYouLayer::init() {
     panel->setAnchorPoint(Vec2(0.5f, 0));
     panel->setPosition(W / 2, H * 0.1f - 40);
     addChild(panel);
-    table_ = engine::TableView::create(this, view);
-    table_->setDirection(engine::ScrollDirection::Vertical);
-    table_->setFillOrder(engine::FillOrder::TopDown);
-    table_->setTableDelegate(this);
-    table_->setPosition(0, H * 0.1f - 40);
-    addChild(table_, 2000);
+    table_ = addTable(this, this, view, Vec2(0, H * 0.1f - 40));
     table_->reloadData();
-    setTouchPriority(kPriority);
-    setSwallowsTouches(false);
-    setTouchEnabled(true);
+    listen();
     return true;
 }
 
-void MengYouLayer::onEnter() {
-    Layer::onEnter();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "need_bless_player", [this, dict](engine::Object* o) { getNeedBlessPlayer(dict(o)); });
-    centre.observe(this, "bless_st_union_player", [this, dict](engine::Object* o) { BlessingResult(dict(o)); });
-}
-
-void MengYouLayer::onExit() {
-    engine::NotificationCenter::shared().removeAll(this);
-    Layer::onExit();
+void MengYouLayer::addObservers() {
+    engine::observe(this, "need_bless_player", &MengYouLayer::getNeedBlessPlayer);
+    engine::observe(this, "bless_st_union_player", &MengYouLayer::BlessingResult);
 }
 
 engine::Size MengYouLayer::tableCellSizeForIndex(engine::TableView*, std::size_t) {
@@ -82,11 +66,7 @@ engine::TableViewCell* MengYouLayer::tableCellAtIndex(engine::TableView* table, 
         heart->setVisible(mate.needBless != kNoBless && remaining_ >= 1);
         cell->addChild(heart, 50, kHeartTag);
     }
-    auto* line = engine::NineSliceSprite::create("line_split.png", engine::Rect());
-    line->setPreferredSize(engine::Size(contentSize().width, 4));
-    line->setAnchorPoint(Vec2(0, 0.5f));
-    line->setPosition(0, 2);
-    cell->addChild(line);
+    addRowLine(cell);
     return cell;
 }
 
@@ -135,21 +115,6 @@ bool MengYouScene::init() {
 }
 
 void MengYouScene::initView() {
-    NavigationScene::initView();
-    hideTopButn(UI_NODE_HOME);
-    setTitel(language_->getString("XIAN_MENG_ZHI_SHU"));
-    setBg2();
-    const engine::Size window = engine::Director::shared().winSize();
-    auto* bar = engine::Sprite::create("tabbar.png");
-    bar->setPosition(window.width / 2, 45);
-    addChild(bar, 5);
-    const engine::Size barSize = bar->contentSize();
-    auto* ingot = engine::Sprite::create("icon_YB.png");
-    ingot->setPosition(barSize.width / 2 - 20, barSize.height / 2);
-    bar->addChild(ingot, 101);
-    auto* ingots = getText(std::to_string(language_->G_Ingot), {255, 252, 255}, 30);
-    ingots->setAnchorPoint(Vec2(0, 0.5f));
-    ingots->setPosition(25 + barSize.width / 2, barSize.height / 2);
-    bar->addChild(ingots, 101);
+    openAlliance("XIAN_MENG_ZHI_SHU", {.ingots = alliance::TabBar::Ingots{.icon = -20, .count = 25}});
     if (auto* layer = MengYouLayer::create()) addChild(layer, 2);
 }

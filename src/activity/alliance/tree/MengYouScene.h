@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/alliance/AllianceScreen.h"
 #include "engine/controls/TableView.h"
 #include "engine/core/Value.h"
 #include "scene/bases/NavigationScene.h"
@@ -18,7 +19,7 @@ struct needBlessPlayerInfo {
     int needBless = 0;  // 24: no heart
 };
 
-class MengYouLayer : public engine::Make<MengYouLayer, engine::Layer>,
+class MengYouLayer : public engine::Make<MengYouLayer, alliance::AllianceLayer>,
                      public engine::TableViewDataSource,
                      public engine::TableViewDelegate {
 public:
@@ -27,9 +28,6 @@ public:
     static constexpr int kHeartTag = 50;
 
     bool init();
-    void onEnter() override;
-    void onExit() override;
-    bool onTouchBegan(engine::Touch&) override { return true; }
 
     engine::Size tableCellSizeForIndex(engine::TableView*, std::size_t) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, std::size_t index) override;
@@ -42,13 +40,15 @@ public:
     const std::vector<needBlessPlayerInfo>& mates() const { return mates_; }
 
 private:
+    void addObservers() override;
+
     int remaining_ = 0;
     engine::TableView* table_ = nullptr;  // a child
     engine::Size window_;
     std::vector<needBlessPlayerInfo> mates_;
 };
 
-class MengYouScene : public engine::Make<MengYouScene, NavigationScene> {
+class MengYouScene : public engine::Make<MengYouScene, alliance::AllianceScene> {
 public:
     bool init();
     void initView() override;

@@ -77,25 +77,15 @@ bool XmTreeLayer::init() {
     action->setPosition(W / 2, H * 0.3f);
     addChild(action, 500, kButtonTag);
 
-    setTouchPriority(kPriority);
-    setSwallowsTouches(false);
-    setTouchEnabled(true);
+    listen();
     return true;
 }
 
-void XmTreeLayer::onEnter() {
-    Layer::onEnter();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "get_st_union_tree_info", [this, dict](engine::Object* o) { getTreeInfoResult(dict(o)); });
-    centre.observe(this, "choose_wish_item", [this, dict](engine::Object* o) { setWishingResult(dict(o)); });
-    centre.observe(this, "start_bless", [this, dict](engine::Object* o) { blessResult(dict(o)); });
-    centre.observe(this, "player_get_tree_gift", [this, dict](engine::Object* o) { getTreeGift(dict(o)); });
-}
-
-void XmTreeLayer::onExit() {
-    engine::NotificationCenter::shared().removeAll(this);
-    Layer::onExit();
+void XmTreeLayer::addObservers() {
+    engine::observe(this, "get_st_union_tree_info", &XmTreeLayer::getTreeInfoResult);
+    engine::observe(this, "choose_wish_item", &XmTreeLayer::setWishingResult);
+    engine::observe(this, "start_bless", &XmTreeLayer::blessResult);
+    engine::observe(this, "player_get_tree_gift", &XmTreeLayer::getTreeGift);
 }
 
 void XmTreeLayer::setGameData(const Json::Value& levels, const Json::Value& items, const Json::Value& gifts) {
@@ -365,22 +355,7 @@ void XmTreeLayer::nextEven(float) { Module_St_mobile::getInstance()->sendGet_st_
 // --- the scene -----------------------------------------------------------------------------
 
 void XmTreeScene::initView() {
-    NavigationScene::initView();
-    hideTopButn(UI_NODE_HOME);
-    setTitel(language_->getString("XIAN_MENG_ZHI_SHU"));
-    setBg2();
-    const engine::Size window = engine::Director::shared().winSize();
-    auto* bar = engine::Sprite::create("tabbar.png");
-    bar->setPosition(window.width / 2, 45);
-    addChild(bar, 5);
-    const engine::Size barSize = bar->contentSize();
-    auto* ingot = engine::Sprite::create("icon_YB.png");
-    ingot->setPosition(barSize.width / 2 - 45, barSize.height / 2);
-    bar->addChild(ingot, 101);
-    auto* ingots = getText(std::to_string(language_->G_Ingot), kWhite, 30);
-    ingots->setAnchorPoint(Vec2(0, 0.5f));
-    ingots->setPosition(barSize.width / 2, barSize.height / 2);
-    bar->addChild(ingots, 101);
+    openAlliance("XIAN_MENG_ZHI_SHU");
     for (const char* name : kTemplates) {
         if (hasTemplateData(name)) copyTemplate(name);
         else requestTemplateData(name);

@@ -5,13 +5,14 @@
 
 #include <vector>
 
+#include "activity/alliance/AllianceScreen.h"
 #include "activity/alliance/tree/TreeRules.h"
 #include "engine/core/Value.h"
 #include <json/json.h>
 #include "scene/bases/NavigationScene.h"
 #include "widget/button/CCButton.h"
 
-class XmTreeLayer : public engine::Make<XmTreeLayer, engine::Layer> {
+class XmTreeLayer : public engine::Make<XmTreeLayer, alliance::AllianceLayer> {
 public:
     static constexpr int kLevelTag = 300;
     static constexpr int kHintTag = 301;
@@ -21,11 +22,8 @@ public:
     static constexpr int kItemTag = 5000;
     static constexpr int kChosenItemTag = 5050;
     static constexpr int kButtonTag = 2500;
-    static constexpr int kPriority = -130;
 
     bool init();
-    void onEnter() override;
-    void onExit() override;
     bool onTouchBegan(engine::Touch& touch) override;
     void onTouchMoved(engine::Touch&) override {}
     void onTouchEnded(engine::Touch& touch) override;
@@ -50,6 +48,7 @@ public:
     const std::vector<tree::Wish>& wishes() const { return wishes_; }
 
 private:
+    void addObservers() override;
     engine::Sprite* starAt(engine::Vec2 point) const;
     void showMark(int index);
     void setItemImage(engine::Sprite* sprite, const tree::Wish& wish);
@@ -78,7 +77,7 @@ private:
     std::vector<tree::Wish> wishes_;
 };
 
-class XmTreeScene : public engine::Make<XmTreeScene, NavigationScene> {
+class XmTreeScene : public engine::Make<XmTreeScene, alliance::AllianceScene> {
 public:
     static constexpr const char* kTemplates[] = {"st_union_tree_level_info", "item", "gift_type"};
 

@@ -63,8 +63,7 @@ void ActionBetScene::initView() {
 
 void ActionBetScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(
-        this, notice::kBetServerWar, [this](engine::Object* o) { bet_server_war(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, notice::kBetServerWar, &ActionBetScene::bet_server_war);
 }
 
 void ActionBetScene::loadSceneData() { sendBetState(); }

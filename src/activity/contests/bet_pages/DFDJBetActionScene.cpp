@@ -14,8 +14,7 @@ bool DFDJBetActionScene::init() {
 
 void DFDJBetActionScene::addAllNotification() {
     ActionBetScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(
-        this, "get_new_top_war_bet", [this](engine::Object* o) { get_new_top_war_bet(dynamic_cast<engine::Dictionary*>(o)); });
+    engine::observe(this, "get_new_top_war_bet", &DFDJBetActionScene::get_new_top_war_bet);
 }
 
 std::string DFDJBetActionScene::getBiSaiName(std::uint8_t step) {

@@ -14,8 +14,7 @@ bool SLHBetActionScene::init() {
 
 void SLHBetActionScene::addAllNotification() {
     ActionBetScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(
-        this, "get_twin_dragons_bet", [this](engine::Object* o) { get_twin_dragons_bet(dynamic_cast<engine::Dictionary*>(o)); });
+    engine::observe(this, "get_twin_dragons_bet", &SLHBetActionScene::get_twin_dragons_bet);
 }
 
 std::string SLHBetActionScene::getBiSaiName(std::uint8_t step) {

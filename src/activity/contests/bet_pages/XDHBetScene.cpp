@@ -20,8 +20,7 @@ bool XDHBetScene::init() {
 
 void XDHBetScene::addAllNotification() {
     ActionBetScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(
-        this, "get_server_war_bet", [this](engine::Object* o) { get_server_war_bet(dynamic_cast<engine::Dictionary*>(o)); });
+    engine::observe(this, "get_server_war_bet", &XDHBetScene::get_server_war_bet);
 }
 
 void XDHBetScene::setRaceType(std::uint8_t type) {

@@ -27,11 +27,8 @@ bool XianJieActionScene::init() {
 
 void XianJieActionScene::addAllNotification() {
     FunctionIconListScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "st_login", [this, dict](engine::Object* o) { st_login(dict(o)); });
-    centre.observe(this, "get_st_super_sport_status",
-                   [this, dict](engine::Object* o) { get_st_super_sport_status(dict(o)); });
+    engine::observe(this, "st_login", &XianJieActionScene::st_login);
+    engine::observe(this, "get_st_super_sport_status", &XianJieActionScene::get_st_super_sport_status);
 }
 
 void XianJieActionScene::loadSceneData() {

@@ -237,17 +237,13 @@ void FetchScene::shangxiang(engine::Object*) {
 
 void FetchScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto on = [this, &centre](const char* name, void (FetchScene::*handler)(Dictionary*)) {
-        centre.observe(this, name, [this, handler](engine::Object* o) { (this->*handler)(dynamic_cast<Dictionary*>(o)); });
-    };
-    on(notice::kScriptureEscortInfo, &FetchScene::get_st_take_bible_info);
-    on("refresh_st_take_bible", &FetchScene::refresh_st_take_bible);
-    on("buy_sttb_bless", &FetchScene::buy_sttb_bless);
-    on("buy_sttb_protection", &FetchScene::buy_sttb_protection);
-    on("start_st_take_bible", &FetchScene::start_st_take_bible);
-    on("sttb_quickly", &FetchScene::sttb_quickly);
-    on("sttb_deeds_so_activity", &FetchScene::sttb_deeds_so_activity);
+    engine::observe(this, notice::kScriptureEscortInfo, &FetchScene::get_st_take_bible_info);
+    engine::observe(this, "refresh_st_take_bible", &FetchScene::refresh_st_take_bible);
+    engine::observe(this, "buy_sttb_bless", &FetchScene::buy_sttb_bless);
+    engine::observe(this, "buy_sttb_protection", &FetchScene::buy_sttb_protection);
+    engine::observe(this, "start_st_take_bible", &FetchScene::start_st_take_bible);
+    engine::observe(this, "sttb_quickly", &FetchScene::sttb_quickly);
+    engine::observe(this, "sttb_deeds_so_activity", &FetchScene::sttb_deeds_so_activity);
 }
 
 void FetchScene::loadSceneData() { cross()->sendSttb_deeds_so_activity(); }

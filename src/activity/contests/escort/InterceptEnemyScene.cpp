@@ -206,13 +206,9 @@ void InterceptEnemyScene::initView() {
 
 void InterceptEnemyScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto on = [this, &centre](const char* name, void (InterceptEnemyScene::*handler)(Dictionary*)) {
-        centre.observe(this, name, [this, handler](engine::Object* o) { (this->*handler)(dynamic_cast<Dictionary*>(o)); });
-    };
-    on(notice::kRecentRobbers, &InterceptEnemyScene::get_sttb_recent_rob_player);
-    on(notice::kScriptureRob, &InterceptEnemyScene::st_take_bible_rob);
-    on("buy_sttb_rob_times", &InterceptEnemyScene::buy_sttb_rob_times);
+    engine::observe(this, notice::kRecentRobbers, &InterceptEnemyScene::get_sttb_recent_rob_player);
+    engine::observe(this, notice::kScriptureRob, &InterceptEnemyScene::st_take_bible_rob);
+    engine::observe(this, "buy_sttb_rob_times", &InterceptEnemyScene::buy_sttb_rob_times);
 }
 
 void InterceptEnemyScene::loadSceneData() { Module_St_mobile::getInstance()->sendGet_sttb_recent_rob_player_new(); }

@@ -33,14 +33,9 @@ bool GoodActivityScene::init() {
 
 void GoodActivityScene::addAllNotification() {
     FunctionIconListScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "get_server_war_sign_up_state",
-                   [this, dict](engine::Object* o) { get_server_war_sign_up_state(dict(o)); });
-    centre.observe(this, "get_twin_dragons_sign_up_state",
-                   [this, dict](engine::Object* o) { get_twin_dragons_sign_up_state(dict(o)); });
-    centre.observe(this, "get_new_top_war_sign_up_state",
-                   [this, dict](engine::Object* o) { get_new_top_war_sign_up_state(dict(o)); });
+    engine::observe(this, "get_server_war_sign_up_state", &GoodActivityScene::get_server_war_sign_up_state);
+    engine::observe(this, "get_twin_dragons_sign_up_state", &GoodActivityScene::get_twin_dragons_sign_up_state);
+    engine::observe(this, "get_new_top_war_sign_up_state", &GoodActivityScene::get_new_top_war_sign_up_state);
 }
 
 void GoodActivityScene::loadSceneData() {

@@ -56,9 +56,7 @@ void XIDHActivityScene::initView() {
 
 void XIDHActivityScene::addAllNotification() {
     NavigationScene::addAllNotification();
-    engine::NotificationCenter::shared().observe(this, notice::kSignUpServerWar, [this](engine::Object* o) {
-        sign_up_server_war(dynamic_cast<Dictionary*>(o));
-    });
+    engine::observe(this, notice::kSignUpServerWar, &XIDHActivityScene::sign_up_server_war);
 }
 
 void XIDHActivityScene::setJiangli(const std::string& reward) {

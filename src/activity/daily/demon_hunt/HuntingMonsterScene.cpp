@@ -51,10 +51,8 @@ bool HuntingMonsterScene::init() {
 
 void HuntingMonsterScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "open_hunt_demon", [this, dict](engine::Object* o) { open_hunt_demon(dict(o)); });
-    centre.observe(this, "hunt_demon", [this, dict](engine::Object* o) { hunt_demon(dict(o)); });
+    engine::observe(this, "open_hunt_demon", &HuntingMonsterScene::open_hunt_demon);
+    engine::observe(this, "hunt_demon", &HuntingMonsterScene::hunt_demon);
 }
 
 void HuntingMonsterScene::loadSceneData() {

@@ -60,14 +60,10 @@ bool HappinessFallingSkyScene::init() {
 
 void HappinessFallingSkyScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto on = [this, &centre](const char* name, void (HappinessFallingSkyScene::*handler)(Dictionary*)) {
-        centre.observe(this, name, [this, handler](engine::Object* o) { (this->*handler)(dynamic_cast<Dictionary*>(o)); });
-    };
-    on("open_find_immortal", &HappinessFallingSkyScene::open_find_immortal);
-    on("start_find_immortal", &HappinessFallingSkyScene::start_find_immortal);
-    on("goad", &HappinessFallingSkyScene::goad);
-    on("pickup_award", &HappinessFallingSkyScene::pickup_award);
+    engine::observe(this, "open_find_immortal", &HappinessFallingSkyScene::open_find_immortal);
+    engine::observe(this, "start_find_immortal", &HappinessFallingSkyScene::start_find_immortal);
+    engine::observe(this, "goad", &HappinessFallingSkyScene::goad);
+    engine::observe(this, "pickup_award", &HappinessFallingSkyScene::pickup_award);
 }
 
 void HappinessFallingSkyScene::loadSceneData() { Module_Mobile::getInstance()->sendOpen_find_immortal(); }

@@ -77,15 +77,12 @@ void SmilesOfFortuneScene::initView() {
 void SmilesOfFortuneScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
     auto& centre = engine::NotificationCenter::shared();
-    const auto on = [this, &centre](const char* name, void (SmilesOfFortuneScene::*handler)(Dictionary*)) {
-        centre.observe(this, name, [this, handler](engine::Object* o) { (this->*handler)(dynamic_cast<Dictionary*>(o)); });
-    };
-    on("roll_cake_state", &SmilesOfFortuneScene::roll_cake_state);
-    on("roll_cake_count", &SmilesOfFortuneScene::roll_cake_count);
-    on("reroll", &SmilesOfFortuneScene::reroll);
-    on("roll", &SmilesOfFortuneScene::roll);
-    on("roll_cake_award", &SmilesOfFortuneScene::roll_cake_award);
-    on("player_state_point_info", &SmilesOfFortuneScene::player_state_point_info);
+    engine::observe(this, "roll_cake_state", &SmilesOfFortuneScene::roll_cake_state);
+    engine::observe(this, "roll_cake_count", &SmilesOfFortuneScene::roll_cake_count);
+    engine::observe(this, "reroll", &SmilesOfFortuneScene::reroll);
+    engine::observe(this, "roll", &SmilesOfFortuneScene::roll);
+    engine::observe(this, "roll_cake_award", &SmilesOfFortuneScene::roll_cake_award);
+    engine::observe(this, "player_state_point_info", &SmilesOfFortuneScene::player_state_point_info);
     // A refused throw: a one-key run cannot go on without it.
     centre.observe(this, "roll_refused", [this](engine::Object*) {
         if (!takeAnswer(Asked::Roll)) return;

@@ -32,13 +32,9 @@ bool LittleHelperScene::init() {
 
 void LittleHelperScene::addAllNotification() {
     NavigationScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "info_assistant", [this, dict](engine::Object* o) { info_assistant(dict(o)); });
-    centre.observe(this, "get_xun_xian_ling_number",
-                   [this, dict](engine::Object* o) { get_xun_xian_ling_number(dict(o)); });
-    centre.observe(this, "get_award_assistant_sucess",
-                   [this, dict](engine::Object* o) { get_award_assistant_sucess(dict(o)); });
+    engine::observe(this, "info_assistant", &LittleHelperScene::info_assistant);
+    engine::observe(this, "get_xun_xian_ling_number", &LittleHelperScene::get_xun_xian_ling_number);
+    engine::observe(this, "get_award_assistant_sucess", &LittleHelperScene::get_award_assistant_sucess);
 }
 
 void LittleHelperScene::loadSceneData() { whenTemplatesStored({kAwardTemplate}, [this] { startLoading(); }); }

@@ -213,10 +213,8 @@ void DragonUpScene::initView() {
 
 void DragonUpScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "get_player_dragonball_info", [this, dict](engine::Object* o) { handleDragonInfo(dict(o)); });
-    centre.observe(this, "dragonball_sacrifice", [this, dict](engine::Object* o) { handleSacrifice(dict(o)); });
+    engine::observe(this, "get_player_dragonball_info", &DragonUpScene::handleDragonInfo);
+    engine::observe(this, "dragonball_sacrifice", &DragonUpScene::handleSacrifice);
 }
 
 void DragonUpScene::loadSceneData() {
@@ -329,9 +327,7 @@ void DragonUpBagScene::initView() {
 
 void DragonUpBagScene::addAllNotification() {
     // Only its own answer: the bar shows the fill, not the ingots.
-    engine::NotificationCenter::shared().observe(this, "get_player_dragonball_pack", [this](engine::Object* o) {
-        get_dragon_bag_list(dynamic_cast<Dictionary*>(o));
-    });
+    engine::observe(this, "get_player_dragonball_pack", &DragonUpBagScene::get_dragon_bag_list);
 }
 
 void DragonUpBagScene::loadSceneData() {

@@ -55,8 +55,7 @@ void SkillBookPackageScene::initView() {
 
 void SkillBookPackageScene::addAllNotification() {
     // Only the bag's own reply: this screen shows no ingots.
-    engine::NotificationCenter::shared().observe(
-        this, "player_skill_book_pack", [this](engine::Object* o) { get_package_item_list(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "player_skill_book_pack", &SkillBookPackageScene::get_package_item_list);
 }
 
 void SkillBookPackageScene::loadSceneData() { Module_Mobile::getInstance()->sendPlayer_skill_book_pack(); }
@@ -97,8 +96,7 @@ void BookSlicePackageScene::initView() {
 }
 
 void BookSlicePackageScene::addAllNotification() {
-    engine::NotificationCenter::shared().observe(
-        this, "player_can_juan_pack", [this](engine::Object* o) { get_package_item_list(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "player_can_juan_pack", &BookSlicePackageScene::get_package_item_list);
 }
 
 void BookSlicePackageScene::loadSceneData() { Module_Mobile::getInstance()->sendPlayer_can_juan_pack(); }

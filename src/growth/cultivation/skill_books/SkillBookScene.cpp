@@ -130,11 +130,8 @@ void SkillBookScene::initView() {
 
 void SkillBookScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    centre.observe(this, "player_forbidden_book_info",
-                   [this](engine::Object* o) { player_book_info(dynamic_cast<Dictionary*>(o)); });
-    centre.observe(this, "explore_forbidden_book",
-                   [this](engine::Object* o) { explore_forbidden_book(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "player_forbidden_book_info", &SkillBookScene::player_book_info);
+    engine::observe(this, "explore_forbidden_book", &SkillBookScene::explore_forbidden_book);
 }
 
 void SkillBookScene::loadSceneData() {

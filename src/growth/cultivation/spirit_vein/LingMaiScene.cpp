@@ -76,9 +76,8 @@ void LingMaiScene::geticon_notif(engine::ControlButton* button) {
 
 void LingMaiScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    centre.observe(this, "nimbus_info", [this](engine::Object* o) { nimbus_info(dynamic_cast<Dictionary*>(o)); });
-    centre.observe(this, "gather_nimbus", [this](engine::Object* o) { gather_nimbus(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, "nimbus_info", &LingMaiScene::nimbus_info);
+    engine::observe(this, "gather_nimbus", &LingMaiScene::gather_nimbus);
 }
 
 void LingMaiScene::loadSceneData() { Module_Mobile::getInstance()->sendNimbus_info(); }

@@ -152,16 +152,12 @@ bool XjPracticeRoomLayer::init(int quality, const Json::Value& roles, std::int64
 
 void XjPracticeRoomLayer::onEnter() {
     engine::Layer::onEnter();
-    auto& centre = engine::NotificationCenter::shared();
-    auto on = [&](const char* name, void (XjPracticeRoomLayer::*handler)(Dictionary*)) {
-        centre.observe(this, name, [this, handler](engine::Object* o) { (this->*handler)(dynamic_cast<Dictionary*>(o)); });
-    };
-    on("get_st_practice_room_info", &XjPracticeRoomLayer::getPracticeRoomInfo);
-    on("st_practice_sit_down", &XjPracticeRoomLayer::getPracticeEvenData);
-    on("get_st_practice_room_exp", &XjPracticeRoomLayer::getPracticeRoomExp);
-    on("player_leave_st_practice_seat", &XjPracticeRoomLayer::LeaveEven);
-    on("buy_st_practice_rob_times", &XjPracticeRoomLayer::buyBattleCountEven);
-    on("get_st_practice_rooms", &XjPracticeRoomLayer::getPracticeInfo);
+    engine::observe(this, "get_st_practice_room_info", &XjPracticeRoomLayer::getPracticeRoomInfo);
+    engine::observe(this, "st_practice_sit_down", &XjPracticeRoomLayer::getPracticeEvenData);
+    engine::observe(this, "get_st_practice_room_exp", &XjPracticeRoomLayer::getPracticeRoomExp);
+    engine::observe(this, "player_leave_st_practice_seat", &XjPracticeRoomLayer::LeaveEven);
+    engine::observe(this, "buy_st_practice_rob_times", &XjPracticeRoomLayer::buyBattleCountEven);
+    engine::observe(this, "get_st_practice_rooms", &XjPracticeRoomLayer::getPracticeInfo);
     // The countdown goes on from its deadline.
     if (practiceEnd_.isSet() && !practiceEnd_.passed()) startTimer(static_cast<int>(practiceEnd_.secondsLeft()));
 }

@@ -152,11 +152,9 @@ bool PetSence::init() {
 
 void PetSence::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "petAnimalInfo", [this, dict](engine::Object* o) { petAnimalInfo(dict(o)); });
-    centre.observe(this, "feed_pet_animal", [this, dict](engine::Object* o) { feed_pet_animal(dict(o)); });
-    centre.observe(this, "up_pet_animal", [this, dict](engine::Object* o) { up_pet_animal(dict(o)); });
+    engine::observe(this, "petAnimalInfo", &PetSence::petAnimalInfo);
+    engine::observe(this, "feed_pet_animal", &PetSence::feed_pet_animal);
+    engine::observe(this, "up_pet_animal", &PetSence::up_pet_animal);
 }
 
 void PetSence::loadSceneData() {

@@ -110,9 +110,8 @@ PetTaskLayer::~PetTaskLayer() { engine::NotificationCenter::shared().removeAll(t
 
 void PetTaskLayer::onEnter() {
     engine::Layer::onEnter();
-    auto& centre = engine::NotificationCenter::shared();
-    centre.observe(this, kPetListNotice, [this](engine::Object* o) { setPetData(dynamic_cast<Dictionary*>(o)); });
-    centre.observe(this, kRateNotice, [this](engine::Object* o) { dataReturn(dynamic_cast<Dictionary*>(o)); });
+    engine::observe(this, kPetListNotice, &PetTaskLayer::setPetData);
+    engine::observe(this, kRateNotice, &PetTaskLayer::dataReturn);
 }
 
 void PetTaskLayer::onExit() {

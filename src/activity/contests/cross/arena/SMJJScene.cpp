@@ -66,16 +66,12 @@ void SMJJScene::rightAction(engine::Object*) {
 
 void SMJJScene::addAllNotification() {
     TableViewScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto on = [this, &centre](const char* name, void (SMJJScene::*handle)(Dictionary*)) {
-        centre.observe(this, name, [this, handle](engine::Object* o) { (this->*handle)(dynamic_cast<Dictionary*>(o)); });
-    };
-    on("get_player_st_super_sport", &SMJJScene::get_player_st_super_sport);
-    on("clear_stss_cd_time", &SMJJScene::clear_stss_cd_time);
-    on("stss_challenge_list", &SMJJScene::stss_challenge_list);
-    on("stss_challenge", &SMJJScene::stss_challenge);
-    on("refresh_stss_challenge_list", &SMJJScene::refresh_stss_challenge_list);
-    on("buy_stss_challenge_times", &SMJJScene::buy_stss_challenge_times);
+    engine::observe(this, "get_player_st_super_sport", &SMJJScene::get_player_st_super_sport);
+    engine::observe(this, "clear_stss_cd_time", &SMJJScene::clear_stss_cd_time);
+    engine::observe(this, "stss_challenge_list", &SMJJScene::stss_challenge_list);
+    engine::observe(this, "stss_challenge", &SMJJScene::stss_challenge);
+    engine::observe(this, "refresh_stss_challenge_list", &SMJJScene::refresh_stss_challenge_list);
+    engine::observe(this, "buy_stss_challenge_times", &SMJJScene::buy_stss_challenge_times);
 }
 
 void SMJJScene::loadSceneData() { Module_St_mobile::getInstance()->sendGet_player_st_super_sport(); }

@@ -75,12 +75,10 @@ void SMDZScene::rightAction(engine::Object*) {
 
 void SMDZScene::addAllNotification() {
     HasBottomBaeScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "get_stss_race_bet", [this, dict](engine::Object* o) { get_stss_race_bet(dict(o)); });
-    centre.observe(this, "get_stss_race_list", [this, dict](engine::Object* o) { get_stss_race_list(dict(o)); });
-    centre.observe(this, "stss_bet", [this, dict](engine::Object* o) { stss_bet(dict(o)); });
-    centre.observe(this, "get_stss_player_bet", [this, dict](engine::Object* o) { get_stss_player_bet(dict(o)); });
+    engine::observe(this, "get_stss_race_bet", &SMDZScene::get_stss_race_bet);
+    engine::observe(this, "get_stss_race_list", &SMDZScene::get_stss_race_list);
+    engine::observe(this, "stss_bet", &SMDZScene::stss_bet);
+    engine::observe(this, "get_stss_player_bet", &SMDZScene::get_stss_player_bet);
 }
 
 void SMDZScene::loadSceneData() { Module_St_mobile::getInstance()->sendGet_stss_race_bet(); }

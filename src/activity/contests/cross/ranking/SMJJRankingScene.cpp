@@ -72,12 +72,9 @@ bool SMJJRankingScene::init() {
 
 void SMJJRankingScene::addAllNotification() {
     TableViewScene::addAllNotification();
-    auto& centre = engine::NotificationCenter::shared();
-    auto dict = [](engine::Object* o) { return dynamic_cast<Dictionary*>(o); };
-    centre.observe(this, "get_player_stss_group_score",
-                   [this, dict](engine::Object* o) { get_player_stss_group_score(dict(o)); });
-    centre.observe(this, "get_stss_score_rank", [this, dict](engine::Object* o) { get_stss_score_rank(dict(o)); });
-    centre.observe(this, "get_stss_rank_award", [this, dict](engine::Object* o) { get_stss_rank_award(dict(o)); });
+    engine::observe(this, "get_player_stss_group_score", &SMJJRankingScene::get_player_stss_group_score);
+    engine::observe(this, "get_stss_score_rank", &SMJJRankingScene::get_stss_score_rank);
+    engine::observe(this, "get_stss_rank_award", &SMJJRankingScene::get_stss_rank_award);
 }
 
 void SMJJRankingScene::loadSceneData() { Module_St_mobile::getInstance()->sendGet_player_stss_group_score(); }
