@@ -5,8 +5,8 @@
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "link/PINetwork.h"
-#include "records/TemplateData.h"
 #include "protocol/Module_Mobile.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 #include "widget/util/UIUtils.h"
@@ -70,20 +70,16 @@ void GangSmilesOfFortuneScene::loadSceneData() {
 void GangSmilesOfFortuneScene::layerActionDelegate(int, int, engine::Object*) {
     // One throw at a time: a press while a throw is out sends nothing.
     if (throwCount_ == 0 || requestIsOut(kThrowKey)) return;
-    PINetwork* link = PINetwork::getInstance();
-    const std::uint64_t before = link->sentCount();
-    oneRequest(panel_->getthrowButn(), [] { Module_Mobile::getInstance()->sendRoll_cake(); }, kThrowKey);
+    const std::uint64_t before = PINetwork::getInstance()->sentCount();
+    oneRequest(
+        panel_->getthrowButn(), [] { Module_Mobile::getInstance()->sendRoll_cake(); }, kThrowKey);
     if (!requestIsOut(kThrowKey)) return;  // no link: nothing went
-    if (const std::optional<SentRequest> sent = link->sentAfter(before)) {
-        throws_.insert(sent->serial);
-        while (throws_.size() > 16) throws_.erase(throws_.begin());  // requests lost long ago
-    }
+    throws_.sentSince(before, true);
 }
 
 bool GangSmilesOfFortuneScene::throwAnswered() {
     // Every "roll_cake" reply, refusals too, answers the oldest throw out; the link names it.
-    const std::optional<SentRequest> answers = PINetwork::getInstance()->answering();
-    return answers && throws_.erase(answers->serial) > 0;
+    return throws_.answered().has_value();
 }
 
 void GangSmilesOfFortuneScene::faction_roll_cake_info(Dictionary* reply) {
@@ -113,11 +109,13 @@ void GangSmilesOfFortuneScene::roll_cake(Dictionary* reply) {
         language_->getString("BPJXGZ_taday_score") + std::to_string(reply->u32("today_score")),
         language_->getString("BPJXGZ_week_score") + std::to_string(reply->u32("week_best_score")),
         language_->getString("BPJXGZ_total_score") + std::to_string(reply->u32("faction_score"))};
-    if (title.coin != 0) lines.push_back(language_->getString("user_coin") + std::string(" ") + std::to_string(title.coin));
+    if (title.coin != 0)
+        lines.push_back(language_->getString("user_coin") + std::string(" ") + std::to_string(title.coin));
     panel_->upTextList(lines);
     if (strip_)
-        strip_->setTextString(language_->getString("BPJXGZ_jifen") + std::string("+") + std::to_string(reply->u32("score")) +
-                              language_->getString("BPJXGZ_jiri_leiji") + std::to_string(reply->u32("today_score")));
+        strip_->setTextString(language_->getString("BPJXGZ_jifen") + std::string("+") +
+                              std::to_string(reply->u32("score")) + language_->getString("BPJXGZ_jiri_leiji") +
+                              std::to_string(reply->u32("today_score")));
     panel_->upShowList(faces);
     if (throwCount_ > 0) --throwCount_;
     panel_->upTadyThrowTimes(throwCount_);

@@ -5,9 +5,9 @@
 // the points of the last throw. The bottom bar opens the members' ranking.
 
 #include <cstdint>
-#include <set>
 
 #include "activity/daily/fortune_dice/SmilesOfFortuneTop.h"
+#include "link/RequestsOut.h"
 #include "scene/bases/HasBottomBaeScene.h"
 #include "widget/bars/ProgressBarLayer.h"
 
@@ -45,7 +45,7 @@ private:
     bool throwAnswered();
 
     int throwCount_ = 0;
-    std::set<std::uint64_t> throws_;  // the link's numbers of this screen's throws out
+    RequestsOut<bool> throws_;  // this screen's throws out
     GangSmilesOfFortuneTop* panel_ = nullptr;  // child
-    OnTextBlackBase* strip_ = nullptr;         // child
+    OnTextBlackBase* strip_ = nullptr;  // child
 };

@@ -6,8 +6,8 @@
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "link/PINetwork.h"
-#include "records/TemplateData.h"
 #include "protocol/Module_St_mobile.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 #include "widget/util/Amounts.h"
@@ -84,8 +84,7 @@ bool DonationLayer::init() {
     leftLabel(this, "0", kWhite, Vec2(0.5f * W - 30, 0.7f * H - 40), kAllowanceTag);
     leftLabel(this, text("JUAN_XIAN"), kWhite, Vec2(25, 0.7f * H - 90), 1002);
     leftLabel(this, text("XIAN_MENG_WANG_TONG_QIAN"), kWhite, Vec2(0.7f * W, 0.7f * H - 90), 1003);
-    leftLabel(this, text("XIAN_MENG_KE_HUO_DE_GONG_XIANS"), kOrange, Vec2(25, 0.6f * H - 12),
-              kContributionTag);
+    leftLabel(this, text("XIAN_MENG_KE_HUO_DE_GONG_XIANS"), kOrange, Vec2(25, 0.6f * H - 12), kContributionTag);
     auto* coin = engine::Sprite::create("icon_TQ.png");
     coin->setPosition(0.4f * W - 10, 0.7f * H - 40);
     addChild(coin);
@@ -93,9 +92,9 @@ bool DonationLayer::init() {
     box_ = TextInputBox::createTextInputBox("input_auth.png", Vec2(20 + 0.38f * W, 0.7f * H - 90), this,
                                             &DonationLayer::getInputString, 7, kInputDigitsOnly);
     if (box_) addChild(box_, 500);
-    donate_ = CCButton::create(1, CCButton::kTitled, text("JUAN_XIAN").c_str(), look::kFreeButton,
-                               kPriority, false, CCButton::Callback(this, &DonationLayer::donationLayerEven),
-                               look::kButtonCaps, {200, 86});
+    donate_ =
+        CCButton::create(1, CCButton::kTitled, text("JUAN_XIAN").c_str(), look::kFreeButton, kPriority, false,
+                         CCButton::Callback(this, &DonationLayer::donationLayerEven), look::kButtonCaps, {200, 86});
     if (donate_) {
         donate_->setImageForScale9Sprite("btn_none_2.png");
         donate_->setPosition(0.85f * W, 20 + 0.55f * H);
@@ -147,30 +146,23 @@ void DonationLayer::donationLayerEven(CCButton*) {
         return;
     }
     const std::int64_t amount = donation::amountFor(allowance_, units_);
-    PINetwork* link = PINetwork::getInstance();
-    const std::uint64_t before = link->sentCount();
+    const std::uint64_t before = PINetwork::getInstance()->sentCount();
     // The coins go at their wire width: an allowance above 2^31 keeps its bits.
-    oneRequest(nullptr, [amount] {
-        Module_St_mobile::getInstance()->sendGet_st_union_donate(
-            engine::CocoData<int>::create(static_cast<int>(static_cast<std::uint32_t>(amount))));
-    }, kDonateKey);
+    oneRequest(
+        nullptr,
+        [amount] {
+            Module_St_mobile::getInstance()->sendGet_st_union_donate(
+                engine::CocoData<int>::create(static_cast<int>(static_cast<std::uint32_t>(amount))));
+        },
+        kDonateKey);
     if (!requestIsOut(kDonateKey)) return;  // no link: nothing went
-    if (const std::optional<SentRequest> sent = link->sentAfter(before)) {
-        donations_[sent->serial] = amount;
-        while (donations_.size() > 16) donations_.erase(donations_.begin());  // requests lost long ago
-    }
+    donations_.sentSince(before, amount);
 }
 
 std::optional<std::int64_t> DonationLayer::donationAnswered() {
     // Every "st_union_donate" reply, refusals too, answers the oldest donation out; the link
     // names it.
-    const std::optional<SentRequest> answers = PINetwork::getInstance()->answering();
-    if (!answers) return std::nullopt;
-    const auto it = donations_.find(answers->serial);
-    if (it == donations_.end()) return std::nullopt;
-    const std::int64_t amount = it->second;
-    donations_.erase(it);
-    return amount;
+    return donations_.answered();
 }
 
 void DonationLayer::DonateResult(Dictionary* reply) {
@@ -201,8 +193,7 @@ void DonationLayer::DonateResult(Dictionary* reply) {
 void DonationLayer::unionDonateInfo(Dictionary* reply) {
     if (!reply) return;
     allowance_ = reply->u32("can_donate");
-    if (auto* label = childByTag<engine::Label>(kAllowanceTag))
-        label->setString(donation::coinsText(allowance_));
+    if (auto* label = childByTag<engine::Label>(kAllowanceTag)) label->setString(donation::coinsText(allowance_));
     members_.clear();
     for (Dictionary* record : reply->list("member_list")) {
         // The donor's values sit in a nested record; a flat record is read alike.
@@ -231,7 +222,8 @@ void DonationScene::initView() {
             requestTemplateData(name);
             continue;
         }
-        if (TemplateData* tmpl = storedTemplate(name)) (std::string(name) == "st_union_job" ? jobs_ : levels_) = tmpl->getJson();
+        if (TemplateData* tmpl = storedTemplate(name))
+            (std::string(name) == "st_union_job" ? jobs_ : levels_) = tmpl->getJson();
     }
     layer_ = DonationLayer::create();
     if (layer_) {

@@ -2,7 +2,6 @@
 // 仙盟捐献: the alliance's values, the player's allowance for today, today's ranking, and a
 // box for the units of 10,000 coins to donate; each unit earns one contribution.
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "activity/alliance/AllianceScreen.h"
 #include "engine/controls/TableView.h"
 #include "engine/core/Value.h"
+#include "link/RequestsOut.h"
 #include "scene/bases/NavigationScene.h"
 #include "widget/button/CCButton.h"
 #include "widget/input/TextInputBox.h"
@@ -53,14 +53,14 @@ private:
     std::optional<std::int64_t> donationAnswered();
 
     int units_ = 0;
-    std::map<std::uint64_t, std::int64_t> donations_;  // the amounts out, by the link's request number
+    RequestsOut<std::int64_t> donations_;  // the amounts out
     std::int64_t allowance_ = 0;
     std::vector<memberInfo> members_;
     Json::Value jobs_;
     Json::Value levels_;
     engine::TableView* table_ = nullptr;  // a child
-    TextInputBox* box_ = nullptr;         // a child
-    CCButton* donate_ = nullptr;          // a child
+    TextInputBox* box_ = nullptr;  // a child
+    CCButton* donate_ = nullptr;  // a child
     engine::Size window_;
 };
 

@@ -4,8 +4,8 @@
 #include "engine/graphics/Action.h"
 #include "engine/graphics/Director.h"
 #include "link/PINetwork.h"
-#include "records/TemplateData.h"
 #include "protocol/Module_St_mobile.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 #include "widget/util/Amounts.h"
@@ -124,10 +124,9 @@ engine::TableViewCell* XmStoreLayer::tableCellAtIndex(engine::TableView* table, 
     mark->setPosition(W / 2, 51);
     cell->addChild(mark, 1);
     leftLabel(cell, good.price, kPrice, Vec2(55 + W / 2, 51));
-    CCButton* exchange = CCButton::create(1, CCButton::kTitled, text("DUI_HUAN").c_str(),
-                                          look::kFreeButton, kPriority, false,
-                                          CCButton::Callback(this, &XmStoreLayer::exchangeEven), look::kButtonCaps,
-                                          {118, 86});
+    CCButton* exchange =
+        CCButton::create(1, CCButton::kTitled, text("DUI_HUAN").c_str(), look::kFreeButton, kPriority, false,
+                         CCButton::Callback(this, &XmStoreLayer::exchangeEven), look::kButtonCaps, {118, 86});
     if (exchange) {
         exchange->setImageForScale9Sprite("btn_none_2.png");
         exchange->index = static_cast<int>(good.id);
@@ -143,24 +142,22 @@ void XmStoreLayer::exchangeEven(CCButton* button) {
     // One exchange at a time: a press while one is out sends nothing.
     if (!button || exchanges_ < 1 || button->state() == CCButton::kRefusing || requestIsOut(kExchangeKey)) return;
     const int id = button->index;
-    PINetwork* link = PINetwork::getInstance();
-    const std::uint64_t before = link->sentCount();
-    oneRequest(nullptr, [id] {
-        Module_St_mobile::getInstance()->sendGet_st_union_shop_exchange(
-            engine::CocoData<short>::create(static_cast<short>(id)));
-    }, kExchangeKey);
+    const std::uint64_t before = PINetwork::getInstance()->sentCount();
+    oneRequest(
+        nullptr,
+        [id] {
+            Module_St_mobile::getInstance()->sendGet_st_union_shop_exchange(
+                engine::CocoData<short>::create(static_cast<short>(id)));
+        },
+        kExchangeKey);
     if (!requestIsOut(kExchangeKey)) return;  // no link: nothing went
-    if (const std::optional<SentRequest> sent = link->sentAfter(before)) {
-        exchangesOut_.insert(sent->serial);
-        while (exchangesOut_.size() > 16) exchangesOut_.erase(exchangesOut_.begin());  // requests lost long ago
-    }
+    exchangesOut_.sentSince(before, true);
 }
 
 bool XmStoreLayer::exchangeAnswered() {
     // Every "st_union_shop_exchange" reply, refusals too, answers the oldest exchange out; the
     // link names it.
-    const std::optional<SentRequest> answers = PINetwork::getInstance()->answering();
-    return answers && exchangesOut_.erase(answers->serial) > 0;
+    return exchangesOut_.answered().has_value();
 }
 
 void XmStoreLayer::showExchanges() {

@@ -2,7 +2,6 @@
 // 仙盟商店: card souls for alliance contribution, one quality a page turned with two arrows,
 // the exchanges left today and the contribution held.
 
-#include <set>
 #include <vector>
 
 #include <json/json.h>
@@ -11,6 +10,7 @@
 #include "activity/alliance/shop/ShopRules.h"
 #include "engine/controls/TableView.h"
 #include "engine/core/Value.h"
+#include "link/RequestsOut.h"
 #include "scene/bases/NavigationScene.h"
 #include "widget/button/CCButton.h"
 
@@ -48,7 +48,7 @@ private:
 
     int pageNumber_ = 1;
     bool sliding_ = false;
-    std::set<std::uint64_t> exchangesOut_;  // the link's numbers of this screen's exchanges out
+    RequestsOut<bool> exchangesOut_;  // this screen's exchanges out
     int pages_ = 0;
     int exchanges_ = 1;
     std::vector<shop::storeInfo> goods_;

@@ -91,7 +91,8 @@ void LingMaiScene::nimbus_info(Dictionary* reply) {
 
 void LingMaiScene::gather_nimbus(Dictionary* reply) {
     if (!reply) return;
-    const vein::GatherMessage message = vein::gatherMessage(reply->u32("award_nimbus"), gourdAnswered(), reply->u8("is_lucky"));
+    const vein::GatherMessage message =
+        vein::gatherMessage(reply->u32("award_nimbus"), gourdAnswered(), reply->u8("is_lucky"));
     multiplier_->setVisible(message.foundVein);
     showMessage(message.text);
     goldenPrice_ = reply->u16("need_ingot_next");
@@ -124,35 +125,31 @@ void LingMaiScene::showGourd(engine::ControlButton* button, int gourd, int left)
     if (!badge) return;
     auto* count = badge->childByTag<engine::Label>(kBadgeLabel);
     if (auto* background = badge->childByTag<engine::NineSliceSprite>(kBadgeBackground))
-        background->setPreferredSize({vein::badgeWidth(gourd, count ? count->contentSize().width : 0), vein::kBadgeSide});
+        background->setPreferredSize(
+            {vein::badgeWidth(gourd, count ? count->contentSize().width : 0), vein::kBadgeSide});
 }
 
 void LingMaiScene::upLingMaiBeiShu(int multiplier) {
     multiplier_->removeAllChildren();
     if (!vein::showsMultiplier(multiplier)) return;
-    engine::Node* row = labelRow({{language_->getString("ling_mai_find_next_lingqi"), kWhite},
-                                  {"X" + std::to_string(multiplier), kYellow}},
-                                 36, RowAlign::Centre);
+    engine::Node* row = labelRow(
+        {{language_->getString("ling_mai_find_next_lingqi"), kWhite}, {"X" + std::to_string(multiplier), kYellow}}, 36,
+        RowAlign::Centre);
     row->setPosition(engine::Director::shared().visibleSize().width / 2, 0);
     multiplier_->addChild(row);
 }
 
 void LingMaiScene::sendGather(int gourd) {
     lastGourd_ = gourd;
-    PINetwork* link = PINetwork::getInstance();
-    const std::uint64_t before = link->sentCount();
-    Module_Mobile::getInstance()->sendGather_nimbus(engine::CocoData<unsigned char>::create(static_cast<unsigned char>(gourd)));
-    if (const std::optional<SentRequest> sent = link->sentAfter(before)) {
-        gourdOf_[sent->serial] = gourd;
-        while (gourdOf_.size() > 16) gourdOf_.erase(gourdOf_.begin());  // requests lost long ago
-    }
+    const std::uint64_t before = PINetwork::getInstance()->sentCount();
+    Module_Mobile::getInstance()->sendGather_nimbus(
+        engine::CocoData<unsigned char>::create(static_cast<unsigned char>(gourd)));
+    gathers_.sentSince(before, gourd);
 }
 
-int LingMaiScene::gourdAnswered() const {
+int LingMaiScene::gourdAnswered() {
     // The wooden and the golden gather are one action: a reply answers the oldest one out.
-    if (const std::optional<SentRequest> answers = PINetwork::getInstance()->answering())
-        if (const auto it = gourdOf_.find(answers->serial); it != gourdOf_.end()) return it->second;
-    return lastGourd_;  // a reply that answers no gather of this screen
+    return gathers_.answered().value_or(lastGourd_);  // a reply that answers no gather of this screen
 }
 
 void LingMaiScene::butnAction(engine::Object* sender) {

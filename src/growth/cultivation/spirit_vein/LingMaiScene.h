@@ -3,10 +3,10 @@
 // confirmation, the golden gourd; a gather that finds a vein multiplies the next one.
 
 #include <cstdint>
-#include <map>
 
 #include "engine/controls/ControlButton.h"
 #include "engine/graphics/Label.h"
+#include "link/RequestsOut.h"
 #include "scene/bases/HasBottomBaeScene.h"
 
 class LingMaiScene : public engine::Make<LingMaiScene, HasBottomBaeScene> {
@@ -31,14 +31,14 @@ private:
     /// Sends a gather with `gourd` and keeps which gourd that request is.
     void sendGather(int gourd);
     /// The gourd of the gather the reply being handled answers.
-    int gourdAnswered() const;
+    int gourdAnswered();
 
     int goldenPrice_ = 0;
     bool priceKnown_ = false;  // the golden gourd waits for its price
     int lastGourd_ = -1;
-    std::map<std::uint64_t, int> gourdOf_;  // by the link's number of the gather
-    engine::Node* multiplier_ = nullptr;      // child
-    engine::Label* energy_ = nullptr;         // child
-    engine::ControlButton* wooden_ = nullptr; // child
-    engine::ControlButton* golden_ = nullptr; // child
+    RequestsOut<int> gathers_;  // the gourd of each gather out
+    engine::Node* multiplier_ = nullptr;  // child
+    engine::Label* energy_ = nullptr;  // child
+    engine::ControlButton* wooden_ = nullptr;  // child
+    engine::ControlButton* golden_ = nullptr;  // child
 };
