@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,11 +59,11 @@ std::string busiestScreen() {
 // The figures as measured, printed after the benchmark's own table.
 struct Figures {
     std::string screen;
-    double p50 = 0, p99 = 0;           // frames that draw
-    double stillP99 = 0;               // frames with nothing changed
-    std::uint64_t stillDrawn = 0;      // of those, the ones that drew
+    double p50 = 0, p99 = 0;  // frames that draw
+    double stillP99 = 0;  // frames with nothing changed
+    std::uint64_t stillDrawn = 0;  // of those, the ones that drew
     bool framed = false;
-    std::map<long, double> tableP99;   // rows -> p99 ms
+    std::map<long, double> tableP99;  // rows -> p99 ms
 } figures;
 
 struct Percentiles {
@@ -137,9 +137,11 @@ public:
                 cell->addChild(label);
             }
         }
-        cell->childByTag<engine::ColorLayer>(1)->setColor(i % 2 ? engine::Color3(60, 40, 30) : engine::Color3(80, 55, 35));
+        cell->childByTag<engine::ColorLayer>(1)->setColor(i % 2 ? engine::Color3(60, 40, 30)
+                                                                : engine::Color3(80, 55, 35));
         cell->childByTag<engine::Label>(2)->setString("第" + std::to_string(i + 1) + "名");
-        cell->childByTag<engine::Label>(3)->setString(i % 3 ? "青云子" + std::to_string(i) : "云溪剑阁" + std::to_string(i));
+        cell->childByTag<engine::Label>(3)->setString(i % 3 ? "青云子" + std::to_string(i)
+                                                            : "云溪剑阁" + std::to_string(i));
         cell->childByTag<engine::Label>(4)->setString(std::to_string(100000 - static_cast<long>(i) * 7));
         return cell;
     }

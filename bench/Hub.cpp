@@ -106,7 +106,8 @@ int main(int, char** argv) {
         for (const auto& step : hosts::parseScript(kToTheHub, &error)) {
             auto outcome = hosts::runStep(app, step, "/tmp");
             if (!outcome.ok) {
-                std::fprintf(stderr, "bench_hub: line %d (%s): %s\n", step.line, step.source.c_str(), outcome.why.c_str());
+                std::fprintf(stderr, "bench_hub: line %d (%s): %s\n", step.line, step.source.c_str(),
+                             outcome.why.c_str());
                 return 1;
             }
         }
@@ -125,11 +126,14 @@ int main(int, char** argv) {
         heap2010 = heapKilobytes();
     }
     if (shown != 2010) std::fprintf(stderr, "bench_hub: only %d of 2,010 pushed pages showed\n", shown);
-    std::printf("figure: hub|%.1f MB on the hub (the process %.1f MB, less %.1f MB the in-process sandbox took at its start)\n",
-                (onHub - (withSandbox - atStart)) / 1024.0, onHub / 1024.0, (withSandbox - atStart) / 1024.0);
-    std::printf("figure: growth|%ld kB and %lld objects after 1,000 pushes and pops on the hub, %ld kB after 1,000 more "
-                "(%ld kB after 10, %ld kB after 1,010, %ld kB after 2,010); heap in use %+ld kB over the first 1,000, %+ld kB over the next\n",
-                after1010 - after10, static_cast<long long>(objects1010 - objects10), after2010 - after1010, after10,
-                after1010, after2010, heap1010 - heap10, heap2010 - heap1010);
+    std::printf(
+        "figure: hub|%.1f MB on the hub (the process %.1f MB, less %.1f MB the in-process sandbox took at its start)\n",
+        (onHub - (withSandbox - atStart)) / 1024.0, onHub / 1024.0, (withSandbox - atStart) / 1024.0);
+    std::printf(
+        "figure: growth|%ld kB and %lld objects after 1,000 pushes and pops on the hub, %ld kB after 1,000 more "
+        "(%ld kB after 10, %ld kB after 1,010, %ld kB after 2,010); heap in use %+ld kB over the first 1,000, %+ld kB "
+        "over the next\n",
+        after1010 - after10, static_cast<long long>(objects1010 - objects10), after2010 - after1010, after10, after1010,
+        after2010, heap1010 - heap10, heap2010 - heap1010);
     return 0;
 }

@@ -16,9 +16,9 @@
 #include <new>
 #include <random>
 
+#include "codec/QAVMsg.h"
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
-#include "codec/QAVMsg.h"
 #include "link/PacketFormat.h"
 #include "link/TemplateCodec.h"
 #include "messages/Catalogue.h"
@@ -260,9 +260,10 @@ int main(int argc, char** argv) {
     const double templ = reporter.rates["SharedMixThroughTemplates"];
     const double compiled = reporter.rates["SharedMixThroughCompiledCodecs"];
     if (all > 0)
-        std::printf("figure: decode|%.2f M replies/s (%.0f ns each); one reply holds %.1f objects, %.1f entry blocks and "
-                    "%.1f other heap blocks (numbers boxed on first read: %.1f objects once all is read)\n",
-                    all / 1e6, 1e9 / all, perReply.objects, perReply.entryBlocks, perReply.heapBlocks, perReply.boxesRead);
+        std::printf(
+            "figure: decode|%.2f M replies/s (%.0f ns each); one reply holds %.1f objects, %.1f entry blocks and "
+            "%.1f other heap blocks (numbers boxed on first read: %.1f objects once all is read)\n",
+            all / 1e6, 1e9 / all, perReply.objects, perReply.entryBlocks, perReply.heapBlocks, perReply.boxesRead);
     if (templ > 0 && compiled > 0)
         std::printf("figure: compiled|%.2fx (%.2f M/s against %.2f M/s on the %s)\n", compiled / templ, compiled / 1e6,
                     templ / 1e6, "215 messages both cover");

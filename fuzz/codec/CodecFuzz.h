@@ -55,13 +55,17 @@ public:
             }
             if (how % 16 == 1) {  // a box of another kind
                 into.set(f.name, f.kind == messages::Kind::String ? codec::ObjectRef(codec::CCUChar::create(1))
-                                                                   : codec::ObjectRef(codec::String::create("x")));
+                                                                  : codec::ObjectRef(codec::String::create("x")));
                 faulty = true;
                 continue;
             }
             switch (f.kind) {
-                case messages::Kind::U8: into.set(f.name, codec::CCUChar::create(static_cast<std::uint8_t>(number()))); break;
-                case messages::Kind::U16: into.set(f.name, codec::CCUShort::create(static_cast<std::uint16_t>(number()))); break;
+                case messages::Kind::U8:
+                    into.set(f.name, codec::CCUChar::create(static_cast<std::uint8_t>(number())));
+                    break;
+                case messages::Kind::U16:
+                    into.set(f.name, codec::CCUShort::create(static_cast<std::uint16_t>(number())));
+                    break;
                 case messages::Kind::U32: into.set(f.name, codec::CCUInt::create(number())); break;
                 case messages::Kind::U64: into.set(f.name, codec::CCULong::create(number())); break;
                 case messages::Kind::String: {
@@ -81,7 +85,8 @@ public:
                     if (n > 65535) faulty = true;
                     auto a = codec::Array::create();
                     for (std::size_t i = 0; i < n; ++i) {
-                        if (member == messages::Kind::U16) a->add(codec::CCUShort::create(static_cast<std::uint16_t>(i)));
+                        if (member == messages::Kind::U16)
+                            a->add(codec::CCUShort::create(static_cast<std::uint16_t>(i)));
                         else a->add(codec::CCUInt::create(static_cast<std::uint32_t>(i)));
                     }
                     into.set(f.name, a);

@@ -14,8 +14,8 @@
 #include "engine/core/Value.h"
 #include "link/ProtocolTemplate.h"
 #include "link/TemplateCodec.h"
-#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
+#include "records/TemplateData.h"
 #include "store/DataBase.h"
 #include "store/DataBaseManager.h"
 #include "store/Tables.h"
@@ -46,9 +46,7 @@ std::vector<std::string> pieces(const std::uint8_t* data, std::size_t size, std:
     return out;
 }
 
-void settle() {
-    engine::ReleasePool::shared().drain();
-}
+void settle() { engine::ReleasePool::shared().drain(); }
 
 }  // namespace
 
@@ -101,9 +99,10 @@ int storeRows(const std::uint8_t* data, std::size_t size) {
             return static_cast<std::int64_t>(std::stoll(p[i]));
         return p[i];
     };
-    db->insertDataToTable("userTable",
-                          "INSERT INTO userTable (username, passwd, autologin, json, nowServer, time) VALUES (?, ?, ?, ?, ?, ?)",
-                          {value(0), value(1), value(2), value(3), value(4), value(5)});
+    db->insertDataToTable(
+        "userTable",
+        "INSERT INTO userTable (username, passwd, autologin, json, nowServer, time) VALUES (?, ?, ?, ?, ?, ?)",
+        {value(0), value(1), value(2), value(3), value(4), value(5)});
     db->insertDataToTable("templateTable1",
                           "INSERT INTO templateTable1 (version, type, json, serve, lang) VALUES (?, ?, ?, ?, ?)",
                           {value(0), value(1), value(2), value(3), value(4)});
@@ -145,7 +144,10 @@ int textFormat(const std::uint8_t* data, std::size_t size) {
         const std::size_t n = std::min<std::size_t>(8, end - at);
         for (std::size_t i = 0; i < n; ++i) bits = bits << 8 | at[i];
         switch (kind % 3) {
-            case 0: args.emplace_back(static_cast<std::int64_t>(bits)); at += n; break;
+            case 0:
+                args.emplace_back(static_cast<std::int64_t>(bits));
+                at += n;
+                break;
             case 1: {
                 double d;
                 std::memcpy(&d, &bits, sizeof d);

@@ -1,8 +1,8 @@
 #include "ProtocolFuzzBodies.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <span>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 struct AccountSettings {
-    std::string signingKey;              // 32 lowercase hexadecimal digits followed by "&"
+    std::string signingKey;  // 32 lowercase hexadecimal digits followed by "&"
     std::string appId = "10003";
     std::string fallbackIp = "127.0.0.1";
 };

@@ -12,13 +12,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/platform/Settings.h"
+#include "model/UserinfoModel.h"
 #include "records/JsonData.h"
 #include "records/JsonRead.h"
 #include "records/LanguageCode.h"
 #include "records/RequestData.h"
 #include "records/TemplateData.h"
 #include "records/Texts.h"
-#include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 
 using engine::Dictionary;
@@ -79,7 +79,8 @@ bool RequestModel::mayRequest(bool showWaiting) {
 void RequestModel::send(QAVHttpRequest* request) {
     auto& client = engine::HttpClient::shared();
     client.setConnectTimeout(30);
-    client.send(request, [this](const engine::HttpResponse& r) { httpRequestFinish(r); }, this);
+    client.send(
+        request, [this](const engine::HttpResponse& r) { httpRequestFinish(r); }, this);
 }
 
 void RequestModel::requestBySig(const std::string& path, const std::string& method, Dictionary* fields, int kind,
@@ -114,13 +115,14 @@ void RequestModel::requestBySig(const std::string& path, const std::string& meth
     send(request);
 }
 
-void RequestModel::requestNoSig(const std::string& address, const std::optional<std::string>& method, Dictionary* fields,
-                                int kind, bool showWaiting, const std::string& tag) {
+void RequestModel::requestNoSig(const std::string& address, const std::optional<std::string>& method,
+                                Dictionary* fields, int kind, bool showWaiting, const std::string& tag) {
     if (!mayRequest(showWaiting)) return;
     auto* request = QAVHttpRequest::create();
     request->tag = tag;
     request->requestType = kind;
-    request->method = (!method || *method == "POST") ? engine::HttpRequest::Method::Post : engine::HttpRequest::Method::Get;
+    request->method =
+        (!method || *method == "POST") ? engine::HttpRequest::Method::Post : engine::HttpRequest::Method::Get;
     request->url = address;
     if (fields) request->body = formBody(*fields);
     send(request);

@@ -24,7 +24,8 @@ std::optional<std::string> signingKeyProblem(const std::string& key) {
         const char c = key[i];
         shape = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
     }
-    if (!shape) return "the setting signing.key is malformed: it must be 32 lowercase hexadecimal digits followed by \"&\"";
+    if (!shape)
+        return "the setting signing.key is malformed: it must be 32 lowercase hexadecimal digits followed by \"&\"";
     return std::nullopt;
 }
 
@@ -38,9 +39,8 @@ std::vector<std::string> sortedKeys(const engine::Dictionary& fields) {
     std::vector<std::string> keys;
     for (const auto& [k, v] : fields.items()) keys.push_back(k);
     // Byte order, as strcmp compares.
-    std::sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
-        return std::strcmp(a.c_str(), b.c_str()) < 0;
-    });
+    std::sort(keys.begin(), keys.end(),
+              [](const std::string& a, const std::string& b) { return std::strcmp(a.c_str(), b.c_str()) < 0; });
     return keys;
 }
 

@@ -11,10 +11,10 @@
 
 struct SigningInput {
     std::string appId;
-    std::string area;       // the edition's language code
-    std::int64_t ts = 0;    // seconds since 1970
+    std::string area;  // the edition's language code
+    std::int64_t ts = 0;  // seconds since 1970
     std::string userip;
-    std::string key;        // the 33 bytes of the signing key
+    std::string key;  // the 33 bytes of the signing key
 };
 
 /// The dictionary's keys in ascending byte order.

@@ -16,32 +16,32 @@
 class BasicScene;
 
 #define COMPANION_ACTIVITY_SCENES(SCREEN)                                                                    \
-    SCREEN(FactionActivityScene)         /* the alliance activities on the home server (icon hub) */         \
-    SCREEN(GoodActivityScene)            /* the contests and sign-in activities (icon hub) */                \
-    SCREEN(XianJieActionScene)           /* the cross-server activities (icon hub) */                        \
+    SCREEN(FactionActivityScene) /* the alliance activities on the home server (icon hub) */                 \
+    SCREEN(GoodActivityScene) /* the contests and sign-in activities (icon hub) */                           \
+    SCREEN(XianJieActionScene) /* the cross-server activities (icon hub) */                                  \
     SCREEN(ImmortalFactionActivityScene) /* the cross-server alliance; reads LanguageManage::G_UnionLevel */ \
-    SCREEN(PickXiantaoScene)             /* peach picking */                                                 \
-    SCREEN(DukeGuanScene)                /* incense offering */                                              \
-    SCREEN(LittleHelperScene)            /* the little assistant */                                          \
-    SCREEN(SmilesOfFortuneScene)         /* fortune dice */                                                  \
-    SCREEN(HappinessFallingSkyScene)     /* the falling-sky draw */                                          \
-    SCREEN(PlutusRuneScene)              /* the fortune rune */                                              \
-    SCREEN(HuntingMonsterScene)          /* the demon hunt */                                                \
-    SCREEN(CornucopiaScene)              /* the cornucopia */                                                \
-    SCREEN(FiveElementScene)             /* the five-element slot draw */                                    \
-    SCREEN(ChaoSpaceScene)               /* the chaos-void beast hunt */                                     \
-    SCREEN(FishScene)                    /* fishing (takes its replies through processData) */               \
-    SCREEN(GangBurnIncenseScene)         /* incense to the alliance god, opened by the alliance hub */       \
-    SCREEN(SealTheMagicScene)            /* seal the demon, opened by the alliance hub */                    \
-    SCREEN(GangSmilesOfFortuneScene)     /* the alliance dice, opened by the alliance hub */                 \
-    SCREEN(XmTreeScene)                  /* the cross-server alliance's tree */                              \
-    SCREEN(DonationScene)                /* the cross-server alliance's donation */                          \
-    SCREEN(StoreScene)                   /* the cross-server alliance's shop */                              \
-    SCREEN(FetchScene)                   /* the scripture escort, opened by the cross-server hub */        \
-    SCREEN(SMDZScene)                    /* the gods-and-demons bets, the same hub at status 23 */         \
-    SCREEN(SMJJScene)                    /* the gods-and-demons arena, the same hub otherwise */           \
-    SCREEN(SMJJRankingScene)             /* the arena's group ranking, opened by the arena and the bets */  \
-    SCREEN(SignInScene)                  /* the monthly sign-in, opened by the contest hub */                \
+    SCREEN(PickXiantaoScene) /* peach picking */                                                             \
+    SCREEN(DukeGuanScene) /* incense offering */                                                             \
+    SCREEN(LittleHelperScene) /* the little assistant */                                                     \
+    SCREEN(SmilesOfFortuneScene) /* fortune dice */                                                          \
+    SCREEN(HappinessFallingSkyScene) /* the falling-sky draw */                                              \
+    SCREEN(PlutusRuneScene) /* the fortune rune */                                                           \
+    SCREEN(HuntingMonsterScene) /* the demon hunt */                                                         \
+    SCREEN(CornucopiaScene) /* the cornucopia */                                                             \
+    SCREEN(FiveElementScene) /* the five-element slot draw */                                                \
+    SCREEN(ChaoSpaceScene) /* the chaos-void beast hunt */                                                   \
+    SCREEN(FishScene) /* fishing (takes its replies through processData) */                                  \
+    SCREEN(GangBurnIncenseScene) /* incense to the alliance god, opened by the alliance hub */               \
+    SCREEN(SealTheMagicScene) /* seal the demon, opened by the alliance hub */                               \
+    SCREEN(GangSmilesOfFortuneScene) /* the alliance dice, opened by the alliance hub */                     \
+    SCREEN(XmTreeScene) /* the cross-server alliance's tree */                                               \
+    SCREEN(DonationScene) /* the cross-server alliance's donation */                                         \
+    SCREEN(StoreScene) /* the cross-server alliance's shop */                                                \
+    SCREEN(FetchScene) /* the scripture escort, opened by the cross-server hub */                            \
+    SCREEN(SMDZScene) /* the gods-and-demons bets, the same hub at status 23 */                              \
+    SCREEN(SMJJScene) /* the gods-and-demons arena, the same hub otherwise */                                \
+    SCREEN(SMJJRankingScene) /* the arena's group ranking, opened by the arena and the bets */               \
+    SCREEN(SignInScene) /* the monthly sign-in, opened by the contest hub */                                 \
     /* a new screen: one line above this one */
 
 enum class ActivityScene {

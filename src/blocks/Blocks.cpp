@@ -25,7 +25,7 @@ struct FreeBlock {
 struct BlockLists {
     FreeBlock* head[kClasses];
     std::size_t bytes;  // kept on the lists
-    bool armed;   // the closer below is in place
+    bool armed;  // the closer below is in place
     bool closed;  // the thread is ending: blocks go straight back
 };
 

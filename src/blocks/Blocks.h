@@ -33,13 +33,13 @@ constexpr std::size_t kLargest = 1024;
 struct Head {
     std::uint32_t live;  // blocks handed out and not yet given back
     std::uint32_t used;  // bytes handed out from the start, the head included
-    bool current;        // the thread's current region
+    bool current;  // the thread's current region
 };
 constexpr std::uint32_t kHeadBytes = (sizeof(Head) + 15) / 16 * 16;
 struct Regions {
     Head* current;
     Head* spare;  // an emptied region kept for the next
-    bool armed;   // the thread's closer is in place
+    bool armed;  // the thread's closer is in place
     bool closed;  // the thread is ending: no more regions
 };
 extern thread_local constinit Regions t_regions;  // constant-initialised: no guard on its uses

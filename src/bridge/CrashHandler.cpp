@@ -9,8 +9,8 @@
 #include <ucontext.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cpuid.h>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -29,9 +29,9 @@ constexpr std::uint32_t kVersion = 0xa793;
 enum StreamType : std::uint32_t { ThreadList = 3, ModuleList = 4, Exception = 6, SystemInfo = 7 };
 constexpr std::uint16_t kArchitectureAmd64 = 9;
 constexpr std::uint32_t kPlatformLinux = 0x8201;
-constexpr std::uint32_t kContextAmd64 = 0x00100000;          // the architecture alone: no register valid
-constexpr std::uint32_t kContextAmd64Control = 0x00100001;   // and the stack and instruction pointers
-constexpr std::uint32_t kContextAmd64Full = 0x0010000b;      // control, integer, floating point
+constexpr std::uint32_t kContextAmd64 = 0x00100000;  // the architecture alone: no register valid
+constexpr std::uint32_t kContextAmd64Control = 0x00100001;  // and the stack and instruction pointers
+constexpr std::uint32_t kContextAmd64Full = 0x0010000b;  // control, integer, floating point
 
 #pragma pack(push, 4)
 struct Location {
@@ -90,8 +90,7 @@ struct ContextAmd64 {
     std::uint64_t rip;
     std::uint8_t floatSave[512];
     std::uint8_t vector[26 * 16];
-    std::uint64_t vectorControl, debugControl, lastBranchTo, lastBranchFrom, lastExceptionTo,
-        lastExceptionFrom;
+    std::uint64_t vectorControl, debugControl, lastBranchTo, lastBranchFrom, lastExceptionTo, lastExceptionFrom;
 };
 #pragma pack(pop)
 static_assert(sizeof(Header) == 32 && sizeof(Thread) == 48 && sizeof(ExceptionStream) == 168);
@@ -136,7 +135,7 @@ struct State {
     Thread threads[kMaxThreads];
     ContextAmd64 otherContext;
     char entries[8192];  // directory entries of the thread folder
-    char line[512];      // one small /proc file
+    char line[512];  // one small /proc file
 };
 State state;
 
@@ -324,7 +323,13 @@ std::size_t collectModules(std::size_t mapsSize) {
 // Reads the GNU build id from an ELF image mapped at `base`; 0 when there is none.
 std::size_t buildId(std::uint64_t base, std::uint64_t end, const std::uint8_t*& id) {
     const auto* image = reinterpret_cast<const std::uint8_t*>(base);
-    if (end - base < 64 || std::memcmp(image, "\x7f" "ELF", 4) != 0 || image[4] != 2) return 0;
+    if (end - base < 64 ||
+        std::memcmp(image,
+                    "\x7f"
+                    "ELF",
+                    4) != 0 ||
+        image[4] != 2)
+        return 0;
     std::uint64_t phoff;
     std::uint16_t phentsize, phnum;
     std::memcpy(&phoff, image + 32, 8);
@@ -404,7 +409,7 @@ std::size_t listThreads(std::uint32_t self) {
             std::memcpy(&size, entry + 16, 2);  // after the inode and the offset
             if (size == 0) break;
             std::uint32_t id = 0;
-            const char* name = entry + 19;      // after the size and the type
+            const char* name = entry + 19;  // after the size and the type
             for (; *name >= '0' && *name <= '9'; ++name) id = id * 10 + static_cast<std::uint32_t>(*name - '0');
             if (*name == '\0' && id != 0 && id != self && count < kMaxThreads) state.threadIds[count++] = id;
             at += size;

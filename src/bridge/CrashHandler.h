@@ -33,8 +33,8 @@ class ExceptionHandler {
 public:
     /// `installHandlers` false keeps the signal handlers out (the dump is then never written);
     /// `serverFd` must be -1: dumps are always written in-process.
-    ExceptionHandler(const DumpDescriptor& descriptor, DumpFilter filter, DumpCallback callback,
-                     void* context, bool installHandlers, int serverFd);
+    ExceptionHandler(const DumpDescriptor& descriptor, DumpFilter filter, DumpCallback callback, void* context,
+                     bool installHandlers, int serverFd);
     ~ExceptionHandler();
     ExceptionHandler(const ExceptionHandler&) = delete;
     ExceptionHandler& operator=(const ExceptionHandler&) = delete;

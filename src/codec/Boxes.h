@@ -9,10 +9,10 @@
 #include <functional>
 #include <memory>
 #include <new>
-#include <type_traits>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "blocks/Blocks.h"
@@ -115,7 +115,9 @@ struct BoxAllocator {
     T* allocate(std::size_t n) { return static_cast<T*>(blocks::smallBlock(n * sizeof(T))); }
     void deallocate(T* p, std::size_t n) noexcept { blocks::freeSmallBlock(p, n * sizeof(T)); }
     template <class U>
-    bool operator==(const BoxAllocator<U>&) const { return true; }
+    bool operator==(const BoxAllocator<U>&) const {
+        return true;
+    }
 };
 
 /// A new box or container with one reference, in a block of the thread's region.
@@ -214,7 +216,9 @@ public:
     void setLasting(std::string_view key, ObjectRef value);
     /// `setLasting` for a key known not to be there yet (a decoder's fields name each key of
     /// their dictionary once): no search.
-    CODEC_ALWAYS_INLINE void addLasting(std::string_view key, ObjectRef value) { add(key, Held::Object, 0, value.leak()); }
+    CODEC_ALWAYS_INLINE void addLasting(std::string_view key, ObjectRef value) {
+        add(key, Held::Object, 0, value.leak());
+    }
     /// `addLasting` for a number of one of the box types, held as a number until its box is
     /// asked for.
     template <class Box>
@@ -243,7 +247,9 @@ public:
     }
     /// The object under the key if it is a T, else null.
     template <class T>
-    T* getAs(std::string_view key) const { return dynamic_cast<T*>(get(key)); }
+    T* getAs(std::string_view key) const {
+        return dynamic_cast<T*>(get(key));
+    }
     std::size_t size() const { return size_; }
     void reserve(std::size_t n) {
         if (n > capacity_) grow(n);
@@ -307,7 +313,7 @@ private:
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = 0;
     mutable std::uint64_t objects_ = 0;  // the marked entries that hold an object
-    mutable std::uint32_t shorts_ = 0;   // the 16-bit numbers not yet boxed: each end is logged
+    mutable std::uint32_t shorts_ = 0;  // the 16-bit numbers not yet boxed: each end is logged
     bool ownBlock_ = false;  // `entries_` is a block of its own, not the one behind the dictionary
     char* ownKeys_ = nullptr;  // the copied keys the entries point into, each block naming the next
 };

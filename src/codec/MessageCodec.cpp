@@ -71,7 +71,8 @@ void FrameWriter::list(const Dictionary& request, std::string_view name, const c
     if (!array) return;
     if (array->size() > QAVSerialization::kMaxCount) return fail(name, "has more than 65535 elements");
     for (const auto& item : array->items)
-        if (!dynamic_cast<const Box*>(item.get())) return fail(name, std::string("holds an element that is not ") + kind);
+        if (!dynamic_cast<const Box*>(item.get()))
+            return fail(name, std::string("holds an element that is not ") + kind);
     out_.putShort(static_cast<std::uint16_t>(array->size()));
     for (const auto& item : array->items) {
         const auto* b = static_cast<const Box*>(item.get());
@@ -80,8 +81,12 @@ void FrameWriter::list(const Dictionary& request, std::string_view name, const c
     }
 }
 
-void FrameWriter::listOfU16(const Dictionary& request, std::string_view name) { list<CCUShort>(request, name, "a 16-bit box"); }
-void FrameWriter::listOfU32(const Dictionary& request, std::string_view name) { list<CCUInt>(request, name, "a 32-bit box"); }
+void FrameWriter::listOfU16(const Dictionary& request, std::string_view name) {
+    list<CCUShort>(request, name, "a 16-bit box");
+}
+void FrameWriter::listOfU32(const Dictionary& request, std::string_view name) {
+    list<CCUInt>(request, name, "a 32-bit box");
+}
 
 Packed FrameWriter::finish() {
     if (!error_.empty()) return {{}, error_};
@@ -124,7 +129,8 @@ void FieldReader::string(Dictionary& into, std::string_view name) {
     const char* text = reinterpret_cast<const char*>(at_ + 2);
     const std::size_t readable = left() - 2;
     at_ += 2 + n;
-    into.addLasting(name, makeBox<String>(std::string_view(text, textLength(text, n, readable))));  // one copy of the text
+    into.addLasting(name,
+                    makeBox<String>(std::string_view(text, textLength(text, n, readable))));  // one copy of the text
 }
 
 void FieldReader::fields(Dictionary& into, const WireField* table, std::size_t n) {

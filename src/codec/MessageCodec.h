@@ -67,10 +67,10 @@ private:
 /// are read at one go when the frame holds them.
 struct WireField {
     enum Kind : std::uint8_t { U8, U16, U32, U64, Text, List, Record };
-    const char* name;            // a literal: it outlives every reply
-    const WireField* members;    // a list element's or record's fields, else null
-    std::uint32_t minSize;       // a list: the fewest bytes one element takes; a number: its row's bytes
-    std::uint16_t count;         // the number of `members`; a number: the numbers in its row
+    const char* name;  // a literal: it outlives every reply
+    const WireField* members;  // a list element's or record's fields, else null
+    std::uint32_t minSize;  // a list: the fewest bytes one element takes; a number: its row's bytes
+    std::uint16_t count;  // the number of `members`; a number: the numbers in its row
     std::uint8_t nameSize;
     Kind kind;
 };
@@ -140,7 +140,7 @@ private:
     [[gnu::cold, gnu::noinline]] void fail(std::string_view name, std::string_view why);
     void pastTheEnd(std::string_view name) { fail(name, "runs past the end of the frame"); }
 
-    const std::uint8_t* at_;   // the next byte to read
+    const std::uint8_t* at_;  // the next byte to read
     const std::uint8_t* end_;  // behind the last
     int moduleId_;
     int actionId_;
@@ -166,7 +166,8 @@ CODEC_ALWAYS_INLINE void FieldReader::u16(Dictionary& into, std::string_view nam
 CODEC_ALWAYS_INLINE void FieldReader::u32(Dictionary& into, std::string_view name) {
     if (left() < 4) [[unlikely]]
         return pastTheEnd(name);
-    into.addNumber<CCUInt>(name, std::uint32_t{at_[0]} << 24 | std::uint32_t{at_[1]} << 16 | std::uint32_t{at_[2]} << 8 | at_[3]);
+    into.addNumber<CCUInt>(
+        name, std::uint32_t{at_[0]} << 24 | std::uint32_t{at_[1]} << 16 | std::uint32_t{at_[2]} << 8 | at_[3]);
     at_ += 4;
 }
 CODEC_ALWAYS_INLINE void FieldReader::u64(Dictionary& into, std::string_view name) {

@@ -18,7 +18,8 @@ QAVSerialization::QAVSerialization(const std::uint8_t* bytes, std::size_t length
 bool QAVSerialization::ensureCapacity(std::int64_t needed) {
     if (reader_ || needed < 0 || needed > kMaxCapacity) return false;
     if (needed <= capacity_) return true;
-    const std::int64_t grown = std::max<std::int64_t>(std::min<std::int64_t>(2 * std::int64_t{capacity_}, kMaxCapacity), needed);
+    const std::int64_t grown =
+        std::max<std::int64_t>(std::min<std::int64_t>(2 * std::int64_t{capacity_}, kMaxCapacity), needed);
     block_.resize(static_cast<std::size_t>(grown), 0);
     capacity_ = static_cast<std::int32_t>(grown);
     return true;

@@ -70,8 +70,8 @@ private:
 
     std::size_t position_ = 0;
     std::int32_t capacity_ = kInitialCapacity;
-    std::vector<std::uint8_t> block_;          // a writer's own bytes
-    const std::uint8_t* bytes_ = nullptr;      // a reader's bytes, the caller's
+    std::vector<std::uint8_t> block_;  // a writer's own bytes
+    const std::uint8_t* bytes_ = nullptr;  // a reader's bytes, the caller's
     std::size_t readLength_ = 0;
     bool reader_ = false;
 };

@@ -12,22 +12,22 @@
 
 class BasicScene;
 
-#define COMPANION_GROWTH_SCENES(SCREEN)                                                           \
-    SCREEN(BackpackScene)              /* the bag (the item screen in its bag mode) */             \
-    SCREEN(WarehouseScene)             /* the warehouse (the item screen in its warehouse mode) */ \
-    SCREEN(MissionListScene)           /* the town mission list and its sweeps */                  \
-    SCREEN(EmbattleScene)              /* the formation editor */                                  \
-    SCREEN(HerbalGardenGrowList)       /* the herbal garden */                                     \
-    SCREEN(MysteriousBusinessmanScene) /* the mysterious merchant's store */                       \
-    SCREEN(PetSence)                   /* pet beast feeding */                                     \
-    SCREEN(LingMaiScene)               /* the spirit vein */                                       \
-    SCREEN(HuntingLifeScene)           /* fate hunting */                                          \
-    SCREEN(DragonUpScene)              /* dragon ball offering */                                  \
-    SCREEN(SkillBookScene)             /* skill books */                                           \
-    SCREEN(Pet_HouseScene)             /* the courtyard pet house (replies through processData) */ \
-    SCREEN(Pet_TaskScene)              /* the courtyard pet quests (replies through processData) */ \
-    SCREEN(XianJieStore)               /* the cross-server store (the cross-server hub opens it) */ \
-    SCREEN(Xianjie_Training_Room)      /* the cross-server training rooms (the same hub) */        \
+#define COMPANION_GROWTH_SCENES(SCREEN)                                                \
+    SCREEN(BackpackScene) /* the bag (the item screen in its bag mode) */              \
+    SCREEN(WarehouseScene) /* the warehouse (the item screen in its warehouse mode) */ \
+    SCREEN(MissionListScene) /* the town mission list and its sweeps */                \
+    SCREEN(EmbattleScene) /* the formation editor */                                   \
+    SCREEN(HerbalGardenGrowList) /* the herbal garden */                               \
+    SCREEN(MysteriousBusinessmanScene) /* the mysterious merchant's store */           \
+    SCREEN(PetSence) /* pet beast feeding */                                           \
+    SCREEN(LingMaiScene) /* the spirit vein */                                         \
+    SCREEN(HuntingLifeScene) /* fate hunting */                                        \
+    SCREEN(DragonUpScene) /* dragon ball offering */                                   \
+    SCREEN(SkillBookScene) /* skill books */                                           \
+    SCREEN(Pet_HouseScene) /* the courtyard pet house (replies through processData) */ \
+    SCREEN(Pet_TaskScene) /* the courtyard pet quests (replies through processData) */ \
+    SCREEN(XianJieStore) /* the cross-server store (the cross-server hub opens it) */  \
+    SCREEN(Xianjie_Training_Room) /* the cross-server training rooms (the same hub) */ \
     /* a new screen: one line above this one */
 
 enum class GrowthScene {

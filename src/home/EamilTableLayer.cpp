@@ -9,8 +9,8 @@
 namespace {
 
 // The markup the game server writes into notices, removed in this order.
-constexpr const char* kMarkup[] = {"<",  ">",  "&amp", "replace", "coin", "&g", "&y", "&r",  "&w",
-                                   "$b", "&lt", "【",  "】",      "Yt",   ";",  "&Y", "atx"};
+constexpr const char* kMarkup[] = {"<",  ">",   "&amp", "replace", "coin", "&g", "&y", "&r", "&w",
+                                   "$b", "&lt", "【",   "】",      "Yt",   ";",  "&Y", "atx"};
 
 bool continuation(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
 
@@ -104,9 +104,7 @@ std::string EamilTableLayer::rowDate(std::int64_t seconds) {
     return date;
 }
 
-std::size_t EamilTableLayer::numberOfCellsInTableView(engine::TableView*) {
-    return getData() ? getData()->size() : 0;
-}
+std::size_t EamilTableLayer::numberOfCellsInTableView(engine::TableView*) { return getData() ? getData()->size() : 0; }
 
 engine::TableViewCell* EamilTableLayer::tableCellAtIndex(engine::TableView* table, std::size_t index) {
     auto* cell = dynamic_cast<EamilCell*>(table->dequeueCell());

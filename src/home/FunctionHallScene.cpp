@@ -54,8 +54,9 @@ bool FunctionHallScene::init() {
 
 void FunctionHallScene::addIcon() {
     for (const home::HallIcon& icon : home::hallIcons()) {
-        const bool shown = icon.kind == home::HallGate::MoralAward ? home::showsMoralAward(userModel_->getplayer_moral_info())
-                                                                   : getFunctionState(icon.state);
+        const bool shown = icon.kind == home::HallGate::MoralAward
+                               ? home::showsMoralAward(userModel_->getplayer_moral_info())
+                               : getFunctionState(icon.state);
         if (shown) createIcon(icon.image, icon.tag);
     }
     upButtonSit();

@@ -21,9 +21,8 @@ bool HomeMidelLayer::init() {
 void HomeMidelLayer::initView(int topHeight, int bottomHeight) {
     LanguageManage* texts = LanguageManage::getInstance();
     for (const home::EntryButton& entry : home::middleButtons()) {
-        engine::ControlButton* button =
-            createButn(texts->getString(entry.titleKey), entry.image, entry.tag, {0, 0},
-                       ButtonHandler(this, &HomeMidelLayer::action), kButtonSize, 56);
+        engine::ControlButton* button = createButn(texts->getString(entry.titleKey), entry.image, entry.tag, {0, 0},
+                                                   ButtonHandler(this, &HomeMidelLayer::action), kButtonSize, 56);
         button->setTitleColorForState({233, 208, 132}, engine::ControlState::Normal);
         // The pale title needs a dark edge to read on the lighter buttons.
         if (engine::Label* title = button->titleLabel()) title->setOutline({58, 30, 12}, 3);

@@ -21,8 +21,8 @@ std::vector<BuffIcon> buffIcons(const engine::Dictionary* list) {
         const engine::Dictionary* record = list->dict(std::to_string(i));
         if (!record) break;
         if (record->i32("addition_status_value") == 0) continue;
-        icons.push_back({additionImage(record->u8("addition_status_type")),
-                         static_cast<float>(icons.size()) * kBuffIconStep});
+        icons.push_back(
+            {additionImage(record->u8("addition_status_type")), static_cast<float>(icons.size()) * kBuffIconStep});
     }
     return icons;
 }
@@ -61,8 +61,8 @@ int dragDistance(engine::Vec2 from, engine::Vec2 to) { return pressDistance(to.x
 
 const std::vector<EntryButton>& middleButtons() {
     static const std::vector<EntryButton> buttons = {
-        {0, "home_ling_qu_jiang_li", "btn_LQJL.png"},  {1, "home_gong_neng_da_ting", "btn_GNDT.png"},
-        {2, "home_bang_pai_huo_dong", "btn_BPHD.png"}, {3, "home_jing_cai_huo_dong", "btn_JCHD.png"},
+        {0, "home_ling_qu_jiang_li", "btn_LQJL.png"},       {1, "home_gong_neng_da_ting", "btn_GNDT.png"},
+        {2, "home_bang_pai_huo_dong", "btn_BPHD.png"},      {3, "home_jing_cai_huo_dong", "btn_JCHD.png"},
         {5, "home_xian_meng_huo_dong", "btn_Xianmeng.png"}, {4, "XIAN_JIE_HUO_DONG", "btn_XJHD.png"},
     };
     return buttons;
@@ -86,16 +86,16 @@ float bottomTabX(int index, float visibleWidth) {
 const std::vector<HallIcon>& hallIcons() {
     using G = HallGate;
     static const std::vector<HallIcon> icons = {
-        {9, "icon_XZS.png", 4, G::Function, 64},     {4, "icon_BGG.png", 3, G::Function, 55},
-        {10, "icon_ZXT.png", 1, G::Function, 56},    {8, "icon_YYZZ.png", 0, G::Function, 15},
-        {11, "icon_SMSR.png", 5, G::Function, 42},   {0, "icon_JXGZ.png", 6, G::Function, 54},
-        {1, "icon_XCTJ.png", 7, G::Function, 70},    {12, "icon_YGHL.png", 8, G::Function, 60},
-        {5, "icon_ZCSF.png", 9, G::Function, 26},    {13, "icon_LY.png", 10, G::Function, 86},
-        {2, "icon_LM.png", 11, G::Function, 85},     {14, "icon_lieming.png", 12, G::Level, 0},
-        {7, "icon_JBP.png", 13, G::None, 0},         {-1, "icon_DXJL.png", 14, G::MoralAward, 0},
-        {22, "icon_WXTY.png", 16, G::None, 0},       {20, "icon_slsg.png", 17, G::None, 0},
-        {23, "icon_hdxk.png", 18, G::None, 0},       {24, "icon_jdzs.png", 19, G::None, 0},
-        {25, "icon_fish.png", 20, G::None, 0},       {25, "icon_pet_house.png", 21, G::None, 0},
+        {9, "icon_XZS.png", 4, G::Function, 64},   {4, "icon_BGG.png", 3, G::Function, 55},
+        {10, "icon_ZXT.png", 1, G::Function, 56},  {8, "icon_YYZZ.png", 0, G::Function, 15},
+        {11, "icon_SMSR.png", 5, G::Function, 42}, {0, "icon_JXGZ.png", 6, G::Function, 54},
+        {1, "icon_XCTJ.png", 7, G::Function, 70},  {12, "icon_YGHL.png", 8, G::Function, 60},
+        {5, "icon_ZCSF.png", 9, G::Function, 26},  {13, "icon_LY.png", 10, G::Function, 86},
+        {2, "icon_LM.png", 11, G::Function, 85},   {14, "icon_lieming.png", 12, G::Level, 0},
+        {7, "icon_JBP.png", 13, G::None, 0},       {-1, "icon_DXJL.png", 14, G::MoralAward, 0},
+        {22, "icon_WXTY.png", 16, G::None, 0},     {20, "icon_slsg.png", 17, G::None, 0},
+        {23, "icon_hdxk.png", 18, G::None, 0},     {24, "icon_jdzs.png", 19, G::None, 0},
+        {25, "icon_fish.png", 20, G::None, 0},     {25, "icon_pet_house.png", 21, G::None, 0},
         {25, "icon_pet_task.png", 22, G::None, 0},
     };
     return icons;

@@ -12,7 +12,9 @@
 #include "engine/graphics/Geometry.h"
 #include "widget/util/WidgetRules.h"
 
-namespace engine { class Dictionary; }
+namespace engine {
+class Dictionary;
+}
 
 namespace home {
 
@@ -42,7 +44,7 @@ float powerBarWidth(int current, int maximum);
 struct VipLayout {
     engine::Vec2 word;
     std::optional<std::string> tensPicture;  // at (12, 1)
-    std::string unitsPicture;                // at (unitsX, 0)
+    std::string unitsPicture;  // at (unitsX, 0)
     float unitsX = 0;
 };
 inline constexpr engine::Vec2 kVipTensAt{12, 1};

@@ -209,7 +209,8 @@ void HomeScene::homeBottomTopAction(int type, engine::Object*) {
     switch (type) {
         case kBag: next = createGrowthScene(GrowthScene::BackpackScene); break;
         case kStore:
-            if (canUseFunctionByFunctionIdAndShowMessge(kWarehouse)) next = createGrowthScene(GrowthScene::WarehouseScene);
+            if (canUseFunctionByFunctionIdAndShowMessge(kWarehouse))
+                next = createGrowthScene(GrowthScene::WarehouseScene);
             break;
         case kSweeps:
             if (canUseFunctionByFunctionIdAndShowMessge(kMissionSweeps))

@@ -12,10 +12,10 @@
 #include "home/HomeTopLayer.h"
 #include "home/ReceiveRewardsNew.h"
 #include "home/UserInfoScene.h"
-#include "records/JsonData.h"
-#include "records/JsonRead.h"
 #include "model/Samples.h"
 #include "model/UserinfoModel.h"
+#include "records/JsonData.h"
+#include "records/JsonRead.h"
 #include "store/DataBaseManager.h"
 #include "widget/util/UIUtils.h"
 
@@ -44,7 +44,6 @@ void samplePlayer() {
     user->setplayer_moral_info(json::sampleReply(R"({ "is_get": 188, "cur_level": 3 })"));
     user->setFunction_list(nullptr);  // every function open
 }
-
 
 /// The home hub of the sample player, without its game link.
 class HomePicture : public engine::Make<HomePicture, HomeScene> {

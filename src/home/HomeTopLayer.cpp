@@ -100,12 +100,12 @@ bool HomeTopLayer::init() {
     additionBox_ = buffs;
 
     // The mail button shares its tag with the nickname; the bar keeps it by pointer.
-    mailButton_ = createButn("", "icon_mailButn.png", kMailTag, {42, 112}, ButtonHandler(this, &HomeTopLayer::emailAction),
-                             {68, 68}, 0);
+    mailButton_ = createButn("", "icon_mailButn.png", kMailTag, {42, 112},
+                             ButtonHandler(this, &HomeTopLayer::emailAction), {68, 68}, 0);
     addChild(mailButton_, 0, kMailTag);
     // The bar itself takes every touch at priority 1; its own buttons are asked before it.
-    for (engine::ControlButton* button : {childByTag<engine::ControlButton>(kAddPowerTag),
-                                          childByTag<engine::ControlButton>(kSignOutTag), mailButton_})
+    for (engine::ControlButton* button :
+         {childByTag<engine::ControlButton>(kAddPowerTag), childByTag<engine::ControlButton>(kSignOutTag), mailButton_})
         if (button) button->setTouchPriority(touch_priority::kScrollMenu);
     return true;
 }

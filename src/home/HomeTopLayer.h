@@ -23,7 +23,7 @@ public:
     static constexpr int kPowerBarTag = 6;
     static constexpr int kVipBoxTag = 8;
     static constexpr int kVipFrameTag = 1;  // in the VIP box
-    static constexpr int kVipWordTag = 2;   // in the VIP box
+    static constexpr int kVipWordTag = 2;  // in the VIP box
     static constexpr int kAddPowerTag = 9;
     static constexpr int kSignOutTag = 10;
     static constexpr int kMailTag = 2;

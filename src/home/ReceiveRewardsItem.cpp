@@ -110,8 +110,8 @@ void ReceiveRewardsItem::upRewardData(engine::Dictionary* data) {
         if (!fanbeiButn_)
             setfanbeiButn(createButn(text("ling_qu_JL_fan_bei"), "btn_buy_2.png", rewards::kDoubleButton,
                                      {rewardButn_->position().x, rewardButn_->position().y + 50},
-                                     ButtonHandler(this, &ReceiveRewardsItem::action), kTallCaps,
-                                     {154, 86}, {255, 255, 255}, 36));
+                                     ButtonHandler(this, &ReceiveRewardsItem::action), kTallCaps, {154, 86},
+                                     {255, 255, 255}, 36));
         rewardButn_->setPositionY(86);
         addOnce(this, fanbeiButn_);
     } else {

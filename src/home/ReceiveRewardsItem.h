@@ -47,6 +47,6 @@ private:
     engine::Ref<engine::Dictionary> data_;
     engine::Ref<engine::ControlButton> rewardButn_, fanbeiButn_, bigButn_;
     engine::Node* rewards_ = nullptr;  // a child
-    engine::Label* title_ = nullptr;   // a child
+    engine::Label* title_ = nullptr;  // a child
     Source source_ = Source::SuperGifts;
 };

@@ -7,10 +7,10 @@
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/Director.h"
 #include "home/RewardRules.h"
-#include "records/JsonRead.h"
-#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
+#include "records/JsonRead.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 #include "widget/util/TextFormat.h"
@@ -286,14 +286,16 @@ void ReceiveRewardsNew::layerActionDelegate(int, int type, engine::Object* objec
         auto* id = engine::CocoData<short>::create(data->i16("end_gift_id"));
         switch (type) {
             case rewards::kRewardButton:
-                oneRequest(row->getrewardButn(), [id] { Module_Mobile::getInstance()->sendGet_game_function_end_gift(id); },
-                           rowKey("end_gift", id->value));
+                oneRequest(
+                    row->getrewardButn(), [id] { Module_Mobile::getInstance()->sendGet_game_function_end_gift(id); },
+                    rowKey("end_gift", id->value));
                 break;
             case rewards::kBigButton:
                 // The free draw of an all-zero gift: nothing to pay.
                 paidDouble_ = nullptr;
-                oneRequest(row->getbigButn(), [id] { Module_Mobile::getInstance()->sendEnd_gift_random_award(id); },
-                           rowKey("end_gift", id->value));
+                oneRequest(
+                    row->getbigButn(), [id] { Module_Mobile::getInstance()->sendEnd_gift_random_award(id); },
+                    rowKey("end_gift", id->value));
                 break;
             case rewards::kDoubleButton: {
                 const int price = data->i16("ingot");
@@ -309,9 +311,10 @@ void ReceiveRewardsNew::layerActionDelegate(int, int type, engine::Object* objec
                         current_ = keep.get();
                         paidDouble_ = keep.get();
                         auto* gift = dynamic_cast<engine::CocoData<short>*>(argument);
-                        oneRequest(keep->getfanbeiButn(),
-                                   [gift] { Module_Mobile::getInstance()->sendEnd_gift_random_award(gift); },
-                                   rowKey("end_gift", gift ? gift->value : 0));
+                        oneRequest(
+                            keep->getfanbeiButn(),
+                            [gift] { Module_Mobile::getInstance()->sendEnd_gift_random_award(gift); },
+                            rowKey("end_gift", gift ? gift->value : 0));
                     },
                     id, price);
                 break;
@@ -474,7 +477,8 @@ void ReceiveRewardsNew::new_action_tip(engine::Object* type) {
     if (!entries.isArray()) return;
     for (const Json::Value& entry : entries) {
         if (entry.isObject() && json::number(entry, "id") == giftType.value_or(0)) {
-            showMessage(GameStringFormat("%s%s", language_->getString("ju_bao_peng_huo_de"), json::text(entry, "name").c_str()));
+            showMessage(GameStringFormat("%s%s", language_->getString("ju_bao_peng_huo_de"),
+                                         json::text(entry, "name").c_str()));
             return;
         }
     }

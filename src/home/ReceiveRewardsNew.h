@@ -47,7 +47,6 @@ protected:
     void get_stone_new(engine::Dictionary* reply);
 
 private:
-
     void requestLists();
     /// Replaces the rows of `source` with those of the list.
     void initList(engine::Dictionary* list, Source source);
@@ -74,10 +73,10 @@ private:
     void new_action_tip(engine::Object* type);
     void addGiftRow(const std::string& title, int awardType, int amount, int id, Source source, bool show);
 
-    engine::ScrollView* scroll_ = nullptr;        // a child
-    engine::Node* container_ = nullptr;           // a child of the scroll view
-    ReceiveRewardsItem* current_ = nullptr;       // not retained; a row of itemList_
-    ReceiveRewardsItem* paidDouble_ = nullptr;    // the row whose doubling was paid for
+    engine::ScrollView* scroll_ = nullptr;  // a child
+    engine::Node* container_ = nullptr;  // a child of the scroll view
+    ReceiveRewardsItem* current_ = nullptr;  // not retained; a row of itemList_
+    ReceiveRewardsItem* paidDouble_ = nullptr;  // the row whose doubling was paid for
     bool oneKey_ = false;
     bool listsRequested_ = false;
     bool runHadRefusal_ = false;

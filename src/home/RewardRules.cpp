@@ -29,9 +29,20 @@ std::optional<std::string> awardPicture(int awardType) {
 
 std::string giftPackPicture(int giftType) {
     switch (giftType) {
-        case 2: case 3: case 10: case 14: case 15: case 16: case 17: case 18: case 24: return "jl_LB_2.png";
-        case 6: case 11: case 13: return "jl_LB_1.png";
-        case 37: case 38: return "jl_LB_4.png";
+        case 2:
+        case 3:
+        case 10:
+        case 14:
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 24: return "jl_LB_2.png";
+        case 6:
+        case 11:
+        case 13: return "jl_LB_1.png";
+        case 37:
+        case 38: return "jl_LB_4.png";
         default: return "jl_LB_3.png";
     }
 }
@@ -99,8 +110,10 @@ std::vector<RewardIcon> endGiftIcons(const engine::Dictionary* row) {
 
 const char* bigButtonTitleKey(int endGiftId) {
     switch (endGiftId) {
-        case 1: case 13: return "ling_qu_JL_big_butn1";
-        case 4: case 16: return "ling_qu_JL_big_butn2";
+        case 1:
+        case 13: return "ling_qu_JL_big_butn1";
+        case 4:
+        case 16: return "ling_qu_JL_big_butn2";
         case 7: return "ling_qu_JL_big_butn3";
         default: return "button_LQ";
     }
@@ -127,8 +140,8 @@ std::string doubleConfirmText(const engine::Dictionary* row, const std::function
 
 void copEndGiftData(engine::Dictionary* target, const engine::Dictionary* source) {
     if (!target || !source) return;
-    for (const char* key : {"end_gift_id", "state_point", "skill", "xian_ling", "fame", "nimbus", "exp_buff", "ingot",
-                            "buff"})
+    for (const char* key :
+         {"end_gift_id", "state_point", "skill", "xian_ling", "fame", "nimbus", "exp_buff", "ingot", "buff"})
         if (engine::Object* value = source->get(key)) target->set(key, value);
 }
 

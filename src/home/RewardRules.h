@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
-namespace engine { class Dictionary; }
-namespace Json { class Value; }
+namespace engine {
+class Dictionary;
+}
+namespace Json {
+class Value;
+}
 
 namespace rewards {
 

@@ -31,12 +31,15 @@ struct Total {
     const char* key;
     const char* field;
     int column;  // 0, 1, 2
-    int row;     // 0 the upper, 1 the lower
+    int row;  // 0 the upper, 1 the lower
 };
 constexpr Total kTotals[] = {
-    {"user_fame", "fame", 0, 0},          {"user_skill", "skill", 1, 0},
-    {"user_fcombat", "combat", 2, 0},     {"user_first_attack", "first_attack", 0, 1},
-    {"user_state_point", "state_point", 1, 1}, {"user_ranking", "ranking", 2, 1},
+    {"user_fame", "fame", 0, 0},
+    {"user_skill", "skill", 1, 0},
+    {"user_fcombat", "combat", 2, 0},
+    {"user_first_attack", "first_attack", 0, 1},
+    {"user_state_point", "state_point", 1, 1},
+    {"user_ranking", "ranking", 2, 1},
 };
 
 }  // namespace
@@ -80,8 +83,9 @@ bool UserInfoScene::init() {
     const float xs[] = {static_cast<float>(a / 2), w * 0.5f, static_cast<float>(a) + w * 0.5f};
     const float ys[] = {static_cast<float>(y0 + 20), static_cast<float>(y0 - 60)};
     for (const Total& total : kTotals) {
-        creatText(GameStringFormat("%s %s", language_->getString(total.key), amountText(totals->i32(total.field)).c_str()),
-                  {xs[total.column], ys[total.row]}, 0);
+        creatText(
+            GameStringFormat("%s %s", language_->getString(total.key), amountText(totals->i32(total.field)).c_str()),
+            {xs[total.column], ys[total.row]}, 0);
     }
     return true;
 }

@@ -1,19 +1,19 @@
 #include "link/CCSocket.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <mutex>
-#include <netdb.h>
-#include <netinet/in.h>
 #include <optional>
-#include <poll.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -116,7 +116,8 @@ bool CCSocket::connect(const std::string& host, std::uint16_t port) {
         if (ready == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &len) == 0 && error == 0) {
             rc = 0;
         } else {
-            engine::logf("socket: connect to %s:%u %s", host.c_str(), unsigned{port}, ready == 0 ? "timed out" : "failed");
+            engine::logf("socket: connect to %s:%u %s", host.c_str(), unsigned{port},
+                         ready == 0 ? "timed out" : "failed");
         }
     }
     if (rc != 0) {

@@ -80,12 +80,12 @@ private:
     CCSocketDelegate* delegate_ = nullptr;
     std::deque<std::vector<std::uint8_t>> queue_;
     std::vector<std::uint8_t> current_;  // the packet being written
-    std::size_t sent_ = 0;               // bytes of it already written
-    std::uint8_t header_[4] = {};        // the length word being read
+    std::size_t sent_ = 0;  // bytes of it already written
+    std::uint8_t header_[4] = {};  // the length word being read
     std::size_t headerGot_ = 0;
     std::vector<std::uint8_t> incoming_;  // the packet being read, length word first
     std::size_t bodyGot_ = 0;
-    bool reading_ = false;               // a packet has begun to arrive
+    bool reading_ = false;  // a packet has begun to arrive
     std::chrono::steady_clock::time_point readDeadline_;
     std::chrono::milliseconds connectLimit_;
     std::chrono::milliseconds readLimit_;

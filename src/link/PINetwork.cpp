@@ -12,7 +12,6 @@
 #include "link/PacketFormat.h"
 #include "link/TemplateCodec.h"
 
-
 namespace {
 
 constexpr unsigned kCrossModule = 200;
@@ -54,7 +53,9 @@ PINetwork::PINetwork() : templates_(gamelink::defaultTemplateFolder()) {
     cross_->setTag(SOCKET_XIANJIE);
 }
 
-std::string PINetwork::serverVersion() const { return services_.serverVersion ? services_.serverVersion() : std::string(); }
+std::string PINetwork::serverVersion() const {
+    return services_.serverVersion ? services_.serverVersion() : std::string();
+}
 
 void PINetwork::sendPacket(std::string_view moduleName, std::string_view actionName, engine::Dictionary& fields) {
     const gamelink::ProtocolTemplate* up = templates_.getUpProtocol(moduleName, actionName);

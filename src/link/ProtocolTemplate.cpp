@@ -176,8 +176,9 @@ void TemplateStore::setFolder(std::string folder) {
     down_.clear();
 }
 
-const ProtocolTemplate* TemplateStore::load(std::map<std::string, std::unique_ptr<ProtocolTemplate>, std::less<>>& cache,
-                                            const std::string& fileName, char logKind) {
+const ProtocolTemplate* TemplateStore::load(
+    std::map<std::string, std::unique_ptr<ProtocolTemplate>, std::less<>>& cache, const std::string& fileName,
+    char logKind) {
     std::string path = folder_.empty() ? fileName : folder_ + "/" + fileName;
     if (auto it = cache.find(path); it != cache.end()) {
         if (logKind == 'u') engine::logf("getUpPlistName:%s", path.c_str());

@@ -24,7 +24,7 @@ enum class FieldType : std::uint8_t { Byte, Enum, Short, Int, Long, String, Figh
 struct TemplateItem {
     std::string name;
     FieldType type = FieldType::None;
-    std::string typeName;               // as written, for messages about unknown types
+    std::string typeName;  // as written, for messages about unknown types
     std::vector<TemplateItem> members;  // lists and records
     /// A list's smallest element on the wire, at least 1; 0 until the template parser fills it.
     std::size_t leastElement = 0;
@@ -41,14 +41,14 @@ using ItemList = std::vector<TemplateItem>;
 /// in wire order, each list or record followed by the steps of its members, so that decoding
 /// walks one small block of steps instead of the tree of items.
 struct DecodeStep {
-    const char* name;          // the field's key; a lasting text when `lasting`
+    const char* name;  // the field's key; a lasting text when `lasting`
     std::uint32_t nameLength;
-    std::uint32_t span;        // this step and the steps of its members
-    std::uint32_t least;       // a list's smallest element on the wire, at least 1
-    std::uint32_t members;     // a list's or record's member items: the room its dictionaries reserve
+    std::uint32_t span;  // this step and the steps of its members
+    std::uint32_t least;  // a list's smallest element on the wire, at least 1
+    std::uint32_t members;  // a list's or record's member items: the room its dictionaries reserve
     FieldType type;
-    bool lasting;              // `name` outlives every reply (the template's kept field names)
-    bool membersDistinct;      // as `TemplateItem::membersDistinct`
+    bool lasting;  // `name` outlives every reply (the template's kept field names)
+    bool membersDistinct;  // as `TemplateItem::membersDistinct`
     std::string_view key() const { return {name, nameLength}; }
 };
 using DecodeProgram = std::vector<DecodeStep>;
@@ -59,14 +59,14 @@ using DecodeProgram = std::vector<DecodeStep>;
 DecodeProgram compileItems(const ItemList& items);
 
 struct ProtocolTemplate {
-    std::optional<unsigned> moduleId;   // request templates
+    std::optional<unsigned> moduleId;  // request templates
     std::optional<unsigned> actionId;
-    std::string moduleName;             // reply templates
+    std::string moduleName;  // reply templates
     std::string actionName;
-    bool hasProtocol = false;           // the "protocol" array is present (it may be empty)
+    bool hasProtocol = false;  // the "protocol" array is present (it may be empty)
     ItemList protocol;
-    bool protocolDistinct = false;      // as `TemplateItem::membersDistinct`, for the protocol
-    DecodeProgram program;              // `protocol` laid out for decoding
+    bool protocolDistinct = false;  // as `TemplateItem::membersDistinct`, for the protocol
+    DecodeProgram program;  // `protocol` laid out for decoding
 };
 
 /// Reads a template from property-list text; none if the text is not a property-list
@@ -96,7 +96,6 @@ public:
     const ProtocolTemplate* getResultProtocol(std::string_view fieldName);
     /// Empties each cache that holds more than 30 templates.
     void clearProtocolCache();
-
 
 private:
     const ProtocolTemplate* load(std::map<std::string, std::unique_ptr<ProtocolTemplate>, std::less<>>& cache,

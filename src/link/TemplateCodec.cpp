@@ -98,8 +98,8 @@ struct Encoder {
     // that is a dictionary of its members is encoded member by member.
     bool listElement(const TemplateItem& list, const Object* element, int depth) {
         const Dictionary* asDict = nestedOf(element);
-        bool byName = asDict && (list.members.size() > 1 ||
-                                 (list.members.size() == 1 && asDict->has(list.members.front().name)));
+        bool byName =
+            asDict && (list.members.size() > 1 || (list.members.size() == 1 && asDict->has(list.members.front().name)));
         if (byName) return items(list.members, *asDict, depth);
         for (const auto& member : list.members) {
             if (!value(member, element, depth)) return false;

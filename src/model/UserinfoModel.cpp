@@ -13,7 +13,7 @@ using engine::Dictionary;
 namespace {
 std::int32_t clampToInt32(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max()));
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 }  // namespace
 
@@ -93,8 +93,7 @@ void UserinfoModel::confirmSpend(std::int32_t change, std::uint64_t request) {
 
 void UserinfoModel::endReply() {
     // The reply's request was answered without a success: its spend goes.
-    if (replying_)
-        std::erase_if(requestSpends_, [this](const RequestSpend& s) { return s.request == *replying_; });
+    if (replying_) std::erase_if(requestSpends_, [this](const RequestSpend& s) { return s.request == *replying_; });
     replying_.reset();
 }
 
@@ -164,7 +163,8 @@ void UserinfoModel::resetGameState() {
 }
 
 std::string UserinfoModel::templateVersionKey() const {
-    return (templateVersion_ ? templateVersion_->value : std::string()) + (versionext_ ? versionext_->value : std::string());
+    return (templateVersion_ ? templateVersion_->value : std::string()) +
+           (versionext_ ? versionext_->value : std::string());
 }
 
 std::string UserinfoModel::serveText() const { return serve_ ? serve_->value : std::string(); }

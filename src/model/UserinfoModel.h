@@ -156,6 +156,6 @@ private:
         std::int32_t change;
     };
     std::vector<RequestSpend> requestSpends_;  // oldest first
-    std::int32_t looseSpend_ = 0;               // a spend of no request
-    std::optional<std::uint64_t> replying_;     // the request whose reply is being handled
+    std::int32_t looseSpend_ = 0;  // a spend of no request
+    std::optional<std::uint64_t> replying_;  // the request whose reply is being handled
 };

@@ -12,7 +12,7 @@ namespace award {
 
 /// The contest kinds that have a sentence.
 enum ContestType : int {
-    kTaoistContest = 12,   // 仙道会
+    kTaoistContest = 12,  // 仙道会
     kSupremacyContest = 25,  // 雄霸天下
 };
 

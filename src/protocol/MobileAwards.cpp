@@ -76,20 +76,21 @@ int Module_Mobile::procReceive_player_delay_notify_message(Dictionary& reply) {
 
 int Module_Mobile::procPlayer_get_super_gift(Dictionary& reply) {
     static const std::vector<Outcome> outcomes = {
-        {14, {call([](Dictionary&) {
-             Dictionary* gift = model()->getGiftDataMesseg();
-             std::string message = gift ? gift->text("message") : std::string();
-             const int type = gift ? gift->i32("type") : 0;
-             if (std::optional<std::string> sentence = award::analytical(message, type)) {
-                 showMessage(*sentence);
-             } else {
-                 for (const char* mark : {"[", "]", "Gt"}) replaceAll(message, mark, "");
-                 if (message.empty()) engine::post(notice::kNothingTip, engine::boxInt(type));
-                 else showMessage(message);
-             }
-             forgetGift();
-         }),
-              postNothing("new_action_success")}},
+        {14,
+         {call([](Dictionary&) {
+              Dictionary* gift = model()->getGiftDataMesseg();
+              std::string message = gift ? gift->text("message") : std::string();
+              const int type = gift ? gift->i32("type") : 0;
+              if (std::optional<std::string> sentence = award::analytical(message, type)) {
+                  showMessage(*sentence);
+              } else {
+                  for (const char* mark : {"[", "]", "Gt"}) replaceAll(message, mark, "");
+                  if (message.empty()) engine::post(notice::kNothingTip, engine::boxInt(type));
+                  else showMessage(message);
+              }
+              forgetGift();
+          }),
+          postNothing("new_action_success")}},
         {19, {show("bei_bao_PACK_FULL"), call([](Dictionary&) { forgetGift(); }), postNothing("new_action_fail")}},
     };
     if (!runOutcome(outcomes, reply)) forgetGift();
@@ -98,12 +99,13 @@ int Module_Mobile::procPlayer_get_super_gift(Dictionary& reply) {
 
 int Module_Mobile::procGet_player_camp_salary(Dictionary& reply) {
     static const std::vector<Outcome> outcomes = {
-        {14, {call([](Dictionary& r) {
-                  const std::int32_t coins = r.i32("coins");
-                  if (coins != 0) model()->upCoins(static_cast<std::uint32_t>(coins));
-                  showMessage(text::format(textFor("TONG_QIAN_BI_LI"), coins));
-              }),
-              post("get_player_camp_salary")}},
+        {14,
+         {call([](Dictionary& r) {
+              const std::int32_t coins = r.i32("coins");
+              if (coins != 0) model()->upCoins(static_cast<std::uint32_t>(coins));
+              showMessage(text::format(textFor("TONG_QIAN_BI_LI"), coins));
+          }),
+          post("get_player_camp_salary")}},
         {24, {show("xiao_ZS_HAVE_DONE")}},
         {25, {show("socket_model_NOT_JOIN_CAMP")}},
     };
@@ -133,11 +135,12 @@ int Module_Mobile::procGet_day_stone(Dictionary& reply) {
 
 int Module_Mobile::procPlayer_get_xian_ling_gift(Dictionary& reply) {
     static const std::vector<Outcome> outcomes = {
-        {6, {call([](Dictionary& r) {
-                 showMessage(textFor("ling_qu_JL_xian_ling_SUCCESS") + longLongToString(r.u8("get_count")) + "：" +
-                             textFor("DAN_WEI_GE"));
-             }),
-             post("player_get_xian_ling_gift")}},
+        {6,
+         {call([](Dictionary& r) {
+              showMessage(textFor("ling_qu_JL_xian_ling_SUCCESS") + longLongToString(r.u8("get_count")) + "：" +
+                          textFor("DAN_WEI_GE"));
+          }),
+          post("player_get_xian_ling_gift")}},
         {1, {show("ling_qu_JL_xian_ling_FAILED")}},
     };
     runOutcome(outcomes, reply);
@@ -147,18 +150,19 @@ int Module_Mobile::procPlayer_get_xian_ling_gift(Dictionary& reply) {
 int Module_Mobile::procFeed_pet_animal(Dictionary& reply) {
     static const std::vector<Outcome> outcomes = {
         // Only an ingot feeding ("type" 1) is paid for: a coin feeding books nothing.
-        {6, {call([](Dictionary& r) {
-                 if (r.u8("type") == 1) UserinfoModel::getInstanceModel()->clearWillSpend();
-             }),
-             call([](Dictionary& r) {
-                 const std::string exp = longLongToString(r.i32("award_exp"));
-                 switch (r.u8("is_lucky")) {
-                     case 1: showMessage(textFor("YGHL_baoji_exp") + exp + textFor("YGHL_pei_yang_chi_shu")); break;
-                     case 2: showMessage(textFor("YGHL_dabaoji_exp") + exp + textFor("YGHL_pei_yang_chi_shu")); break;
-                     default: showMessage(textFor("user_experience") + "+" + exp); break;
-                 }
-             }),
-             post("feed_pet_animal")}},
+        {6,
+         {call([](Dictionary& r) {
+              if (r.u8("type") == 1) UserinfoModel::getInstanceModel()->clearWillSpend();
+          }),
+          call([](Dictionary& r) {
+              const std::string exp = longLongToString(r.i32("award_exp"));
+              switch (r.u8("is_lucky")) {
+                  case 1: showMessage(textFor("YGHL_baoji_exp") + exp + textFor("YGHL_pei_yang_chi_shu")); break;
+                  case 2: showMessage(textFor("YGHL_dabaoji_exp") + exp + textFor("YGHL_pei_yang_chi_shu")); break;
+                  default: showMessage(textFor("user_experience") + "+" + exp); break;
+              }
+          }),
+          post("feed_pet_animal")}},
         {1, {show("YGHL_FAILED")}},
         {58, {show("YGHL_TOO_MUCH_EXP")}},
         {59, {show("message_content_INSUFFICIENT_INGOT")}},
@@ -235,22 +239,24 @@ int Module_Mobile::procGet_peach(Dictionary& reply) {
 int Module_Mobile::procHarvest(Dictionary& reply) {
     constexpr int kTokenHarvest = 125, kCoinHarvest = 124;
     static const std::vector<Outcome> outcomes = {
-        {6, {call([](Dictionary& r) {
-                 switch (r.u8("type")) {
-                     case kTokenHarvest: showText("YYZZ_huodexianling"); break;
-                     case kCoinHarvest: {
-                         const std::int32_t coin = r.i32("coin");
-                         showMessage(coin > 0 ? textFor("user_coin") + ":＋" + longLongToString(coin) + "  " : std::string());
-                         break;
-                     }
-                     default: {
-                         const std::uint64_t exp = r.u64("exp");
-                         showMessage(exp != 0 ? textFor("user_experience") + ":＋" + std::to_string(exp) : std::string());
-                         break;
-                     }
-                 }
-             }),
-             post("harvest")}},
+        {6,
+         {call([](Dictionary& r) {
+              switch (r.u8("type")) {
+                  case kTokenHarvest: showText("YYZZ_huodexianling"); break;
+                  case kCoinHarvest: {
+                      const std::int32_t coin = r.i32("coin");
+                      showMessage(coin > 0 ? textFor("user_coin") + ":＋" + longLongToString(coin) + "  "
+                                           : std::string());
+                      break;
+                  }
+                  default: {
+                      const std::uint64_t exp = r.u64("exp");
+                      showMessage(exp != 0 ? textFor("user_experience") + ":＋" + std::to_string(exp) : std::string());
+                      break;
+                  }
+              }
+          }),
+          post("harvest")}},
     };
     runOutcome(outcomes, reply);
     return 1;

@@ -23,8 +23,8 @@ UserinfoModel* model() { return UserinfoModel::getInstanceModel(); }
 /// The game login's answers.
 enum LoginResult : int {
     kLoggedIn = 0,
-    kLoginExpired = 1,     // the stored credential is stale, or the account plays elsewhere
-    kAntiAddiction = 2,    // not offline long enough
+    kLoginExpired = 1,  // the stored credential is stale, or the account plays elsewhere
+    kAntiAddiction = 2,  // not offline long enough
     kAccountBlocked = 3,
 };
 
@@ -34,8 +34,8 @@ enum LoginResult : int {
 /// held at the 32-bit range (the power itself is held there too).
 void setPowerTo(std::int64_t value) {
     const std::int64_t change = value - std::int64_t{model()->getPhysical()};
-    model()->upPowerByChangeNum(static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(change, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
+    model()->upPowerByChangeNum(static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        change, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
 }
 
 /// After a sweep stops or a bag list arrives: fresh grid counts and the sweep's state.
@@ -192,20 +192,21 @@ int Module_Mobile::procGet_game_function_list(Dictionary& reply) {
 
 int Module_Mobile::procBuy_power(Dictionary& reply) {
     static const std::vector<Outcome> outcomes = {
-        {6, {call([](Dictionary& r) {
-                 UserinfoModel* m = model();
-                 const int recovered = r.u8("recovery_power");
-                 Dictionary* record = m->getBuyPowerData();
-                 if (!record) {  // bought before the first report: start the record here
-                     record = Dictionary::create();
-                     m->setBuyPowerData(record);
-                 }
-                 for (const char* field : {"left_buy_times", "next_buy_ingot"}) {
-                     if (engine::Object* box = r.get(field)) record->set(field, box);
-                 }
-                 m->upPowerByChangeNum(recovered);
-             }),
-             bookSpend, show("socket_model_GMTL_SUCCESS")}},
+        {6,
+         {call([](Dictionary& r) {
+              UserinfoModel* m = model();
+              const int recovered = r.u8("recovery_power");
+              Dictionary* record = m->getBuyPowerData();
+              if (!record) {  // bought before the first report: start the record here
+                  record = Dictionary::create();
+                  m->setBuyPowerData(record);
+              }
+              for (const char* field : {"left_buy_times", "next_buy_ingot"}) {
+                  if (engine::Object* box = r.get(field)) record->set(field, box);
+              }
+              m->upPowerByChangeNum(recovered);
+          }),
+          bookSpend, show("socket_model_GMTL_SUCCESS")}},
         {10, {show("message_content_INSUFFICIENT_INGOT")}},
         {85, {show("socket_model_GMTL_FULL_BUY_TIMES")}},
     };
@@ -235,8 +236,9 @@ int Module_Mobile::procStart_hero_practice(Dictionary& reply) {
     static const std::vector<Outcome> outcomes = {
         {6, {post("missionResult")}},
         {7, {show("fu_ben_NOT_ENOUGH_POWER")}},
-        {8, {postNothing(notice::kHeroMissionStop), show("fu_ben_BAG_FULL"), call([](Dictionary&) { askGridsAndSweep(); }),
-             call([](Dictionary& r) { setPowerTo(r.u32("practice_time")); })}},
+        {8,
+         {postNothing(notice::kHeroMissionStop), show("fu_ben_BAG_FULL"), call([](Dictionary&) { askGridsAndSweep(); }),
+          call([](Dictionary& r) { setPowerTo(r.u32("practice_time")); })}},
         {78, {postNothing(notice::kHeroMissionStop), show("fu_ben_NOT_ENOUGH_POWER")}},
     };
     runOutcome(outcomes, reply);
@@ -245,11 +247,13 @@ int Module_Mobile::procStart_hero_practice(Dictionary& reply) {
 
 int Module_Mobile::procNotify_hero_rank_report(Dictionary& reply) {
     static const std::vector<Outcome> outcomes = {
-        {7, {show("message_content_ti_li_bu_zu"), postNothing("hyposthenia"),
-             call([](Dictionary&) { askGridsAndSweep(); })}},
-        {8, {show("socket_model_fubenshaodang_BAG_FULL"), postNothing(notice::kHeroMissionStop),
-             call([](Dictionary& r) { setPowerTo(r.i16("empty_bag_number")); }),
-             call([](Dictionary&) { askGridsAndSweep(); })}},
+        {7, {show("message_content_ti_li_bu_zu"), postNothing("hyposthenia"), call([](Dictionary&) {
+                 askGridsAndSweep();
+             })}},
+        {8,
+         {show("socket_model_fubenshaodang_BAG_FULL"), postNothing(notice::kHeroMissionStop),
+          call([](Dictionary& r) { setPowerTo(r.i16("empty_bag_number")); }),
+          call([](Dictionary&) { askGridsAndSweep(); })}},
         {11, {post("missionResultData")}},
         {79, {post("missionHeroEnd")}},
     };

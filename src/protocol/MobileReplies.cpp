@@ -21,10 +21,17 @@ using PostRow = ProcessorTable::PostRow;
 
 const PostRow kPosts[] = {
     // Posted under the action's name.
-    {"get_server_faction_war_sign_up_state"}, {"get_player_rob_times"}, {"get_player_addition_status"},
-    {"get_take_bible_refresh_price"}, {"get_player_remain_rune_count"}, {"get_player_gift_all_info"},
-    {"game_function_end_gift"}, {"end_gift_random_award"}, {"is_player_get_xian_ling_gift"},
-    {"is_can_get_camp_salary_new"}, {"get_stone_new"},
+    {"get_server_faction_war_sign_up_state"},
+    {"get_player_rob_times"},
+    {"get_player_addition_status"},
+    {"get_take_bible_refresh_price"},
+    {"get_player_remain_rune_count"},
+    {"get_player_gift_all_info"},
+    {"game_function_end_gift"},
+    {"end_gift_random_award"},
+    {"is_player_get_xian_ling_gift"},
+    {"is_can_get_camp_salary_new"},
+    {"get_stone_new"},
     // Posted under a name of their own.
     {"get_player_super_gift", "getGiftList"},
     {"get_take_bible_info_new", "fetchInfo"},
@@ -32,13 +39,37 @@ const PostRow kPosts[] = {
 
 /// Replies the companion takes no action on.
 const char* const kIgnored[] = {
-    "cancel_practice", "auth_token", "sign_up_faction_war", "get_top_war_step", "get_faction_war_state",
-    "start_take_bible", "get_take_bible_info", "refresh", "buy_protection", "rob", "notify_take_bible",
-    "notify_kill_monster", "lucky_shop_item_list", "buy_lucky_shop_item", "refresh_lucky_shop", "check_role_state",
-    "harvest_check_remain_exp", "get_simple_farmlandinfo", "take_bible_buy_bless", "take_bible_quickly",
-    "get_travel_activity_info", "get_travel_event_and_answer", "answer_travel_event", "cancel_travel_cd",
-    "coin_tree_count_notify", "get_player_role_exclusive_artifact_info", "upgrade_level", "upgrade_stage",
-    "close_seal_satan", "get_the_total_num_by_item_id", "get_player_coins",
+    "cancel_practice",
+    "auth_token",
+    "sign_up_faction_war",
+    "get_top_war_step",
+    "get_faction_war_state",
+    "start_take_bible",
+    "get_take_bible_info",
+    "refresh",
+    "buy_protection",
+    "rob",
+    "notify_take_bible",
+    "notify_kill_monster",
+    "lucky_shop_item_list",
+    "buy_lucky_shop_item",
+    "refresh_lucky_shop",
+    "check_role_state",
+    "harvest_check_remain_exp",
+    "get_simple_farmlandinfo",
+    "take_bible_buy_bless",
+    "take_bible_quickly",
+    "get_travel_activity_info",
+    "get_travel_event_and_answer",
+    "answer_travel_event",
+    "cancel_travel_cd",
+    "coin_tree_count_notify",
+    "get_player_role_exclusive_artifact_info",
+    "upgrade_level",
+    "upgrade_stage",
+    "close_seal_satan",
+    "get_the_total_num_by_item_id",
+    "get_player_coins",
 };
 /// Of those, the one whose processor reports having acted (nothing reads it).
 const char* const kIgnoredButAnswered[] = {"get_top_war_step"};
@@ -76,9 +107,9 @@ void Module_Mobile::addProcessors() {
 
     table.addPosts(kPosts);
     for (const char* action : kIgnored) {
-        const bool answered = std::find_if(std::begin(kIgnoredButAnswered), std::end(kIgnoredButAnswered),
-                                           [&](const char* a) { return std::string_view(a) == action; }) !=
-                              std::end(kIgnoredButAnswered);
+        const bool answered =
+            std::find_if(std::begin(kIgnoredButAnswered), std::end(kIgnoredButAnswered),
+                         [&](const char* a) { return std::string_view(a) == action; }) != std::end(kIgnoredButAnswered);
         table.add(action, [answered](Dictionary&) { return answered ? 1 : -1; });
     }
     table.addResultTables(kResultTables);

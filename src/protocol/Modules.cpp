@@ -71,9 +71,10 @@ void ProcessorTable::run(int actionId, engine::Dictionary& reply) const {
 void ProtocalHandler::handle() {
     engine::logLine("PIProtocolProcParser接口下发成功!!!!!!!!!!!!!!!!!!!!");
     if (!reply_ || !messages::findAction(moduleId_, actionId_)) return;
-    const ProcessorTable* table = moduleId_ == Module_Mobile::kModuleId      ? &Module_Mobile::getInstance()->processors()
-                                  : moduleId_ == Module_St_mobile::kModuleId ? &Module_St_mobile::getInstance()->processors()
-                                                                             : nullptr;
+    const ProcessorTable* table = moduleId_ == Module_Mobile::kModuleId ? &Module_Mobile::getInstance()->processors()
+                                  : moduleId_ == Module_St_mobile::kModuleId
+                                      ? &Module_St_mobile::getInstance()->processors()
+                                      : nullptr;
     if (!table) return;
     if (table->count(actionId_) == 0) {
         table->run(actionId_, *reply_);  // logs that it has no processor yet

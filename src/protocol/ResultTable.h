@@ -26,13 +26,13 @@ namespace replies {
 /// One effect of a result code.
 struct Step {
     enum class Kind {
-        ShowText,      // the text of a text key in the scene on screen
-        ShowLiteral,   // a fixed text, the same in both editions
-        Post,          // a notification carrying the reply
-        PostNothing,   // a notification without an object
-        BookSpend,     // the pending ingot spend is booked (UserinfoModel::clearWillSpend)
-        MoveItems,     // bag and warehouse item counts change (UserinfoModel::changItmes)
-        Call,          // anything else, with the reply
+        ShowText,  // the text of a text key in the scene on screen
+        ShowLiteral,  // a fixed text, the same in both editions
+        Post,  // a notification carrying the reply
+        PostNothing,  // a notification without an object
+        BookSpend,  // the pending ingot spend is booked (UserinfoModel::clearWillSpend)
+        MoveItems,  // bag and warehouse item counts change (UserinfoModel::changItmes)
+        Call,  // anything else, with the reply
     };
     Kind kind;
     const char* name = nullptr;  // the text key, the text or the notification
@@ -61,7 +61,7 @@ struct Outcome {
 
 /// The result codes of one action.
 struct ResultTable {
-    const char* action;                // the action's name in the message catalogue
+    const char* action;  // the action's name in the message catalogue
     std::vector<Outcome> outcomes;
     const char* codeField = "result";  // one push switches on "notify_type"
 };

@@ -57,15 +57,16 @@ int Module_St_mobile::procStss_challenge(Dictionary& reply) {
     const std::optional<int> result = codeOf(reply);
     if (result == kWon || result == kLost) {
         // The coins and dao yuan are unsigned 32-bit and the score unsigned 16-bit.
-        const std::string content = plus("user_coin", reply.u32("award_coin")) + " " +
-                                    plus("user_fame", reply.u8("award_fame")) + " " +
-                                    plus("XUE_MAI_JING_HUA", reply.u8("award_blood_essence")) + " " +
-                                    plus("HSQJ_dao_yuan", reply.u32("award_dao_yuan")) + " " +
-                                    plus("BPJXGZ_jifen", reply.u16("award_score"));
+        const std::string content =
+            plus("user_coin", reply.u32("award_coin")) + " " + plus("user_fame", reply.u8("award_fame")) + " " +
+            plus("XUE_MAI_JING_HUA", reply.u8("award_blood_essence")) + " " +
+            plus("HSQJ_dao_yuan", reply.u32("award_dao_yuan")) + " " + plus("BPJXGZ_jifen", reply.u16("award_score"));
         Dictionary* message = Dictionary::create();
-        message->set("showMessageTitel", engine::box(textFor(*result == kWon ? "TIAO_ZHAN_CHENG_GONG" : "TIAO_ZHAN_SHI_BAI")));
+        message->set("showMessageTitel",
+                     engine::box(textFor(*result == kWon ? "TIAO_ZHAN_CHENG_GONG" : "TIAO_ZHAN_SHI_BAI")));
         message->set("showMessageContent", engine::box(content));
-        for (const auto& [key, value] : message->items()) engine::logf("%s:%s", key.c_str(), engine::textOf(value.get()).c_str());
+        for (const auto& [key, value] : message->items())
+            engine::logf("%s:%s", key.c_str(), engine::textOf(value.get()).c_str());
         engine::post("showMessageWithTitel", message);
         engine::post("stss_challenge", message);
         return 1;
@@ -82,12 +83,13 @@ int Module_St_mobile::procStss_challenge(Dictionary& reply) {
 
 int Module_St_mobile::procGet_stss_rank_award(Dictionary& reply) {
     static const std::vector<Outcome> outcomes = {
-        {0, {call([](Dictionary& r) {
-                 // The coins are unsigned 32-bit, the fame and blood awards unsigned 16-bit.
-                 showMessage(plus("user_coin", r.u32("award_coin")) + " " + plus("user_fame", r.u16("award_fame")) + " " +
-                             plus("XUE_MAI_JING_HUA", r.u16("award_blood")));
-             }),
-             post("get_stss_rank_award")}},
+        {0,
+         {call([](Dictionary& r) {
+              // The coins are unsigned 32-bit, the fame and blood awards unsigned 16-bit.
+              showMessage(plus("user_coin", r.u32("award_coin")) + " " + plus("user_fame", r.u16("award_fame")) + " " +
+                          plus("XUE_MAI_JING_HUA", r.u16("award_blood")));
+          }),
+          post("get_stss_rank_award")}},
         {25, {show("LING_QU_JIANG_LI_SHI_BAI")}},
     };
     runOutcome(outcomes, reply);

@@ -22,9 +22,7 @@ const Json::Value* templateRowById(const Json::Value& rows, std::int64_t id) {
     return nullptr;
 }
 
-std::string templateTextById(const Json::Value& map, std::int64_t id) {
-    return json::text(map, std::to_string(id));
-}
+std::string templateTextById(const Json::Value& map, std::int64_t id) { return json::text(map, std::to_string(id)); }
 
 const Json::Value* templateRow(const Json::Value& document, std::int64_t id) {
     if (document.isArray()) return templateRowById(document, id);

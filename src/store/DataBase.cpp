@@ -60,12 +60,14 @@ bool DataBase::openDataBase() {
             int code = 0;
             std::string message;
             std::string verdict;
-            const bool checked = exec("PRAGMA quick_check", {}, &code, &message,
-                                      [&](const SqlRow& row) { if (verdict.empty()) verdict = row.values[0].value_or(""); });
+            const bool checked = exec("PRAGMA quick_check", {}, &code, &message, [&](const SqlRow& row) {
+                if (verdict.empty()) verdict = row.values[0].value_or("");
+            });
             if (checked && verdict == "ok") {
                 // Saved accounts and server records (with their game credentials) are for
                 // this user alone; the journal files take the same mode from the file.
-                std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                std::filesystem::permissions(path_,
+                                             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                              std::filesystem::perm_options::replace, ec);
                 engine::logf("打开数据库地址:%s", path_.c_str());
                 return true;
@@ -95,7 +97,8 @@ bool DataBase::moveAside(AsideReason why) {
     aside += (why == kDamaged ? ".damaged-" : ".later-") + stamp;
     std::filesystem::rename(path_, aside, ec);
     if (ec) {
-        engine::logf("打开数据库失败，错误码:%d ，错误原因:%s", SQLITE_CANTOPEN, "the file cannot be used and cannot be moved aside");
+        engine::logf("打开数据库失败，错误码:%d ，错误原因:%s", SQLITE_CANTOPEN,
+                     "the file cannot be used and cannot be moved aside");
         return false;
     }
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {

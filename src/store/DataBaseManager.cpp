@@ -46,8 +46,9 @@ bool usableSchema(DataBase& db) {
 
 std::shared_ptr<const PasswordBox> openPasswordBox(const StoreOptions& options) {
     std::filesystem::path keyFile = options.directory / (options.fileName + ".key");
-    engine::SecretKeyStore store("store key " + std::filesystem::absolute(options.directory / options.fileName).string(),
-                                 keyFile, options.useKeyring);
+    engine::SecretKeyStore store(
+        "store key " + std::filesystem::absolute(options.directory / options.fileName).string(), keyFile,
+        options.useKeyring);
     auto key = store.loadOrCreate(PasswordBox::kKeySize, &PasswordBox::makeKey);
     if (!key) {
         engine::logLine("无法取得保存密码的密钥，账号密码不会保存");
@@ -62,7 +63,8 @@ void DataBaseManager::configure(StoreOptions options) { sharedOptions() = std::m
 DataBaseManager* DataBaseManager::sharedDataBaseManager() {
     static engine::Ref<DataBaseManager> shared = [] {
         const auto o = resolved(sharedOptions());
-        return engine::Ref<DataBaseManager>(DataBaseManager::create(DataBase::sharedDataBase(o.directory, o.fileName), o));
+        return engine::Ref<DataBaseManager>(
+            DataBaseManager::create(DataBase::sharedDataBase(o.directory, o.fileName), o));
     }();
     return shared.get();
 }

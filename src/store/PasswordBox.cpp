@@ -32,8 +32,8 @@ std::string PasswordBox::seal(const std::string& clear) const {
     std::vector<unsigned char> out(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + clear.size());
     unsigned char* nonce = out.data();
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(out.data() + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(clear.data()),
-                          clear.size(), nonce, key_.data());
+    crypto_secretbox_easy(out.data() + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(clear.data()), clear.size(), nonce, key_.data());
     std::string text(sodium_base64_encoded_len(out.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
     sodium_bin2base64(text.data(), text.size(), out.data(), out.size(), sodium_base64_VARIANT_ORIGINAL);
     text.resize(std::strlen(text.c_str()));
@@ -53,8 +53,9 @@ std::optional<std::string> PasswordBox::open(const std::string& sealed) const {
         return std::nullopt;
     }
     std::string clear(len - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(clear.data()), bytes.data() + crypto_secretbox_NONCEBYTES,
-                                   len - crypto_secretbox_NONCEBYTES, bytes.data(), key_.data()) != 0) {
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(clear.data()),
+                                   bytes.data() + crypto_secretbox_NONCEBYTES, len - crypto_secretbox_NONCEBYTES,
+                                   bytes.data(), key_.data()) != 0) {
         return std::nullopt;
     }
     return clear;

@@ -55,7 +55,7 @@ SqlValues UserTable::userValues(Dictionary* record) const {
     const std::string clear = autologin == 1 ? record->text("passwd") : std::string();
     SqlValue json = nullptr;
     if (record->has("json")) json = jsonTextOf(record->get("json"));
-    return {record->text("username"), box_ ? box_->seal(clear) : std::string(), autologin, json,
+    return {record->text("username"),  box_ ? box_->seal(clear) : std::string(), autologin, json,
             record->text("nowServer"), record->maybeNumber("time").value_or(0)};
 }
 
@@ -72,9 +72,9 @@ Dictionary* UserTable::getLastLoginAccountsIsAuto() {
 }
 
 Dictionary* UserTable::getlastLogin() {
-    return firstOf(db_->searchByAnalysis(tableName_,
-                                         "SELECT * FROM userTable ORDER BY CAST(time AS INTEGER) DESC, rowid DESC LIMIT 1",
-                                         {}, [this](const SqlRow& r) { return readUser(r); }));
+    return firstOf(db_->searchByAnalysis(
+        tableName_, "SELECT * FROM userTable ORDER BY CAST(time AS INTEGER) DESC, rowid DESC LIMIT 1", {},
+        [this](const SqlRow& r) { return readUser(r); }));
 }
 
 Dictionary* UserTable::getAccountByUserName(const std::string& username) {
@@ -108,7 +108,8 @@ bool UserTable::addUser(Dictionary* record) {
             ok = upUser(record);
         } else {
             ok = db_->insertDataToTable(
-                tableName_, "INSERT INTO userTable (username, passwd, autologin, json, nowServer, time) VALUES (?, ?, ?, ?, ?, ?)",
+                tableName_,
+                "INSERT INTO userTable (username, passwd, autologin, json, nowServer, time) VALUES (?, ?, ?, ?, ?, ?)",
                 userValues(record));
         }
         return ok;
@@ -117,7 +118,8 @@ bool UserTable::addUser(Dictionary* record) {
 }
 
 Array* UserTable::getAllUser() {
-    return db_->searchByAnalysis(tableName_, "SELECT * FROM userTable", {}, [this](const SqlRow& r) { return readUser(r); });
+    return db_->searchByAnalysis(tableName_, "SELECT * FROM userTable", {},
+                                 [this](const SqlRow& r) { return readUser(r); });
 }
 
 // ---- templateTable1 ----------------------------------------------------------------------
@@ -128,19 +130,21 @@ bool DataTemplatesTable::init(DataBase* db) {
                   "json text NOT NULL, serve text NOT NULL, lang text NOT NULL)");
 }
 
-Dictionary* DataTemplatesTable::getTmplate(const std::string& type, const std::string& version, const std::string& serve) {
-    return firstOf(db_->search(tableName_,
-                               "SELECT * FROM templateTable1 WHERE version = ? AND type = ? AND serve = ? AND lang = ? LIMIT 1",
-                               {version, type, serve, currentLang()}));
+Dictionary* DataTemplatesTable::getTmplate(const std::string& type, const std::string& version,
+                                           const std::string& serve) {
+    return firstOf(db_->search(
+        tableName_, "SELECT * FROM templateTable1 WHERE version = ? AND type = ? AND serve = ? AND lang = ? LIMIT 1",
+        {version, type, serve, currentLang()}));
 }
 
 bool DataTemplatesTable::upTmplate(Dictionary* record) {
     if (!record) return false;
     const std::string version = record->text("version"), type = record->text("type"), serve = record->text("serve");
-    return db_->upDataToTable(tableName_,
-                              "UPDATE templateTable1 SET version = ?, type = ?, json = ?, serve = ? "
-                              "WHERE version = ? AND type = ? AND serve = ? AND lang = ?",
-                              {version, type, jsonTextOf(record->get("json")), serve, version, type, serve, currentLang()});
+    return db_->upDataToTable(
+        tableName_,
+        "UPDATE templateTable1 SET version = ?, type = ?, json = ?, serve = ? "
+        "WHERE version = ? AND type = ? AND serve = ? AND lang = ?",
+        {version, type, jsonTextOf(record->get("json")), serve, version, type, serve, currentLang()});
 }
 
 bool DataTemplatesTable::addTmplate(Dictionary* record) {
@@ -150,10 +154,10 @@ bool DataTemplatesTable::addTmplate(Dictionary* record) {
         if (getTmplate(record->text("type"), record->text("version"), record->text("serve"))) {
             ok = upTmplate(record);
         } else {
-            ok = db_->insertDataToTable(tableName_,
-                                        "INSERT INTO templateTable1 (version, type, json, serve, lang) VALUES (?, ?, ?, ?, ?)",
-                                        {record->text("version"), record->text("type"), jsonTextOf(record->get("json")),
-                                         record->text("serve"), currentLang()});
+            ok = db_->insertDataToTable(
+                tableName_, "INSERT INTO templateTable1 (version, type, json, serve, lang) VALUES (?, ?, ?, ?, ?)",
+                {record->text("version"), record->text("type"), jsonTextOf(record->get("json")), record->text("serve"),
+                 currentLang()});
         }
         return ok;
     });
@@ -161,11 +165,13 @@ bool DataTemplatesTable::addTmplate(Dictionary* record) {
 }
 
 void DataTemplatesTable::getTmplate(const std::string& type) {
-    Array* rows = db_->search(tableName_, "SELECT version, type, serve FROM templateTable1 WHERE lang = ?", {currentLang()});
+    Array* rows =
+        db_->search(tableName_, "SELECT version, type, serve FROM templateTable1 WHERE lang = ?", {currentLang()});
     if (!rows) return;
     for (auto& row : *rows) {
         auto* d = static_cast<Dictionary*>(row.get());
-        engine::logf("模板 %s 版本 %s 服务器 %s", d->text("type").c_str(), d->text("version").c_str(), d->text("serve").c_str());
+        engine::logf("模板 %s 版本 %s 服务器 %s", d->text("type").c_str(), d->text("version").c_str(),
+                     d->text("serve").c_str());
     }
 }
 
@@ -183,7 +189,8 @@ Dictionary* EmailTable::loadEMAILRecord(const SqlRow& row) {
         const std::string& name = row.names[i];
         std::string text = row.values[i].value_or(std::string());
         if (name == "json") d->set(name, JsonData::create(std::move(text)));
-        else if (name == "id" || name == "time") d->set(name, engine::boxInt(static_cast<int>(engine::parseInteger(text).value_or(0))));
+        else if (name == "id" || name == "time")
+            d->set(name, engine::boxInt(static_cast<int>(engine::parseInteger(text).value_or(0))));
         else d->set(name, engine::box(std::move(text)));
     }
     return d;
@@ -196,9 +203,10 @@ Array* EmailTable::getAllEmail(const std::string& nickname) {
 
 bool EmailTable::addEmail(Dictionary* record) {
     if (!record) return false;
-    return db_->insertDataToTable(tableName_, "INSERT INTO emailTable2 (nickname, message, type, time) VALUES (?, ?, ?, ?)",
-                                  {record->text("nickname"), record->text("message"), std::to_string(record->number("type")),
-                                   std::to_string(record->number("time"))});
+    return db_->insertDataToTable(tableName_,
+                                  "INSERT INTO emailTable2 (nickname, message, type, time) VALUES (?, ?, ?, ?)",
+                                  {record->text("nickname"), record->text("message"),
+                                   std::to_string(record->number("type")), std::to_string(record->number("time"))});
 }
 
 bool EmailTable::deletEmail(Dictionary* record) {

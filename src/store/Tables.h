@@ -11,7 +11,6 @@
 
 class Table : public engine::Object {
 public:
-
 protected:
     bool attach(DataBase* db, std::string name, const std::string& createStatement);
     engine::Ref<DataBase> db_;

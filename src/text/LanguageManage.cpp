@@ -27,9 +27,7 @@ LanguageManage* LanguageManage::getInstance() {
     return shared;
 }
 
-void LanguageManage::setHostLanguageSource(std::function<int()> source) {
-    hostLanguage() = std::move(source);
-}
+void LanguageManage::setHostLanguageSource(std::function<int()> source) { hostLanguage() = std::move(source); }
 
 void LanguageManage::setAccountUrlOverride(std::string url) {
     while (!url.empty() && url.back() == '/') url.pop_back();

@@ -45,9 +45,7 @@ public:
     /// (the shared lookup lives until the process ends); `kMissingText` for an unknown key.
     const char* getString(std::string_view key) const;
     /// The same for a C text key; a null key is an unknown key.
-    const char* getString(const char* key) const {
-        return getString(std::string_view(key ? key : ""));
-    }
+    const char* getString(const char* key) const { return getString(std::string_view(key ? key : "")); }
 
     engine::Dictionary* getlanguageDic() const { return languageDic_.get(); }
     void setlanguageDic(engine::Dictionary* texts);

@@ -11,6 +11,4 @@ Local* Local::getInstance() {
     return shared;
 }
 
-void Local::initWithLanguage() {
-    localeCode_ = LanguageManage::getInstance()->isTraditional() ? "zh-Hant" : "zh-Hans";
-}
+void Local::initWithLanguage() { localeCode_ = LanguageManage::getInstance()->isTraditional() ? "zh-Hant" : "zh-Hans"; }

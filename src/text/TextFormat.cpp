@@ -182,7 +182,7 @@ std::string formatList(std::string_view pattern, std::initializer_list<FormatArg
                 } else {
                     Directive plain;
                     number = std::holds_alternative<double>(arg.value()) ? realText(asReal(arg), plain)
-                                                                          : std::to_string(asInteger(arg));
+                                                                         : std::to_string(asInteger(arg));
                     body = number;
                 }
                 pad(out, body, directive, false);
@@ -194,9 +194,7 @@ std::string formatList(std::string_view pattern, std::initializer_list<FormatArg
                 pad(out, std::string_view(&ch, 1), directive, false);
                 break;
             }
-            case 'f':
-                pad(out, realText(asReal(arg), directive), directive, true);
-                break;
+            case 'f': pad(out, realText(asReal(arg), directive), directive, true); break;
             default:
                 pad(out, integerText(asInteger(arg), directive, conversion), directive, directive.precision < 0);
                 break;

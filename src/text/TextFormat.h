@@ -18,8 +18,7 @@ namespace text {
 class FormatArg {
 public:
     template <class T>
-        requires std::is_integral_v<T>
-    FormatArg(T v) : value_(static_cast<std::int64_t>(v)) {}
+    requires std::is_integral_v<T> FormatArg(T v) : value_(static_cast<std::int64_t>(v)) {}
     FormatArg(double v) : value_(v) {}
     FormatArg(std::string_view v) : value_(v) {}
     FormatArg(const char* v) : value_(std::string_view(v ? v : "")) {}

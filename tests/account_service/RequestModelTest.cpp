@@ -12,10 +12,10 @@
 #include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"
 #include "engine/platform/Settings.h"
+#include "model/UserinfoModel.h"
 #include "records/JsonRead.h"
 #include "records/RequestData.h"
 #include "records/TemplateData.h"
-#include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 
 using engine::Dictionary;
@@ -37,9 +37,9 @@ struct Seen {
 class AccountClient : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("account-client-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("account-client-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         auto config = sandbox::defaultAccountSandboxConfig();
         config.signingKey = kKey;
@@ -53,15 +53,17 @@ protected:
         user_->setHasNetwork(true);
         client_ = makeClient(kKey);
         target_ = Target::create();
-        for (const char* name : {"showWating", "hideWaiting", "showMessage", "loginSucess", "loginFail", "registerSucess",
-                                 "versionInfo", "verifictionCodeSucess", "bindNoticeSuccess", "getUserInfoSuccess",
-                                 "changePasswordSuccess", "getHasCodeSucess", "upTemplate"}) {
-            engine::NotificationCenter::shared().observe(target_, name, [this, n = std::string(name)](engine::Object* o) {
-                Seen s{n, engine::textOf(o)};
-                if (auto* r = dynamic_cast<RequestData*>(o)) s.text = std::to_string(json::member(r->answer(), "servers").size());
-                if (auto* t = dynamic_cast<TemplateData*>(o)) s.text = t->getType();
-                seen_.push_back(s);
-            });
+        for (const char* name : {"showWating", "hideWaiting", "showMessage", "loginSucess", "loginFail",
+                                 "registerSucess", "versionInfo", "verifictionCodeSucess", "bindNoticeSuccess",
+                                 "getUserInfoSuccess", "changePasswordSuccess", "getHasCodeSucess", "upTemplate"}) {
+            engine::NotificationCenter::shared().observe(
+                target_, name, [this, n = std::string(name)](engine::Object* o) {
+                    Seen s{n, engine::textOf(o)};
+                    if (auto* r = dynamic_cast<RequestData*>(o))
+                        s.text = std::to_string(json::member(r->answer(), "servers").size());
+                    if (auto* t = dynamic_cast<TemplateData*>(o)) s.text = t->getType();
+                    seen_.push_back(s);
+                });
         }
         engine::ReleasePool::shared().drain();
     }
@@ -75,7 +77,8 @@ protected:
     }
 
     Ref<RequestModel> makeClient(const std::string& key) {
-        return Ref<RequestModel>(RequestModel::create(store_.get(), user_.get(), AccountSettings{key, "10003", "127.0.0.1"}));
+        return Ref<RequestModel>(
+            RequestModel::create(store_.get(), user_.get(), AccountSettings{key, "10003", "127.0.0.1"}));
     }
 
     /// Runs the main queue until every request has completed.
@@ -104,7 +107,8 @@ protected:
         return out;
     }
     std::string message() const {
-        for (auto& s : seen_) if (s.name == "showMessage") return s.text;
+        for (auto& s : seen_)
+            if (s.name == "showMessage") return s.text;
         return {};
     }
 
@@ -163,8 +167,8 @@ TEST_F(AccountClient, AnswersBecomeNotificationsOrTexts) {
     struct Case {
         int status;
         std::string body;
-        std::string shown;   // empty: nothing shown
-        std::string last;    // the last notification
+        std::string shown;  // empty: nothing shown
+        std::string last;  // the last notification
     };
     const std::string six = "json 解析失败";
     const std::vector<Case> cases = {
@@ -172,7 +176,8 @@ TEST_F(AccountClient, AnswersBecomeNotificationsOrTexts) {
         {200, R"({"msg":"no ret at all"})", "", "loginSucess"},
         {200, R"({"ret":"0","msg":""})", "", "loginSucess"},
         {200, R"({"ret":1,"msg":"用户名或密码错误"})", "用户名或密码错误", "loginFail"},
-        {200, R"({"ret":-1,"msg":"x"})", std::string("请求参数无效。错误消息里会给出具体哪个参数不合法") + " x", "loginFail"},
+        {200, R"({"ret":-1,"msg":"x"})", std::string("请求参数无效。错误消息里会给出具体哪个参数不合法") + " x",
+         "loginFail"},
         {200, R"({"ret":-2,"msg":"x"})", "API不存在，使用了错的API名称", "loginFail"},
         {200, R"({"ret":-3,"msg":"x"})", "请签名sig校验实效", "loginFail"},
         {200, R"({"ret":-4,"msg":"x"})", "访问频率超限", "loginFail"},
@@ -214,15 +219,33 @@ TEST_F(AccountClient, TheBindPollShowsNoBusyIndicatorAndStaysQuietOnUnlistedCode
 }
 
 TEST_F(AccountClient, EveryRequestKindIsAnswered) {
-    struct Case { std::string path; int kind; bool isSigned; std::vector<std::pair<const char*, std::string>> fields; std::string note; };
+    struct Case {
+        std::string path;
+        int kind;
+        bool isSigned;
+        std::vector<std::pair<const char*, std::string>> fields;
+        std::string note;
+    };
     const std::vector<Case> cases = {
-        {"/v1/users/register", 1, true, {{"username", "new@yunximen.cn"}, {"passwd", "abc123"}, {"passwd2", "abc123"}}, "registerSucess"},
+        {"/v1/users/register",
+         1,
+         true,
+         {{"username", "new@yunximen.cn"}, {"passwd", "abc123"}, {"passwd2", "abc123"}},
+         "registerSucess"},
         {"/v1/device/register", 2, false, {{"appid", "10003"}, {"appversion", "1.0"}, {"ts", "1"}}, ""},
         {"/v1/device/app_update", 3, false, {{"appid", "10003"}, {"version", "400"}}, "versionInfo"},
         {"/v1/account/verify_code", 4, true, {{"username", kUser}}, "verifictionCodeSucess"},
         {"/v1/users/get_info", 6, true, {{"username", kUser}}, "getUserInfoSuccess"},
-        {"/v1/account/edit_passwd", 7, true, {{"username", kUser}, {"passwd", kPassword}, {"newpasswd", "n1"}, {"newpasswd2", "n1"}}, "changePasswordSuccess"},
-        {"/v1/users/login", 10, true, {{"username", kUser}, {"passwd", "n1"}, {"devicetoken", "n1"}}, "getHasCodeSucess"},
+        {"/v1/account/edit_passwd",
+         7,
+         true,
+         {{"username", kUser}, {"passwd", kPassword}, {"newpasswd", "n1"}, {"newpasswd2", "n1"}},
+         "changePasswordSuccess"},
+        {"/v1/users/login",
+         10,
+         true,
+         {{"username", kUser}, {"passwd", "n1"}, {"devicetoken", "n1"}},
+         "getHasCodeSucess"},
     };
     for (const auto& c : cases) {
         seen_.clear();
@@ -303,11 +326,11 @@ TEST_F(AccountClient, APasswordStaysOutOfEveryLogLine) {
     record->set("autologin", engine::box("1"));
     store_->getUserTable()->addUser(record);
     store_->getUserTable()->getLastLoginAccountsIsAuto();
-    login(kUser, secret);                                     // refused by the service
+    login(kUser, secret);  // refused by the service
     sandbox_->scriptAnswer("/v1/users/login", 500, "");
-    login(kUser, secret);                                     // transport failure
+    login(kUser, secret);  // transport failure
     sandbox_->scriptAnswer("/v1/users/login", 200, "{broken");
-    login(kUser, secret);                                     // not JSON
+    login(kUser, secret);  // not JSON
     engine::setLogSink(nullptr);
     engine::setLogToStderr(true);
     EXPECT_FALSE(lines.empty());

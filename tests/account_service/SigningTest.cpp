@@ -54,7 +54,11 @@ const auto* const drain = ::testing::AddGlobalTestEnvironment(new DrainPool);
 }  // namespace
 
 TEST(Sha1, PublishedTestVectors) {
-    struct Case { std::string data; int repeat; const char* digest; };
+    struct Case {
+        std::string data;
+        int repeat;
+        const char* digest;
+    };
     const std::vector<Case> cases = {
         {"abc", 1, "A9 99 3E 36 47 06 81 6A BA 3E 25 71 78 50 C2 6C 9C D0 D8 9D"},
         {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", 1,
@@ -78,7 +82,10 @@ TEST(Sha1, PublishedTestVectors) {
 }
 
 TEST(HmacSha1, PublishedTestVectors) {
-    struct Case { std::string key, text; const char* digest; };
+    struct Case {
+        std::string key, text;
+        const char* digest;
+    };
     const std::vector<Case> cases = {
         {std::string(20, '\x0b'), "Hi There", "B617318655057264E28BC0B6FB378C8EF146BE00"},
         {"Jefe", "what do ya want for nothing?", "EFFCDF6AE5EB2FA2D27416D5F184DF9C259A7C79"},

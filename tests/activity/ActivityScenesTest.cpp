@@ -5,9 +5,9 @@
 
 #include <set>
 
+#include "activity/ActivityScenes.h"
 #include "engine/core/Clock.h"
 #include "engine/graphics/Director.h"
-#include "activity/ActivityScenes.h"
 #include "scene/bases/DidNotRealizeScene.h"
 
 TEST(ActivityScenes, EveryEntryIsListedOnceAndOpensAScene) {

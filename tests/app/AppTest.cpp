@@ -5,14 +5,14 @@
 
 #include <filesystem>
 
-#include "engine/platform/ScratchFolder.h"
+#include "../scene/Stage.h"
 #include "app/GameFactory.h"
 #include "app/SearchPaths.h"
 #include "bridge/HostBridge.h"
 #include "engine/controls/Keypad.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
-#include "../scene/Stage.h"
+#include "engine/platform/ScratchFolder.h"
 #include "model/UserinfoModel.h"
 #include "scene/stack/BasicScene.h"
 #include "scene/stack/SceneControl.h"
@@ -97,7 +97,10 @@ TEST_F(Controller, OneHideEndsTheIndicatorAndArmsNothing) {
 TEST_F(Controller, QuitAndNetworkFlag) {
     engine::post("closeAPP");
     EXPECT_EQ(host.closes, 1);
-    struct Case { int type; bool network; };
+    struct Case {
+        int type;
+        bool network;
+    };
     for (const Case c : {Case{0, false}, Case{3, true}, Case{-1, true}}) {
         auto* report = engine::Dictionary::create();
         report->set("type", engine::boxInt(c.type));
@@ -117,10 +120,10 @@ TEST_F(Controller, TheFirstSceneRunsWithoutBeingPushedAndTheBackKeyThereQuits) {
 }
 
 TEST(StartUp, SearchPathsOfEachEdition) {
-    const std::vector<std::string> traditional = {"traditional", "avator", "new_res", "petRoom", "award_icon",
-                                                  "xian_jie_training_room", "traditional/bg1280"};
-    const std::vector<std::string> simplified = {"simplified", "avator", "new_res", "petRoom", "award_icon",
-                                                 "xian_jie_training_room", "simplified/bg1280"};
+    const std::vector<std::string> traditional = {
+        "traditional", "avator", "new_res", "petRoom", "award_icon", "xian_jie_training_room", "traditional/bg1280"};
+    const std::vector<std::string> simplified = {
+        "simplified", "avator", "new_res", "petRoom", "award_icon", "xian_jie_training_room", "simplified/bg1280"};
     EXPECT_EQ(searchPathsForEdition(1), traditional);
     EXPECT_EQ(searchPathsForEdition(0), simplified);
     EXPECT_EQ(searchPathsForEdition(7), simplified);

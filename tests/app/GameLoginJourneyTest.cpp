@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "../scene/Stage.h"
 #include "AccountSandbox.h"
 #include "GameHost.h"
 #include "app/AppWiring.h"
@@ -19,14 +20,13 @@
 #include "engine/platform/Settings.h"
 #include "link/PINetwork.h"
 #include "link/PacketFormat.h"
-#include "records/JsonData.h"
 #include "model/UserinfoModel.h"
+#include "records/JsonData.h"
 #include "scene/bases/NavigationScene.h"
 #include "scene/model/QAVModelScene.h"
 #include "scene/stack/SceneControl.h"
 #include "store/DataBaseManager.h"
 #include "text/LanguageManage.h"
-#include "../scene/Stage.h"
 
 using engine::Dictionary;
 
@@ -49,9 +49,9 @@ sandbox::GameHost::Options hostOptions(const std::string& name, const std::strin
 class GameLogin : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("game-login-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("game-login-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         DataBaseManager::configure(StoreOptions{.directory = folder, .useKeyring = false});
         ASSERT_TRUE(game.start());
@@ -224,7 +224,7 @@ TEST_F(GameLogin, AFailedRenewalEndsOnTheAccountPageAndKeepsTheStoredChoice) {
     struct Case {
         const char* name;
         const char* passwd;
-        int status;          // 0: the service answers from its data
+        int status;  // 0: the service answers from its data
         const char* body;
     };
     const Case cases[] = {

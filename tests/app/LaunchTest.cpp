@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "../scene/Stage.h"
 #include "app/AppDelegate.h"
 #include "app/GameFactory.h"
 #include "bridge/HostBridge.h"
@@ -16,7 +17,6 @@
 #include "scene/stack/SceneControl.h"
 #include "store/DataBaseManager.h"
 #include "text/LanguageManage.h"
-#include "../scene/Stage.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ TEST(Launch, TheHostsLanguageChoosesTheEditionFoldersAndTheFirstSceneRuns) {
     ASSERT_TRUE(application->didFinishLaunching());
     EXPECT_GE(host.languageAsked, 1);
     EXPECT_EQ(static_cast<int>(LanguageManage::getInstance()->getlanguage()), 1);
-    const std::vector<std::string> traditional = {"traditional", "avator", "new_res", "petRoom", "award_icon",
-                                                  "xian_jie_training_room", "traditional/bg1280"};
+    const std::vector<std::string> traditional = {
+        "traditional", "avator", "new_res", "petRoom", "award_icon", "xian_jie_training_room", "traditional/bg1280"};
     EXPECT_EQ(engine::FileUtils::shared().searchPaths(), traditional);
     EXPECT_DOUBLE_EQ(engine::Director::shared().frameInterval(), 1.0 / 60);
     EXPECT_EQ(engine::Director::shared().designSize(), engine::Size(720, 1280));

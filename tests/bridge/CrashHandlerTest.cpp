@@ -45,9 +45,7 @@ private:
 
 volatile std::uintptr_t badAddress = 16;
 
-[[gnu::noinline]] void writeThroughBadPointer() {
-    *reinterpret_cast<volatile int*>(badAddress) = 1;
-}
+[[gnu::noinline]] void writeThroughBadPointer() { *reinterpret_cast<volatile int*>(badAddress) = 1; }
 
 volatile int depthLimit = 1 << 30;
 
@@ -109,7 +107,7 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
             static PipeHost host(fds[1]);
             app::installHost(&host);
             initNative(first.string() + "/");  // the trailing separator is dropped
-            initNative(second.string());        // a later call does not move the dumps
+            initNative(second.string());  // a later call does not move the dumps
             if (logfilePath() != second.string()) ::_exit(3);
             // A second thread, waiting in the kernel when the first one crashes.
             static int never[2];
@@ -125,7 +123,8 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
         ::close(fds[1]);
         std::string reported;
         char buffer[256];
-        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) reported.append(buffer, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+            reported.append(buffer, static_cast<std::size_t>(n));
         ::close(fds[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -178,7 +177,8 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
         EXPECT_TRUE(libc);
         bool waitingInLibc = false;
         for (const auto& m : dump.modules)
-            waitingInLibc |= m.name.find("libc.so") != std::string::npos && waiting.rip >= m.base && waiting.rip < m.base + m.size;
+            waitingInLibc |=
+                m.name.find("libc.so") != std::string::npos && waiting.rip >= m.base && waiting.rip < m.base + m.size;
         EXPECT_TRUE(waitingInLibc) << "a thread waiting in read() stopped inside the C library";
         ASSERT_NE(self, nullptr);
         EXPECT_EQ(self->codeViewSignature, "RSDS");
@@ -190,7 +190,6 @@ TEST(CrashHandler, AFatalSignalLeavesAReadableDumpInTheFirstDirectoryAndReportsI
         EXPECT_EQ(dump.platform, 0x8201u);
         EXPECT_GE(dump.processors, 1u);
         EXPECT_EQ(dump.osVersion.rfind("Linux ", 0), 0u) << dump.osVersion;
-
     }
 }
 
@@ -217,8 +216,11 @@ TEST(CrashHandler, DirectoryAndReportedNameFollowTheSeparators) {
         const char* given;
         const char* directory;
     } directories[] = {
-        {"/data/logs/", "/data/logs"}, {"/data/logs", "/data/logs"}, {"C:\\logs\\", "C:\\logs"},
-        {"/data/logs//", "/data/logs/"}, {"", ""},
+        {"/data/logs/", "/data/logs"},
+        {"/data/logs", "/data/logs"},
+        {"C:\\logs\\", "C:\\logs"},
+        {"/data/logs//", "/data/logs/"},
+        {"", ""},
     };
     for (const auto& c : directories) EXPECT_EQ(dumpDirectoryFor(c.given), c.directory) << c.given;
 
@@ -226,8 +228,11 @@ TEST(CrashHandler, DirectoryAndReportedNameFollowTheSeparators) {
         const char* path;
         const char* name;
     } names[] = {
-        {"/data/logs/1f-2a.dmp", "1f-2a.dmp"}, {"C:\\logs\\a.dmp", "a.dmp"}, {"mixed/dir\\b.dmp", "b.dmp"},
-        {"no-separator.dmp", "crash.dmp"}, {"", "crash.dmp"},
+        {"/data/logs/1f-2a.dmp", "1f-2a.dmp"},
+        {"C:\\logs\\a.dmp", "a.dmp"},
+        {"mixed/dir\\b.dmp", "b.dmp"},
+        {"no-separator.dmp", "crash.dmp"},
+        {"", "crash.dmp"},
     };
     for (const auto& n : names) EXPECT_STREQ(dumpFileName(n.path), n.name) << n.path;
 }

@@ -111,8 +111,8 @@ TEST_F(JavaHost, ACrashOnAThreadTheVmHasNotSeenIsReportedByName) {
 TEST_F(JavaHost, AMissingClassOrMethodIsSkippedQuietly) {
     onVmThread([&] {
         for (const auto& [type, name, signature] : {std::tuple{"com/brantle/helper/Missing", "closeApp", "()V"},
-                                                     std::tuple{jni::kHelperClass, "closeApp", "(I)V"},
-                                                     std::tuple{jni::kHelperClass, "noSuchMethod", "()V"}}) {
+                                                    std::tuple{jni::kHelperClass, "closeApp", "(I)V"},
+                                                    std::tuple{jni::kHelperClass, "noSuchMethod", "()V"}}) {
             jni::StaticMethod m(type, name, signature);
             EXPECT_FALSE(m) << type << "." << name << signature;
             EXPECT_FALSE(env->ExceptionCheck()) << "the lookup's exception is cleared";
@@ -125,8 +125,12 @@ TEST_F(JavaHost, TextsCrossInBothDirections) {
         struct Case {
             std::string given, back;
         } cases[] = {
-            {"", ""}, {"plain", "plain"}, {"云溪门", "云溪门"}, {"龍 🐉 emoji", "龍 🐉 emoji"},
-            {"bad \xff byte", "bad \xef\xbf\xbd byte"}, {"cut \xe4\xb8", "cut \xef\xbf\xbd\xef\xbf\xbd"},
+            {"", ""},
+            {"plain", "plain"},
+            {"云溪门", "云溪门"},
+            {"龍 🐉 emoji", "龍 🐉 emoji"},
+            {"bad \xff byte", "bad \xef\xbf\xbd byte"},
+            {"cut \xe4\xb8", "cut \xef\xbf\xbd\xef\xbf\xbd"},
         };
         for (const auto& c : cases) {
             jstring java = jni::javaString(env, c.given);

@@ -109,7 +109,8 @@ TEST(Buffer, ReadsPastTheEndAreRefusedAndLeaveThePosition) {
         {"a long over five bytes", [](QAVSerialization& in) { return in.getLong().has_value(); }},
         {"a string whose count runs past the end", [](QAVSerialization& in) { return in.getUTF8().has_value(); }},
         {"a skip past the end", [](QAVSerialization& in) { return in.skip(6); }},
-        {"six bytes out of five", [](QAVSerialization& in) {
+        {"six bytes out of five",
+         [](QAVSerialization& in) {
              std::uint8_t out[6];
              return in.getBytes(out, 6);
          }},

@@ -47,8 +47,8 @@ constexpr KnownDifference kKnownDifferences[] = {
 // Actions the application does not send, for which the codec catalogue still gives request
 // fields: no request template exists, so their frames are checked against the catalogue alone.
 const std::set<std::pair<int, int>> kCodecOnlyRequests = {
-    {100, 20}, {100, 62}, {100, 65}, {100, 81}, {100, 88}, {100, 90}, {100, 91},
-    {100, 95}, {100, 101}, {100, 110}, {100, 111}, {100, 120}, {200, 2}, {200, 8},
+    {100, 20}, {100, 62},  {100, 65},  {100, 81},  {100, 88},  {100, 90}, {100, 91},
+    {100, 95}, {100, 101}, {100, 110}, {100, 111}, {100, 120}, {200, 2},  {200, 8},
 };
 
 class CrossCheck : public ::testing::Test {
@@ -77,7 +77,8 @@ TEST_F(CrossCheck, EveryReplyDecodesToTheSameValuesOnBothPaths) {
             // The template path writes the same bytes from the same values...
             Bytes packed;
             std::string problem;
-            ASSERT_TRUE(gamelink::packItems(down->protocol, toEngine(sent, fields, false), packed, &problem)) << problem;
+            ASSERT_TRUE(gamelink::packItems(down->protocol, toEngine(sent, fields, false), packed, &problem))
+                << problem;
             ASSERT_EQ(packed, bytes);
 
             // ...and reads them back.
@@ -137,7 +138,8 @@ TEST_F(CrossCheck, EveryRequestEncodesToTheSameBytesOnBothPaths) {
             EXPECT_EQ(*up->actionId, static_cast<unsigned>(a.actionId));
             Bytes viaTemplate;
             std::string problem;
-            ASSERT_TRUE(gamelink::packItems(up->protocol, toEngine(sent, fields, true), viaTemplate, &problem)) << problem;
+            ASSERT_TRUE(gamelink::packItems(up->protocol, toEngine(sent, fields, true), viaTemplate, &problem))
+                << problem;
             EXPECT_EQ(frame(static_cast<int>(*up->moduleId), static_cast<int>(*up->actionId), viaTemplate), expected);
 
             // What the template encoder wrote, its decoder reads back to the same values.

@@ -33,8 +33,8 @@ struct Node {
 };
 
 enum class Shape {
-    Least,   // zeros, empty texts, empty lists
-    Most,    // every width's maximum, a 65535-byte text at the top, long lists
+    Least,  // zeros, empty texts, empty lists
+    Most,  // every width's maximum, a 65535-byte text at the top, long lists
     Random,  // each value one of the width's edges or anything in between
 };
 

@@ -47,34 +47,54 @@ TEST(Encoders, WriteTheFramesOfTheCatalogue) {
         Bytes frame;
     } cases[] = {
         {"get_player_info: no fields", QAVMsg::pack_100_1, fields({}), {0, 0, 0, 2, 0x64, 1}},
-        {"assistant_login: three strings", QAVMsg::pack_100_0,
+        {"assistant_login: three strings",
+         QAVMsg::pack_100_0,
          fields({{"player_name", text("ab")}, {"hash_code", text("")}, {"time", text("1")}}),
          {0, 0, 0, 0x0B, 0x64, 0, 0, 2, 'a', 'b', 0, 0, 0, 1, '1'}},
-        {"start_practice", QAVMsg::pack_100_2,
+        {"start_practice",
+         QAVMsg::pack_100_2,
          fields({{"mission_id", u32(5)}, {"practice_time", u16(60)}, {"is_auto_sale_item", u8(1)}}),
          {0, 0, 0, 9, 0x64, 2, 0, 0, 0, 5, 0, 0x3C, 1}},
         {"get_day_stone", QAVMsg::pack_100_17, fields({{"type", u8(2)}}), {0, 0, 0, 3, 0x64, 0x11, 2}},
-        {"auth_token: a request only the codecs have", QAVMsg::pack_100_20, fields({{"token", text("xyz")}}),
+        {"auth_token: a request only the codecs have",
+         QAVMsg::pack_100_20,
+         fields({{"token", text("xyz")}}),
          {0, 0, 0, 7, 0x64, 0x14, 0, 3, 'x', 'y', 'z'}},
-        {"get_hero_mission_list: a list of u32", QAVMsg::pack_100_54, fields({{"town_list", values<CCUInt>(1u, 2u)}}),
+        {"get_hero_mission_list: a list of u32",
+         QAVMsg::pack_100_54,
+         fields({{"town_list", values<CCUInt>(1u, 2u)}}),
          {0, 0, 0, 0x0C, 0x64, 0x36, 0, 2, 0, 0, 0, 1, 0, 0, 0, 2}},
-        {"buy_lucky_shop_item carries its own id", QAVMsg::pack_100_81, fields({{"item_id", u32(7)}}),
+        {"buy_lucky_shop_item carries its own id",
+         QAVMsg::pack_100_81,
+         fields({{"item_id", u32(7)}}),
          {0, 0, 0, 6, 0x64, 0x51, 0, 0, 0, 7}},
-        {"plant_herbs", QAVMsg::pack_100_88,
+        {"plant_herbs",
+         QAVMsg::pack_100_88,
          fields({{"farmland_id", u32(1)}, {"player_role_id", u32(2)}, {"type", u8(3)}}),
          {0, 0, 0, 0x0B, 0x64, 0x58, 0, 0, 0, 1, 0, 0, 0, 2, 3}},
-        {"get_buy_hero_challenge_info: empty list", QAVMsg::pack_100_119, fields({{"town_id_list", values<CCUShort>()}}),
+        {"get_buy_hero_challenge_info: empty list",
+         QAVMsg::pack_100_119,
+         fields({{"town_id_list", values<CCUShort>()}}),
          {0, 0, 0, 4, 0x64, 0x77, 0, 0}},
-        {"get_buy_hero_challenge_info: list of u16", QAVMsg::pack_100_119,
+        {"get_buy_hero_challenge_info: list of u16",
+         QAVMsg::pack_100_119,
          fields({{"town_id_list", values<CCUShort>(std::uint16_t{3}, std::uint16_t{4})}}),
          {0, 0, 0, 8, 0x64, 0x77, 0, 2, 0, 3, 0, 4}},
-        {"explore_forbidden_book: a plain u8 explore_type", QAVMsg::pack_100_181,
-         fields({{"forbidden_type", u8(1)}, {"explore_type", u8(226)}}), {0, 0, 0, 4, 0x64, 0xB5, 1, 0xE2}},
-        {"st_login: empty texts and zeros", QAVMsg::pack_200_1,
-         fields({{"server_name", text("")}, {"player_id", u32(0)}, {"nickname", text("")}, {"time", u32(0)},
+        {"explore_forbidden_book: a plain u8 explore_type",
+         QAVMsg::pack_100_181,
+         fields({{"forbidden_type", u8(1)}, {"explore_type", u8(226)}}),
+         {0, 0, 0, 4, 0x64, 0xB5, 1, 0xE2}},
+        {"st_login: empty texts and zeros",
+         QAVMsg::pack_200_1,
+         fields({{"server_name", text("")},
+                 {"player_id", u32(0)},
+                 {"nickname", text("")},
+                 {"time", u32(0)},
                  {"pass_code", text("")}}),
          {0, 0, 0, 0x10, 0xC8, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"buy_daoyuan_shop_item", QAVMsg::pack_200_30, fields({{"item_id", u8(3)}, {"item_num", u16(2)}}),
+        {"buy_daoyuan_shop_item",
+         QAVMsg::pack_200_30,
+         fields({{"item_id", u8(3)}, {"item_num", u16(2)}}),
          {0, 0, 0, 5, 0xC8, 0x1E, 3, 0, 2}},
     };
     for (const auto& c : cases) {
@@ -83,7 +103,8 @@ TEST(Encoders, WriteTheFramesOfTheCatalogue) {
         EXPECT_EQ(p.frame, c.frame) << c.what;
         EXPECT_EQ(getLen(p.frame.data(), p.frame.size()), p.frame.size() - 4) << c.what;
     }
-    Packed hero = QAVMsg::pack_100_38(*fields({{"town_id", u16(1)}, {"is_auto_sale_item", u8(0)}, {"hero_mission_type", u8(1)}}));
+    Packed hero =
+        QAVMsg::pack_100_38(*fields({{"town_id", u16(1)}, {"is_auto_sale_item", u8(0)}, {"hero_mission_type", u8(1)}}));
     EXPECT_EQ(getLen(hero.frame.data(), hero.frame.size()), 6u);
 }
 
@@ -94,13 +115,16 @@ TEST(Encoders, RefuseWhatTheFrameCannotCarryAndWriteNothing) {
         Ref<Dictionary> request;
         const char* field;
     } cases[] = {
-        {"a missing field", QAVMsg::pack_100_2, fields({{"mission_id", u32(5)}, {"is_auto_sale_item", u8(1)}}), "practice_time"},
+        {"a missing field", QAVMsg::pack_100_2, fields({{"mission_id", u32(5)}, {"is_auto_sale_item", u8(1)}}),
+         "practice_time"},
         {"a box of another width", QAVMsg::pack_100_6, fields({{"quickly_time", u32(5)}}), "quickly_time"},
         {"a number where a text belongs", QAVMsg::pack_100_20, fields({{"token", u32(5)}}), "token"},
         {"a text over 65535 bytes", QAVMsg::pack_100_20, fields({{"token", text(std::string(65536, 'x'))}}), "token"},
         {"a text holding a NUL", QAVMsg::pack_100_20, fields({{"token", text(std::string("a\0b", 3))}}), "token"},
-        {"a list element of another width", QAVMsg::pack_100_54, fields({{"town_list", values<CCUShort>(std::uint16_t{1})}}), "town_list"},
-        {"a list where a number belongs", QAVMsg::pack_100_6, fields({{"quickly_time", values<CCUShort>()}}), "quickly_time"},
+        {"a list element of another width", QAVMsg::pack_100_54,
+         fields({{"town_list", values<CCUShort>(std::uint16_t{1})}}), "town_list"},
+        {"a list where a number belongs", QAVMsg::pack_100_6, fields({{"quickly_time", values<CCUShort>()}}),
+         "quickly_time"},
     };
     for (const auto& c : cases) {
         Packed p = c.pack(*c.request);
@@ -215,7 +239,11 @@ TEST(Decoders, FailClearlyOnFramesThatDoNotHoldTheirFields) {
     } cases[] = {
         {"a frame cut inside a field", QAVMsg::unpack_100_2, {1, 0, 0, 0, 0x0A, 0}, 0, "war_times"},
         {"a string longer than the frame", QAVMsg::unpack_100_43, {0x01, 0x00, 'a', 'b', 'c'}, 0, "name"},
-        {"a list count the bytes left cannot hold", QAVMsg::unpack_100_8, {0, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0}, 0, "infos"},
+        {"a list count the bytes left cannot hold",
+         QAVMsg::unpack_100_8,
+         {0, 1, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0},
+         0,
+         "infos"},
         {"a list count cut in half", QAVMsg::unpack_100_18, {0}, 0, "player_gift_list"},
         {"a nested list past the end", QAVMsg::unpack_100_54, {0, 1, 0, 0, 0, 9, 0x7F, 0xFF}, 0, "mission_list"},
         {"an offset beyond the frame", QAVMsg::unpack_100_3, {0, 0}, 3, ""},
@@ -331,7 +359,7 @@ TEST(Dictionaries, EndWhatEveryEntryHoldsHoweverManyThereAre) {
         }
         EXPECT_EQ(d->getAs<CCUShort>("k100")->value, 100);  // a number beyond the first 64, boxed now
         kept = Ref<CCUShort>(d->getAs<CCUShort>("k4"));
-        d->set("k7", String::create("over a number"));     // its end is logged as it goes
+        d->set("k7", String::create("over a number"));  // its end is logged as it goes
         d->set("k9", String::create("over a box"));
         EXPECT_EQ(d->getAs<String>("k7")->value, "over a number");
         EXPECT_EQ(d->size(), 150u);

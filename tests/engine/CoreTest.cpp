@@ -66,10 +66,15 @@ TEST(Dictionary, ReadersAcceptAnyIntegerOrTextBoxAndNeverFail) {
     d->set("text", box("1234"));
     d->set("name", box("灵符"));
     d->set("nested", Dictionary::create());
-    struct Case { const char* key; std::int64_t number; std::string text; };
+    struct Case {
+        const char* key;
+        std::int64_t number;
+        std::string text;
+    };
     const Case cases[] = {
-        {"byte", -1, "-1"}, {"enum", 200, "200"}, {"long", 4294967298LL, "4294967298"},
-        {"text", 1234, "1234"}, {"name", 0, "灵符"}, {"nested", 0, ""}, {"missing", 0, ""},
+        {"byte", -1, "-1"},     {"enum", 200, "200"}, {"long", 4294967298LL, "4294967298"},
+        {"text", 1234, "1234"}, {"name", 0, "灵符"},  {"nested", 0, ""},
+        {"missing", 0, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(d->number(c.key), c.number) << c.key;
@@ -103,7 +108,7 @@ TEST(Dictionary, EveryLayoutFindsEachKeyAndIteratesInKeyOrder) {
     struct Case {
         const char* what;
         std::vector<std::string> keys;
-        bool decoder;                  // filled as the template decoder fills
+        bool decoder;  // filled as the template decoder fills
         std::vector<std::string> removed;
     };
     auto indices = [](int n) {
@@ -113,7 +118,8 @@ TEST(Dictionary, EveryLayoutFindsEachKeyAndIteratesInKeyOrder) {
     };
     auto names = [](int n, bool shuffled) {
         std::vector<std::string> k;
-        for (int i = 0; i < n; ++i) k.push_back("field_" + std::string(1, static_cast<char>('a' + i % 26)) + std::to_string(i));
+        for (int i = 0; i < n; ++i)
+            k.push_back("field_" + std::string(1, static_cast<char>('a' + i % 26)) + std::to_string(i));
         if (shuffled) std::shuffle(k.begin(), k.end(), std::mt19937(7));
         return k;
     };
@@ -203,7 +209,7 @@ TEST(Dictionary, ARegionDictionaryWithRoomReadsTheSameHoweverFull) {
         Ref<Object> keptElement;
         {
             Ref<Dictionary> d = Ref<Dictionary>::adopt(c.list ? Dictionary::makeListInRegion(c.room)
-                                                               : Dictionary::makeRecordInRegion(c.room));
+                                                              : Dictionary::makeRecordInRegion(c.room));
             std::map<std::string, std::int64_t> expected;
             for (std::size_t i = 0; i < c.filled; ++i) {
                 if (c.listedMidway && i + 1 == c.filled) {
@@ -328,7 +334,8 @@ TEST(Scheduler, TimersFireOnTheClockAndEndWithTheirOwner) {
     Clock::shared().useFixed();
     Ref<Target> owner = Target::create();
     int ticks = 0, once = 0;
-    s.schedule(owner, "tick", 1.0f, [&](float) { ++ticks; }, 2);
+    s.schedule(
+        owner, "tick", 1.0f, [&](float) { ++ticks; }, 2);
     s.scheduleOnce(owner, "once", 0.5f, [&] { ++once; });
     for (int frame = 0; frame < 300; ++frame) {
         Clock::shared().advance(std::chrono::milliseconds(16));

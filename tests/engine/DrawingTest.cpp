@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "EngineFixture.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Label.h"
-#include "engine/graphics/PixelRows.h"
-#include "engine/graphics/Texture.h"
 #include "engine/graphics/Node.h"
+#include "engine/graphics/PixelRows.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/runtime/Runtime.h"
-#include "EngineFixture.h"
 
 namespace {
 
@@ -228,7 +228,8 @@ TEST_F(Drawing, PicturesDrawnStraightOntoTheOutputInMemoryMatchTheRendererWordFo
         for (auto& p : speckle) p = next() | 0xFF000000u;
         auto drawAll = [&](SDL_Surface* inMemory, std::vector<Uint32>& result) {
             for (int y = 0; y < h; ++y)
-                std::memcpy(static_cast<Uint8*>(out->pixels) + y * out->pitch, &speckle[static_cast<std::size_t>(y * w)], w * 4);
+                std::memcpy(static_cast<Uint8*>(out->pixels) + y * out->pitch,
+                            &speckle[static_cast<std::size_t>(y * w)], w * 4);
             {
                 engine::Canvas canvas(renderer, engine::Size(w, h), engine::Size(w, h), inMemory);
                 canvas.fillQuad(engine::Affine::translation(0, 0), engine::Size(w, 20), {30, 200, 90, 160});
@@ -244,7 +245,8 @@ TEST_F(Drawing, PicturesDrawnStraightOntoTheOutputInMemoryMatchTheRendererWordFo
             SDL_RenderFlush(renderer);
             result.resize(static_cast<std::size_t>(w * h));
             for (int y = 0; y < h; ++y)
-                std::memcpy(&result[static_cast<std::size_t>(y * w)], static_cast<Uint8*>(out->pixels) + y * out->pitch, w * 4);
+                std::memcpy(&result[static_cast<std::size_t>(y * w)], static_cast<Uint8*>(out->pixels) + y * out->pitch,
+                            w * 4);
         };
         std::vector<Uint32> straight, rendered;
         drawAll(out, straight);

@@ -11,12 +11,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
+#include "EngineFixture.h"
 #include "engine/controls/TextField.h"
 #include "engine/controls/Touch.h"
 #include "engine/core/MainQueue.h"
@@ -29,9 +30,8 @@
 #include "engine/graphics/Transition.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/ScratchFolder.h"
-#include "engine/runtime/Startup.h"
 #include "engine/runtime/Runtime.h"
-#include "EngineFixture.h"
+#include "engine/runtime/Startup.h"
 
 namespace {
 
@@ -79,9 +79,9 @@ TEST_F(Engine, TouchesGoByRisingPriorityLaterFirstAndASwallowerHidesThem) {
         engine::Ref<Recorder> later = Recorder::create("later", true, &log);
         d.add(c2.get(), 0, true);
         d.add(b.get(), 0, c.bSwallows);  // same priority, registered later: asked before c
-        d.add(a.get(), -10, false);       // lower number: asked first
+        d.add(a.get(), -10, false);  // lower number: asked first
         d.add(later.get(), 5, true);
-        later = nullptr;                  // its end ends its registration
+        later = nullptr;  // its end ends its registration
         d.touchBegan(1, engine::Vec2(10, 10));
         d.touchEnded(1, engine::Vec2(10, 10));
         EXPECT_EQ(log, c.asked);
@@ -152,7 +152,11 @@ TEST_F(Engine, AStillFrameDrawsNothingAndEachChangeDrawsOnce) {
     runtime.frames(5);
     EXPECT_EQ(runtime.drawnFrameCount(), drawn) << "nothing changed";
 
-    struct Change { const char* what; std::function<void()> apply; bool draws; };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool draws;
+    };
     const Change changes[] = {
         {"a move", [&] { dot->setPosition(engine::Vec2(100, 100)); }, true},
         {"the same place again", [&] { dot->setPosition(engine::Vec2(100, 100)); }, false},
@@ -192,7 +196,8 @@ TEST_F(Engine, ANineSlicePictureLooksTheSameWholeAsInPieces) {
     auto picture = [&](bool whole) {
         auto* scene = engine::Scene::create();
         scene->addChild(engine::ColorLayer::create(engine::Color4(250, 250, 250, 255)));
-        auto* nine = engine::NineSliceSprite::create(file.string(), engine::Rect(10, 10, 10, 10), engine::Size(300, 160));
+        auto* nine =
+            engine::NineSliceSprite::create(file.string(), engine::Rect(10, 10, 10, 10), engine::Size(300, 160));
         nine->setPosition(engine::Vec2(360, 640));
         // A turn by a whole circle is drawn in pieces: only an unturned one is drawn whole.
         if (!whole) nine->setRotation(360);
@@ -210,14 +215,17 @@ TEST_F(Engine, ANineSlicePictureLooksTheSameWholeAsInPieces) {
             const Uint32 a = static_cast<Uint32*>(whole->pixels)[y * (whole->pitch / 4) + x];
             const Uint32 b = static_cast<Uint32*>(pieces->pixels)[y * (pieces->pitch / 4) + x];
             int d = 0;
-            for (int shift : {0, 8, 16}) d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+            for (int shift : {0, 8, 16})
+                d = std::max(d,
+                             std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
             worst = std::max(worst, d);
             differing += d > 8;
         }
     // Rounding at the slices' edges may differ by a line of pixels, not the picture.
     EXPECT_LT(differing, 2 * (300 + 160)) << "worst channel difference " << worst;
     const Uint32 middle = static_cast<Uint32*>(whole->pixels)[640 * (whole->pitch / 4) + 360];
-    EXPECT_NEAR(static_cast<int>((middle >> 16) & 0xFF), (150 + 250) / 2, 12) << "the half-transparent middle is blended once";
+    EXPECT_NEAR(static_cast<int>((middle >> 16) & 0xFF), (150 + 250) / 2, 12)
+        << "the half-transparent middle is blended once";
     SDL_FreeSurface(whole);
     SDL_FreeSurface(pieces);
     std::filesystem::remove(file);
@@ -236,8 +244,7 @@ TEST_F(Engine, TheFontNamesScreensUseFindAFaceWithChineseGlyphs) {
 
     // A full stop that would start a line takes the character before it along.
     const float fourWide = engine::measureText("一二三四", "Arial", 30) + 1;
-    EXPECT_EQ(engine::wrapText("一二三四。五", "Arial", 30, fourWide),
-              (std::vector<std::string>{"一二三", "四。五"}));
+    EXPECT_EQ(engine::wrapText("一二三四。五", "Arial", 30, fourWide), (std::vector<std::string>{"一二三", "四。五"}));
     EXPECT_EQ(engine::wrapText("一二三四，", "Arial", 30, fourWide), (std::vector<std::string>{"一二三", "四，"}));
     // A single character too narrow a line for anything more keeps the mark to itself.
     const float oneWide = engine::measureText("一", "Arial", 30) + 1;
@@ -289,7 +296,13 @@ TEST(Http, SuccessMeansATransferThatEndedWith200) {
     std::thread serving([&] { server.listen_after_bind(); });
     const std::string base = "http://127.0.0.1:" + std::to_string(port);
 
-    struct Case { std::string url; engine::HttpRequest::Method method; bool succeeded; long status; std::string body; };
+    struct Case {
+        std::string url;
+        engine::HttpRequest::Method method;
+        bool succeeded;
+        long status;
+        std::string body;
+    };
     const Case cases[] = {
         {base + "/ok", engine::HttpRequest::Method::Get, true, 200, "fine"},
         {base + "/gone", engine::HttpRequest::Method::Get, false, 404, ""},

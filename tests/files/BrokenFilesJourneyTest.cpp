@@ -47,7 +47,11 @@ int countRows(const fs::path& file, const char* query) {
     int n = -1;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_exec(
-            db, query, [](void* out, int, char** v, char**) { *static_cast<int*>(out) = v[0] ? std::atoi(v[0]) : 0; return 0; },
+            db, query,
+            [](void* out, int, char** v, char**) {
+                *static_cast<int*>(out) = v[0] ? std::atoi(v[0]) : 0;
+                return 0;
+            },
             &n, nullptr);
     }
     sqlite3_close(db);
@@ -114,7 +118,8 @@ void damagedSetAside(const fs::path& folder, const std::string& kept, const char
     const auto aside = besides(folder, prefix);
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(readAll(aside[0]), kept);
-    EXPECT_EQ(countRows(folder / "qav.db", "SELECT COUNT(*) FROM userTable WHERE username = 'lingxiao@yunximen.cn'"), 1);
+    EXPECT_EQ(countRows(folder / "qav.db", "SELECT COUNT(*) FROM userTable WHERE username = 'lingxiao@yunximen.cn'"),
+              1);
 }
 
 /// The painted pictures as installed, but the login screen's choice box is missing or, with
@@ -152,9 +157,9 @@ const BrokenFile kBrokenFiles[] = {
      [](const fs::path& folder, std::string& kept) {
          saveAccount(folder);
          // A later companion keeps its passwords elsewhere: this one's statements cannot run here.
-         runSql(folder / "qav.db", {"CREATE TABLE users2 AS SELECT username, autologin, json, nowServer, time FROM userTable",
-                                    "DROP TABLE userTable", "ALTER TABLE users2 RENAME TO userTable",
-                                    "PRAGMA user_version = 8"});
+         runSql(folder / "qav.db",
+                {"CREATE TABLE users2 AS SELECT username, autologin, json, nowServer, time FROM userTable",
+                 "DROP TABLE userTable", "ALTER TABLE users2 RENAME TO userTable", "PRAGMA user_version = 8"});
          kept = readAll(folder / "qav.db");
      },
      "数据库文件来自更新的版本", "本地数据来自更新的版本", false,
@@ -189,7 +194,8 @@ const BrokenFile kBrokenFiles[] = {
      }},
     {"PictureMissing", [](const fs::path& folder, std::string&) { installPicturesBut(folder, nullptr); },
      "missing picture: radio_normal.png", nullptr, false, nullptr},
-    {"PictureCorrupt", [](const fs::path& folder, std::string&) { installPicturesBut(folder, "\x89PNG\r\n\x1a\n cut"); },
+    {"PictureCorrupt",
+     [](const fs::path& folder, std::string&) { installPicturesBut(folder, "\x89PNG\r\n\x1a\n cut"); },
      "unreadable picture: radio_normal.png", nullptr, false, nullptr},
     {"MessageTemplateCorrupt",
      [](const fs::path& folder, std::string&) {
@@ -283,9 +289,9 @@ TEST_P(BrokenFiles, AreToldAndTheCompanionWorksOnWithoutLosingWhatCanBeRead) {
         // The damaged copy was fetched anew and replaced.
         EXPECT_THAT(account.last("/v1/game/cdn_template"), HasField("type", "gamefunction"));
         EXPECT_EQ(countRows(folder_ / "qav.db", "SELECT COUNT(*) FROM templateTable1 WHERE type = 'gamefunction'"), 1);
-        EXPECT_EQ(countRows(folder_ / "qav.db",
-                            "SELECT COUNT(*) FROM templateTable1 WHERE json = '[{\"id\": 3, \"lock\": '"),
-                  0);
+        EXPECT_EQ(
+            countRows(folder_ / "qav.db", "SELECT COUNT(*) FROM templateTable1 WHERE json = '[{\"id\": 3, \"lock\": '"),
+            0);
     }
     EXPECT_TRUE(logged(broken.logged)) << "no log line with \"" << broken.logged << "\"";
     if (broken.after) broken.after(folder_, kept_);

@@ -1,9 +1,8 @@
 // Journeys through the home hub: from the login, by taps, over real sockets to the sandbox.
 
+#include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Node.h"
-#include "engine/core/Notifications.h"
-#include "protocol/Module_St_mobile.h"
 #include "home/EamilScene.h"
 #include "home/EamilTableLayer.h"
 #include "home/FunctionHallScene.h"
@@ -13,6 +12,7 @@
 #include "home/ReceiveRewardsNew.h"
 #include "home/UserInfoScene.h"
 #include "model/UserinfoModel.h"
+#include "protocol/Module_St_mobile.h"
 #include "scene/stack/SceneControl.h"
 #include "support/Journey.h"
 #include "text/LanguageManage.h"
@@ -148,7 +148,9 @@ TEST_F(Home, TheFunctionHallShowsTheOpenFunctionsAndOpensThem) {
     auto fetched = [&](const std::string& type) {
         std::size_t n = 0;
         for (const auto& request : account.service().received())
-            if (request.path == "/v1/game/cdn_template" && request.fields.count("type") && request.fields.at("type") == type) ++n;
+            if (request.path == "/v1/game/cdn_template" && request.fields.count("type") &&
+                request.fields.at("type") == type)
+                ++n;
         return n;
     };
     EXPECT_EQ(fetched("courtyard_pet_quest"), 1u);
@@ -196,8 +198,9 @@ TEST_F(Home, TheMailboxListsTheNoticesAndReadingOneDeletesIt) {
     player.expectText("未读邮件2封");
 
     // A second batch of notices reloads the one list.
-    server.host().push("receive_player_delay_notify_message",
-                       R"({"delay_notify_message_list": [{"message": "<b>仙盟</b>捐献已到账", "type": 4, "time": 0}]})");
+    server.host().push(
+        "receive_player_delay_notify_message",
+        R"({"delay_notify_message_list": [{"message": "<b>仙盟</b>捐献已到账", "type": 4, "time": 0}]})");
     player.expectText("未读邮件3封");
     player.expectText("b仙盟/b捐献已到账");
     auto* mailbox = screen<EamilScene>();
@@ -245,8 +248,8 @@ TEST_F(Home, GiftsAreCollectedOneByOneAndThenAllAtOnce) {
 }
 
 TEST_F(Home, RefusedCollectionsDoNotStopTheOneKeyRun) {
-    server.host().setReply("player_get_super_gift", R"({"result": 19})");      // the bag is full
-    server.host().setReply("get_player_camp_salary", R"({"result": 24})");     // already taken today
+    server.host().setReply("player_get_super_gift", R"({"result": 19})");  // the bag is full
+    server.host().setReply("get_player_camp_salary", R"({"result": 24})");  // already taken today
     reachHub();
     openRewards();
     tapOneKey();

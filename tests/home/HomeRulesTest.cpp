@@ -30,15 +30,27 @@ Dictionary* listOf(std::initializer_list<Dictionary*> elements) {
 std::string key(const char* k) { return std::string("<") + k + ">"; }
 
 TEST(HomeRules, LargeNumbersShowInTenThousandsFromOneHundredThousand) {
-    const struct { std::int64_t v; const char* shown; } cases[] = {
-        {0, "0"}, {99'999, "99999"}, {100'000, "10万"}, {123'456, "12万"},
-        {99'999'999, "9999万"}, {100'000'000, "1亿"}, {123'456'789, "1亿"}, {300'000'000, "3亿"},
+    const struct {
+        std::int64_t v;
+        const char* shown;
+    } cases[] = {
+        {0, "0"},
+        {99'999, "99999"},
+        {100'000, "10万"},
+        {123'456, "12万"},
+        {99'999'999, "9999万"},
+        {100'000'000, "1亿"},
+        {123'456'789, "1亿"},
+        {300'000'000, "3亿"},
     };
     for (const auto& c : cases) EXPECT_EQ(amountText(c.v), c.shown) << c.v;
 }
 
 TEST(HomeRules, ThePowerBarIsFourHundredPointsAtMostAndNeverNegative) {
-    const struct { int current, maximum; float width; } cases[] = {
+    const struct {
+        int current, maximum;
+        float width;
+    } cases[] = {
         {0, 200, 0}, {100, 200, 200}, {200, 200, 400}, {250, 200, 400}, {-5, 200, 0}, {10, 0, 400},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(home::powerBarWidth(c.current, c.maximum), c.width) << c.current;
@@ -96,7 +108,10 @@ TEST(HomeRules, TheFourTabsStandAtTheirSteps) {
 }
 
 TEST(HomeRules, TheMoralIconShowsOnlyForAReadyAwardOfALevel) {
-    const struct { int isGet, level; bool shown; } cases[] = {{188, 3, true}, {188, 0, false}, {1, 3, false}, {0, 0, false}};
+    const struct {
+        int isGet, level;
+        bool shown;
+    } cases[] = {{188, 3, true}, {188, 0, false}, {1, 3, false}, {0, 0, false}};
     for (const auto& c : cases)
         EXPECT_EQ(home::showsMoralAward(record({{"is_get", c.isGet}, {"cur_level", c.level}})), c.shown) << c.isGet;
     EXPECT_FALSE(home::showsMoralAward(nullptr));
@@ -120,9 +135,12 @@ TEST(HomeRules, TheHallListsItsIconsInGridOrderWithTheirGates) {
 // ---- Reward collection ----------------------------------------------------------------
 
 TEST(RewardRules, GiftPacksAndAwardTypesHaveTheirPictures) {
-    const struct { int type; const char* picture; } packs[] = {
-        {2, "jl_LB_2.png"}, {24, "jl_LB_2.png"}, {13, "jl_LB_1.png"}, {6, "jl_LB_1.png"},
-        {37, "jl_LB_4.png"}, {1, "jl_LB_3.png"}, {99, "jl_LB_3.png"},
+    const struct {
+        int type;
+        const char* picture;
+    } packs[] = {
+        {2, "jl_LB_2.png"},  {24, "jl_LB_2.png"}, {13, "jl_LB_1.png"}, {6, "jl_LB_1.png"},
+        {37, "jl_LB_4.png"}, {1, "jl_LB_3.png"},  {99, "jl_LB_3.png"},
     };
     for (const auto& p : packs) EXPECT_EQ(rewards::giftPackPicture(p.type), p.picture) << p.type;
     EXPECT_EQ(rewards::awardPicture(208), "gift_XIAN_LING.png");
@@ -131,10 +149,9 @@ TEST(RewardRules, GiftPacksAndAwardTypesHaveTheirPictures) {
 }
 
 TEST(RewardRules, AGiftPackHasNoCaptionAndATypeWithoutAPictureLeavesNoGap) {
-    Dictionary* info = listOf({record({{"info_type", 210}, {"info_value", 1}}),
-                               record({{"info_type", 146}, {"info_value", 7}}),
-                               record({{"info_type", 145}, {"info_value", 100'000}}),
-                               record({{"info_type", 204}, {"info_value", 0}})});
+    Dictionary* info = listOf(
+        {record({{"info_type", 210}, {"info_value", 1}}), record({{"info_type", 146}, {"info_value", 7}}),
+         record({{"info_type", 145}, {"info_value", 100'000}}), record({{"info_type", 204}, {"info_value", 0}})});
     const auto icons = rewards::giftIcons(info, 13);
     ASSERT_EQ(icons.size(), 3u);
     EXPECT_EQ(icons[0].picture, "jl_LB_1.png");
@@ -157,8 +174,8 @@ TEST(RewardRules, AnEndGiftIsAFreeDrawOnlyWhenAllSixValuesAreZero) {
 
 TEST(RewardRules, WhatAnEndGiftGaveAndWhatDoublingCosts) {
     auto text = [](const char* k) { return key(k); };
-    Dictionary* gift = record({{"state_point", 5}, {"skill", 120'000}, {"nimbus", 3}, {"exp_buff", 2},
-                               {"ingot", 20}, {"buff", 2}});
+    Dictionary* gift =
+        record({{"state_point", 5}, {"skill", 120'000}, {"nimbus", 3}, {"exp_buff", 2}, {"ingot", 20}, {"buff", 2}});
     EXPECT_EQ(rewards::endGiftRewardText(gift, text),
               "<user_state_point> + 5 <user_skill> + 12万 <user_nimbus> + 3<ling_qu_JL_exp_buff> + 2 ");
     EXPECT_EQ(rewards::doubleConfirmText(gift, text),
@@ -167,9 +184,12 @@ TEST(RewardRules, WhatAnEndGiftGaveAndWhatDoublingCosts) {
 }
 
 TEST(RewardRules, BigButtonTitlesFollowTheEndGift) {
-    const struct { int id; const char* key; } cases[] = {
-        {1, "ling_qu_JL_big_butn1"}, {13, "ling_qu_JL_big_butn1"}, {4, "ling_qu_JL_big_butn2"},
-        {16, "ling_qu_JL_big_butn2"}, {7, "ling_qu_JL_big_butn3"}, {8, "button_LQ"},
+    const struct {
+        int id;
+        const char* key;
+    } cases[] = {
+        {1, "ling_qu_JL_big_butn1"},  {13, "ling_qu_JL_big_butn1"}, {4, "ling_qu_JL_big_butn2"},
+        {16, "ling_qu_JL_big_butn2"}, {7, "ling_qu_JL_big_butn3"},  {8, "button_LQ"},
     };
     for (const auto& c : cases) EXPECT_STREQ(rewards::bigButtonTitleKey(c.id), c.key) << c.id;
 }

@@ -9,7 +9,10 @@
 namespace {
 
 TEST(MailText, MarkupTokensGoAndTheLettersOfTagsStay) {
-    const struct { const char* in; const char* out; } cases[] = {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
         {"<b>获得&amp;奖励</b>", "b获得奖励/b"},
         {"【系统】&r恭喜&w", "系统恭喜"},
         {";;;", ""},
@@ -24,12 +27,19 @@ TEST(MailText, MarkupTokensGoAndTheLettersOfTagsStay) {
 }
 
 TEST(MailText, MalformedBytesCountAsCharactersOfTheirOwn) {
-    const struct { std::string text; std::size_t count; } cases[] = {
+    const struct {
+        std::string text;
+        std::size_t count;
+    } cases[] = {
         {"获得奖励", 4},
-        {"\xE4\xB8" "a", 3},            // a three-byte lead, a continuation byte, a letter
-        {"\xE0\x80\x80", 3},            // below the three-byte form's limit
-        {"\xF0\x9F\x8E\x81x", 2},       // a four-byte character and a letter
-        {"\xC0\xAF", 2}, {"\xFF", 1}, {"", 0},
+        {"\xE4\xB8"
+         "a",
+         3},  // a three-byte lead, a continuation byte, a letter
+        {"\xE0\x80\x80", 3},  // below the three-byte form's limit
+        {"\xF0\x9F\x8E\x81x", 2},  // a four-byte character and a letter
+        {"\xC0\xAF", 2},
+        {"\xFF", 1},
+        {"", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(EamilTableLayer::getStringCount(c.text), c.count);

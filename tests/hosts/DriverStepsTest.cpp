@@ -34,16 +34,13 @@ protected:
         return scene;
     }
     void addButton(engine::Menu* menu, const std::string& title, engine::Vec2 at) {
-        auto* item = engine::MenuItemLabel::create(engine::Label::create(title, "Arial", 30),
-                                                   [this, title, at](engine::Object*) {
-                                                       pressed.push_back(title + "@" + std::to_string(int(at.y)));
-                                                   });
+        auto* item = engine::MenuItemLabel::create(
+            engine::Label::create(title, "Arial", 30),
+            [this, title, at](engine::Object*) { pressed.push_back(title + "@" + std::to_string(int(at.y))); });
         item->setPosition(at);
         menu->addItem(item);
     }
-    double clockSeconds() const {
-        return std::chrono::duration<double>(engine::Clock::shared().now()).count();
-    }
+    double clockSeconds() const { return std::chrono::duration<double>(engine::Clock::shared().now()).count(); }
 
     engine::Menu* menu_ = nullptr;
     std::vector<std::string> pressed;
@@ -92,9 +89,12 @@ TEST_F(DriverSteps, WhenTheWordsNeverComeAloneTheLongerTextIsTakenAndNamed) {
 }
 
 TEST_F(DriverSteps, ARowsButtonIsTappedByTheRowsWords) {
-    stage({{"灵符", {200, 900}}, {"购买", {550, 900}},
-           {"灵芝", {200, 700}}, {"购买", {550, 700}},
-           {"仙草", {200, 500}}, {"购买", {550, 500}}});
+    stage({{"灵符", {200, 900}},
+           {"购买", {550, 900}},
+           {"灵芝", {200, 700}},
+           {"购买", {550, 700}},
+           {"仙草", {200, 500}},
+           {"购买", {550, 500}}});
     ASSERT_TRUE(play("tap 购买 in 灵芝\ntap 购买 in 仙草"));
     EXPECT_EQ(pressed, (std::vector<std::string>{"购买@700", "购买@500"}));
 

@@ -11,24 +11,31 @@ using hosts::Step;
 
 TEST(Script, EachStepAndItsArguments) {
     std::string error;
-    auto steps = hosts::parseScript("# a journey\n"
-                                    "tap 背包\n"
-                                    "\n"
-                                    "type 账号 lingxiao@yunximen.cn\n"
-                                    "type \"user name\" two words\n"
-                                    "swipe left\n"
-                                    "back\n"
-                                    "expect 背包 1/20\n"
-                                    "wait 2s\n"
-                                    "wait 500ms\n"
-                                    "wait 1.5\n"
-                                    "shot bag\n"
-                                    "open SealTheMagicScene\n"
-                                    "tap 购买 in 灵芝 仙草\n"
-                                    "tap 三区 紫霞洞\n",
-                                    &error);
+    auto steps = hosts::parseScript(
+        "# a journey\n"
+        "tap 背包\n"
+        "\n"
+        "type 账号 lingxiao@yunximen.cn\n"
+        "type \"user name\" two words\n"
+        "swipe left\n"
+        "back\n"
+        "expect 背包 1/20\n"
+        "wait 2s\n"
+        "wait 500ms\n"
+        "wait 1.5\n"
+        "shot bag\n"
+        "open SealTheMagicScene\n"
+        "tap 购买 in 灵芝 仙草\n"
+        "tap 三区 紫霞洞\n",
+        &error);
     ASSERT_EQ(error, "");
-    struct Want { Step::Kind kind; const char* a; const char* b; double seconds; int line; };
+    struct Want {
+        Step::Kind kind;
+        const char* a;
+        const char* b;
+        double seconds;
+        int line;
+    };
     const Want want[] = {
         {Step::Kind::Tap, "背包", "", 0, 2},
         {Step::Kind::Type, "账号", "lingxiao@yunximen.cn", 0, 4},
@@ -56,10 +63,25 @@ TEST(Script, EachStepAndItsArguments) {
 }
 
 TEST(Script, ALineThatIsNoStepIsRefusedByNumber) {
-    const char* bad[] = {"click 背包", "tap", "swipe sideways", "wait soon", "wait -1s", "back now",
-                         "type", "type \"unclosed text", "shot ../escape", "expect", "reach", "reach moon",
-                         "player", "player level", "player level=high", "player rank=3", "player function.x=open",
-                         "player function.12=half", "open"};
+    const char* bad[] = {"click 背包",
+                         "tap",
+                         "swipe sideways",
+                         "wait soon",
+                         "wait -1s",
+                         "back now",
+                         "type",
+                         "type \"unclosed text",
+                         "shot ../escape",
+                         "expect",
+                         "reach",
+                         "reach moon",
+                         "player",
+                         "player level",
+                         "player level=high",
+                         "player rank=3",
+                         "player function.x=open",
+                         "player function.12=half",
+                         "open"};
     for (const char* line : bad) {
         std::string error;
         auto steps = hosts::parseScript(std::string("tap 背包\n") + line + "\n", &error);
@@ -70,10 +92,11 @@ TEST(Script, ALineThatIsNoStepIsRefusedByNumber) {
 
 TEST(Script, TheRoadToTheHubIsOneLineAndThePlayerOneMore) {
     std::string error;
-    auto steps = hosts::parseScript("player level=60 vip=5 coins=1200 ingots=300 lock=200 function.12=open\n"
-                                    "reach hub\n"
-                                    "tap 背包\n",
-                                    &error);
+    auto steps = hosts::parseScript(
+        "player level=60 vip=5 coins=1200 ingots=300 lock=200 function.12=open\n"
+        "reach hub\n"
+        "tap 背包\n",
+        &error);
     ASSERT_EQ(error, "");
     ASSERT_GT(steps.size(), 3u);
     EXPECT_EQ(steps.front().kind, Step::Kind::Player);
@@ -92,7 +115,8 @@ TEST(Script, TheRoadToTheHubIsOneLineAndThePlayerOneMore) {
     EXPECT_EQ(player->championship, 23);
     EXPECT_EQ(player->coins, 9000000000LL);
     EXPECT_FALSE(player->level);
-    EXPECT_EQ(player->functions, (std::map<int, int>{{3, 17}, {9, hosts::kFunctionClosed}, {12, hosts::kFunctionOpen}}));
+    EXPECT_EQ(player->functions,
+              (std::map<int, int>{{3, 17}, {9, hosts::kFunctionClosed}, {12, hosts::kFunctionOpen}}));
 }
 
 }  // namespace

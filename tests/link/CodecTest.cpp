@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "TestTemplates.h"
 #include "link/LinkLimits.h"
 #include "link/ProtocolTemplate.h"
 #include "link/TemplateCodec.h"
-#include "TestTemplates.h"
 
 using namespace gamelink;
 using engine::CocoData;
@@ -85,12 +85,38 @@ TEST_F(Codec, ADecodedNumberReadsAsItsBoxWould) {
         std::int64_t number;
         bool (*isItsBox)(engine::Object*);
     } cases[] = {
-        {"byte", {0xFF}, -1, [](engine::Object* o) { return dynamic_cast<CocoData<char>*>(o) && dynamic_cast<CocoData<char>*>(o)->value == char(-1); }},
-        {"enum", {0xFE}, 254, [](engine::Object* o) { return dynamic_cast<CocoData<unsigned char>*>(o) && dynamic_cast<CocoData<unsigned char>*>(o)->value == 0xFE; }},
-        {"short", {0x80, 0x01}, -32767, [](engine::Object* o) { return dynamic_cast<CocoData<short>*>(o) && dynamic_cast<CocoData<short>*>(o)->value == -32767; }},
-        {"int", {0x80, 0, 0, 0}, INT32_MIN, [](engine::Object* o) { return dynamic_cast<CocoData<int>*>(o) && dynamic_cast<CocoData<int>*>(o)->value == INT32_MIN; }},
-        {"long", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE}, -2,
-         [](engine::Object* o) { return dynamic_cast<CocoData<unsigned long long>*>(o) && dynamic_cast<CocoData<unsigned long long>*>(o)->value == ~1ull; }},
+        {"byte",
+         {0xFF},
+         -1,
+         [](engine::Object* o) {
+             return dynamic_cast<CocoData<char>*>(o) && dynamic_cast<CocoData<char>*>(o)->value == char(-1);
+         }},
+        {"enum",
+         {0xFE},
+         254,
+         [](engine::Object* o) {
+             return dynamic_cast<CocoData<unsigned char>*>(o) &&
+                    dynamic_cast<CocoData<unsigned char>*>(o)->value == 0xFE;
+         }},
+        {"short",
+         {0x80, 0x01},
+         -32767,
+         [](engine::Object* o) {
+             return dynamic_cast<CocoData<short>*>(o) && dynamic_cast<CocoData<short>*>(o)->value == -32767;
+         }},
+        {"int",
+         {0x80, 0, 0, 0},
+         INT32_MIN,
+         [](engine::Object* o) {
+             return dynamic_cast<CocoData<int>*>(o) && dynamic_cast<CocoData<int>*>(o)->value == INT32_MIN;
+         }},
+        {"long",
+         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE},
+         -2,
+         [](engine::Object* o) {
+             return dynamic_cast<CocoData<unsigned long long>*>(o) &&
+                    dynamic_cast<CocoData<unsigned long long>*>(o)->value == ~1ull;
+         }},
     };
     // A name too long to lie in its entry, beside a short one.
     const std::string longName = "a_field_name_longer_than_an_entry_holds";
@@ -157,7 +183,8 @@ TEST_F(Codec, ADecodedNumberReadsAsItsBoxWould) {
     TemplateStore store(folder.path());
     engine::Ref<Dictionary> reply = Dictionary::create();
     ASSERT_TRUE(processPackage(*reply, items({{"hurt", "short"}, {"war_result", "fight_monster_result"}}),
-                               Bytes{0, 1, 0, 0, 0, 2}, &store).complete);
+                               Bytes{0, 1, 0, 0, 0, 2}, &store)
+                    .complete);
     EXPECT_EQ(reply->size(), 1u);
     EXPECT_TRUE(dynamic_cast<CocoData<int>*>(reply->get("hurt")));
     EXPECT_EQ(reply->i32("hurt"), 2);
@@ -258,7 +285,8 @@ TEST_F(Codec, RecordsAndFightResultsJoinTheReply) {
     linktest::TemplateFolder folder;
     folder.fight("war_result", {{"win", "enum"}, {"hurt", "int"}});
     TemplateStore store(folder.path());
-    auto list = items({linktest::record("me", {{"lv", "short"}}), {"war_result", "fight_monster_result"}, {"z", "byte"}});
+    auto list =
+        items({linktest::record("me", {{"lv", "short"}}), {"war_result", "fight_monster_result"}, {"z", "byte"}});
     auto* reply = Dictionary::create();
     auto r = processPackage(*reply, list, Bytes{0, 5, 1, 0, 0, 1, 0, 7}, &store);
     EXPECT_TRUE(r.complete);
@@ -268,7 +296,8 @@ TEST_F(Codec, RecordsAndFightResultsJoinTheReply) {
     EXPECT_EQ(reply->u8("z"), 7);
     // Without its template the fight result reads nothing and decoding goes on.
     auto* bare = Dictionary::create();
-    EXPECT_TRUE(processPackage(*bare, items({{"f", "fight_monster_result"}, {"z", "byte"}}), Bytes{7}, &store).complete);
+    EXPECT_TRUE(
+        processPackage(*bare, items({{"f", "fight_monster_result"}, {"z", "byte"}}), Bytes{7}, &store).complete);
     EXPECT_EQ(bare->u8("z"), 7);
     // A fight result whose template holds itself stops at the nesting limit.
     folder.fight("loop", {{"n", "byte"}, {"loop", "fight_monster_result"}});
@@ -343,8 +372,8 @@ TEST_F(Codec, ACorruptTemplateFileIsNotUsedUntilMended) {
     const char* corrupt[] = {
         "\x89PNG garbage",
         "<?xml version=\"1.0\"?><plist><dict><key>protocol</key><array>",  // cut short
-        "<plist><array/></plist>",                                        // not a dictionary
-        "<plist><dict/></plist>",                                         // empty
+        "<plist><array/></plist>",  // not a dictionary
+        "<plist><dict/></plist>",  // empty
     };
     for (const char* text : corrupt) {
         folder.write("protocol_down_100_1.plist", text);

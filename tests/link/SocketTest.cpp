@@ -6,10 +6,10 @@
 #include <csignal>
 #include <thread>
 
-#include "link/CCSocket.h"
-#include "link/LinkLimits.h"
 #include "RawPeer.h"
 #include "TestTemplates.h"
+#include "link/CCSocket.h"
+#include "link/LinkLimits.h"
 
 using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;

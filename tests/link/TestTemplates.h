@@ -2,6 +2,7 @@
 // Small helpers for the link's tests: property-list templates written from a compact form,
 // and a frame pump.
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include <unistd.h>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"

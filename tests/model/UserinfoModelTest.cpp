@@ -8,11 +8,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
+#include "model/UserinfoModel.h"
 #include "records/JsonData.h"
 #include "records/JsonRead.h"
 #include "records/RequestData.h"
 #include "records/TemplateData.h"
-#include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 #include "text/LanguageManage.h"
 
@@ -25,30 +25,33 @@ struct Target : engine::Make<Target> {};
 
 struct Notice {
     std::string name = {};
-    std::int64_t value = 0;   // a CCUInt's value
-    std::string text = {};    // a text box's text
-    std::int64_t nowP = -1;   // for "upItemNum": the used bag grids the model held when it was told
+    std::int64_t value = 0;  // a CCUInt's value
+    std::string text = {};  // a text box's text
+    std::int64_t nowP = -1;  // for "upItemNum": the used bag grids the model held when it was told
 };
 
 class UserModel : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setLogToStderr(false);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("user-model-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("user-model-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         store_ = DataBaseManager::create(StoreOptions{dir_, "qav.db", false});
         user_ = UserinfoModel::create(store_.get());
         target_ = Target::create();
         for (const char* name : {"upUserIngot", "up_power", "upUserConis", "upItemNum", "showMessage"}) {
-            engine::NotificationCenter::shared().observe(target_, name, [this, n = std::string(name)](engine::Object* o) {
-                Notice s{n};
-                if (auto* u = dynamic_cast<engine::CCUInt*>(o)) s.value = u->value;
-                s.text = engine::textOf(o);
-                if (n == "upItemNum" && user_->getItemGirdsNum()) s.nowP = user_->getItemGirdsNum()->number("nowPGrids");
-                seen_.push_back(s);
-            });
+            engine::NotificationCenter::shared().observe(target_, name,
+                                                         [this, n = std::string(name)](engine::Object* o) {
+                                                             Notice s{n};
+                                                             if (auto* u = dynamic_cast<engine::CCUInt*>(o))
+                                                                 s.value = u->value;
+                                                             s.text = engine::textOf(o);
+                                                             if (n == "upItemNum" && user_->getItemGirdsNum())
+                                                                 s.nowP = user_->getItemGirdsNum()->number("nowPGrids");
+                                                             seen_.push_back(s);
+                                                         });
         }
         engine::ReleasePool::shared().drain();
     }
@@ -76,13 +79,10 @@ TEST_F(UserModel, IngotsAndPowerNeverGoBelowZeroAndExtraPowerIsSpentFirst) {
         std::int32_t powerAfter, extraAfter;
     };
     const Case cases[] = {
-        {10, 3, -5, 8, 0},
-        {10, 3, -2, 10, 1},
-        {10, 3, +4, 14, 3},
-        {10, 0, -10, 0, 0},
+        {10, 3, -5, 8, 0},       {10, 3, -2, 10, 1},
+        {10, 3, +4, 14, 3},      {10, 0, -10, 0, 0},
         {2, 1, -9, 0, 0},  // would be -6: travels as an unsigned box, so it stops at 0
-        {0, 0, INT32_MIN, 0, 0},
-        {INT32_MAX, 0, 1, INT32_MAX, 0},
+        {0, 0, INT32_MIN, 0, 0}, {INT32_MAX, 0, 1, INT32_MAX, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.power) + " " + std::to_string(c.extra) + " " + std::to_string(c.change));
@@ -116,7 +116,7 @@ TEST_F(UserModel, IngotsAndPowerNeverGoBelowZeroAndExtraPowerIsSpentFirst) {
 
 TEST_F(UserModel, GridCountsAreHeldBeforeTheyAreAnnouncedAndAFullBagIsAtLeastFull) {
     EXPECT_FALSE(user_->packIsFull());  // nothing reported yet: the server decides
-    user_->changItmes(1, 1);            // nor is there anything to change
+    user_->changItmes(1, 1);  // nor is there anything to change
     EXPECT_TRUE(seen_.empty());
 
     user_->upItmeNum(40, 38, 100, 7);
@@ -127,7 +127,10 @@ TEST_F(UserModel, GridCountsAreHeldBeforeTheyAreAnnouncedAndAFullBagIsAtLeastFul
     EXPECT_EQ(user_->getItemGirdsNum()->number("nowWGrids"), 5);
     EXPECT_FALSE(user_->packIsFull());
 
-    struct Case { int total, now; bool full; };
+    struct Case {
+        int total, now;
+        bool full;
+    };
     for (const Case c : {Case{40, 39, false}, Case{40, 40, true}, Case{40, 41, true}, Case{0, 0, true}}) {
         SCOPED_TRACE(std::to_string(c.now) + " of " + std::to_string(c.total));
         user_->upItmeNum(c.total, c.now, 0, 0);
@@ -260,9 +263,8 @@ TEST(Records, TemplatesAnswersAndUnsignedBoxes) {
     Ref<Target> a = Target::create(), b = Target::create();
     std::vector<const Json::Value*> seen;
     for (Target* who : {a.get(), b.get()}) {
-        engine::NotificationCenter::shared().observe(who, "loginSucess", [&](engine::Object* o) {
-            seen.push_back(dynamic_cast<RequestData*>(o)->jsonValue);
-        });
+        engine::NotificationCenter::shared().observe(
+            who, "loginSucess", [&](engine::Object* o) { seen.push_back(dynamic_cast<RequestData*>(o)->jsonValue); });
     }
     engine::post("loginSucess", RequestData::create(answer));
     ASSERT_EQ(seen.size(), 2u);
@@ -295,12 +297,18 @@ TEST(Records, ATemplateRowIsFoundByIdInEitherShapeOrIsNothing) {
     Json::Value rows, names;
     json::parse(R"([{"id": "3", "name": "灵石"}, {"id": 4}, {"id": "5", "name": ""}])", rows);
     json::parse(R"({"301": "灵符", "302": {"name": "还魂丹"}, "303": null})", names);
-    struct Case { const Json::Value* doc; std::int64_t id; bool found; std::string name; };
+    struct Case {
+        const Json::Value* doc;
+        std::int64_t id;
+        bool found;
+        std::string name;
+    };
     const Json::Value none, text("not rows");
     const Case cases[] = {
-        {&rows, 3, true, "灵石"},   {&rows, 4, true, "4"},   {&rows, 5, true, "5"},  // no name: the id
-        {&rows, 9, false, "9"},     {&names, 301, true, "灵符"}, {&names, 302, true, "还魂丹"},
-        {&names, 303, false, "303"}, {&names, 9, false, "9"},  {&none, 3, false, "3"}, {&text, 3, false, "3"},
+        {&rows, 3, true, "灵石"},    {&rows, 4, true, "4"},       {&rows, 5, true, "5"},  // no name: the id
+        {&rows, 9, false, "9"},      {&names, 301, true, "灵符"}, {&names, 302, true, "还魂丹"},
+        {&names, 303, false, "303"}, {&names, 9, false, "9"},     {&none, 3, false, "3"},
+        {&text, 3, false, "3"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(templateRow(*c.doc, c.id) != nullptr, c.found) << c.id;

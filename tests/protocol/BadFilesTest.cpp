@@ -43,9 +43,8 @@ class BadFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setLogToStderr(false);
-        dir = fs::temp_directory_path() /
-              ("bad-files-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("bad-files-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

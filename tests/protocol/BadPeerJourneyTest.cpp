@@ -13,15 +13,16 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/platform/ScratchFolder.h"
+#include "../scene/Stage.h"
 #include "AccountSandbox.h"
 #include "GameHost.h"
 #include "account_service/RequestModel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
-#include "engine/platform/HttpClient.h"
-#include "engine/platform/Settings.h"
 #include "engine/graphics/Director.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/ScratchFolder.h"
+#include "engine/platform/Settings.h"
 #include "link/PINetwork.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
@@ -31,7 +32,6 @@
 #include "store/DataBaseManager.h"
 #include "store/Tables.h"
 #include "text/LanguageManage.h"
-#include "../scene/Stage.h"
 
 using namespace std::chrono_literals;
 using engine::Dictionary;
@@ -64,10 +64,10 @@ struct Case {
 };
 
 constexpr Case kCases[] = {
-    {Hostile::Dribble, Outcome::Kept},       {Hostile::Stall, Outcome::Lost},
-    {Hostile::CutShort, Outcome::Kept},      {Hostile::HugeLength, Outcome::Lost},
-    {Hostile::Bomb, Outcome::Kept},          {Hostile::RandomBytes, Outcome::Either},
-    {Hostile::RandomValues, Outcome::Kept},  {Hostile::CloseMidReply, Outcome::Lost},
+    {Hostile::Dribble, Outcome::Kept},      {Hostile::Stall, Outcome::Lost},
+    {Hostile::CutShort, Outcome::Kept},     {Hostile::HugeLength, Outcome::Lost},
+    {Hostile::Bomb, Outcome::Kept},         {Hostile::RandomBytes, Outcome::Either},
+    {Hostile::RandomValues, Outcome::Kept}, {Hostile::CloseMidReply, Outcome::Lost},
 };
 
 class BadPeers : public ::testing::TestWithParam<std::tuple<Case, SOCKETTYPE>> {
@@ -87,9 +87,9 @@ protected:
         account->set("username", engine::box("badpeer"));
         account->set("passwd", engine::box("secret"));
         account->set("autologin", engine::box("1"));
-        account->set("nowServer", engine::box(R"({"api_server": "127.0.0.1", "api_port": ")" +
-                                              std::to_string(game.port()) +
-                                              R"(", "player_name": "qingyun", "hash_code": "h4sh", "time": "1767225600"})"));
+        account->set("nowServer",
+                     engine::box(R"({"api_server": "127.0.0.1", "api_port": ")" + std::to_string(game.port()) +
+                                 R"(", "player_name": "qingyun", "hash_code": "h4sh", "time": "1767225600"})"));
         account->set("time", engine::box("1767225600"));
         auto* users = DataBaseManager::sharedDataBaseManager()->getUserTable();
         if (!users->getAccountByUserName("badpeer")) users->addUser(account);
@@ -115,7 +115,8 @@ protected:
         auto& mobile = Module_Mobile::getInstance()->processors();
         mobile.clear();
         mobile.add("assistant_login", [this](Dictionary&) { return ++logins, 0; });
-        mobile.add("get_player_info", [this](Dictionary& r) { return ++replies, lastNickname = r.text("nickname"), 0; });
+        mobile.add("get_player_info",
+                   [this](Dictionary& r) { return ++replies, lastNickname = r.text("nickname"), 0; });
         auto& st = Module_St_mobile::getInstance()->processors();
         st.clear();
         st.add("st_login", [this](Dictionary&) { return ++stLogins, 0; });
@@ -152,7 +153,8 @@ protected:
 
     /// Frames for `seconds` of real time (the sockets' limits run on it), each timed.
     void frames(double seconds, const std::function<bool()>& done = {}) {
-        const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        const auto end =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
         while (Clock::now() < end) {
             const auto t = Clock::now();
             stage->frame();
@@ -253,7 +255,8 @@ TEST_P(BadPeers, TheCompanionHoldsUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ModesAndLinks, BadPeers,
-                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(SOCKET_MAIN, SOCKET_XIANJIE)),
+                         ::testing::Combine(::testing::ValuesIn(kCases),
+                                            ::testing::Values(SOCKET_MAIN, SOCKET_XIANJIE)),
                          [](const auto& info) {
                              std::string name = sandbox::hostileName(std::get<0>(info.param).mode);
                              std::erase(name, '-');
@@ -274,11 +277,11 @@ struct AccountCase {
 };
 
 constexpr AccountCase kAccountCases[] = {
-    {AccountHostile::Dribble, Outcome::Kept},      {AccountHostile::Stall, Outcome::Lost},
-    {AccountHostile::CutShort, Outcome::Lost},     {AccountHostile::HugeLength, Outcome::Lost},
-    {AccountHostile::Bomb, Outcome::Lost},         {AccountHostile::RandomBytes, Outcome::Lost},
+    {AccountHostile::Dribble, Outcome::Kept},        {AccountHostile::Stall, Outcome::Lost},
+    {AccountHostile::CutShort, Outcome::Lost},       {AccountHostile::HugeLength, Outcome::Lost},
+    {AccountHostile::Bomb, Outcome::Lost},           {AccountHostile::RandomBytes, Outcome::Lost},
     {AccountHostile::RandomValues, Outcome::Either}, {AccountHostile::CloseMidReply, Outcome::Lost},
-    {AccountHostile::NotJson, Outcome::Lost},      {AccountHostile::Slow, Outcome::Kept},
+    {AccountHostile::NotJson, Outcome::Lost},        {AccountHostile::Slow, Outcome::Kept},
     {AccountHostile::Huge, Outcome::Lost},
 };
 
@@ -304,9 +307,9 @@ protected:
         client = RequestModel::create(store.get(), user.get(), AccountSettings{kKey, "10003", "127.0.0.1"});
         watcher = Watcher::create();
         for (const char* name : {"showMessage", "loginSucess", "loginFail"}) {
-            engine::NotificationCenter::shared().observe(watcher, name, [this, n = std::string(name)](engine::Object* o) {
-                seen.emplace_back(n, engine::textOf(o));
-            });
+            engine::NotificationCenter::shared().observe(
+                watcher, name,
+                [this, n = std::string(name)](engine::Object* o) { seen.emplace_back(n, engine::textOf(o)); });
         }
         engine::Ref<Dictionary> kept(Dictionary::create());
         kept->set("username", engine::box("kept@yunximen.cn"));
@@ -336,7 +339,8 @@ protected:
 
     /// Frames until every request has completed (at most `seconds`), each timed.
     void frames(double seconds) {
-        const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        const auto end =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
         while (Clock::now() < end) {
             const auto t = Clock::now();
             stage.frame();
@@ -347,7 +351,8 @@ protected:
     }
 
     int count(const std::string& name) const {
-        return static_cast<int>(std::count_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == name; }));
+        return static_cast<int>(
+            std::count_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == name; }));
     }
     std::size_t storedUsers() {
         engine::Ref<engine::Array> all(store->getUserTable()->getAllUser());

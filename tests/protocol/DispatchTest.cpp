@@ -5,6 +5,8 @@
 
 #include <random>
 
+#include "../link/RawPeer.h"
+#include "../link/TestTemplates.h"
 #include "engine/core/Log.h"
 #include "link/PINetwork.h"
 #include "link/TemplateCodec.h"
@@ -12,8 +14,6 @@
 #include "protocol/Module_Mobile.h"
 #include "protocol/Module_St_mobile.h"
 #include "protocol/ProtocalHandler.h"
-#include "../link/RawPeer.h"
-#include "../link/TestTemplates.h"
 
 using engine::CocoData;
 using engine::Dictionary;
@@ -64,11 +64,13 @@ TEST_F(Dispatch, EveryActionOfTheCatalogueReachesItsProcessor) {
     }
     EXPECT_EQ(ProtocalHandler::processorNames(*messages::findAction(100, 193)),
               (std::vector<std::string>{"procGet_courtyard_pet_list", "petTask_all_pet_List"}));
-    EXPECT_EQ(ProtocalHandler::processorNames(*messages::findAction(200, 47))[0], "procNotify_get_player_st_union_info");
+    EXPECT_EQ(ProtocalHandler::processorNames(*messages::findAction(200, 47))[0],
+              "procNotify_get_player_st_union_info");
 }
 
 TEST_F(Dispatch, IdsWithoutAnActionCallNothing) {
-    std::pair<int, int> gaps[] = {{100, 15}, {100, 16}, {100, 100}, {100, 109}, {100, 115}, {100, 198}, {200, 48}, {300, 1}};
+    std::pair<int, int> gaps[] = {{100, 15},  {100, 16},  {100, 100}, {100, 109},
+                                  {100, 115}, {100, 198}, {200, 48},  {300, 1}};
     for (auto [m, a] : gaps) {
         if (m != 300) recordAll(m, a);
     }
@@ -106,7 +108,8 @@ TEST_F(Dispatch, BuildersWriteThePacketsOfTheirTemplates) {
     ASSERT_TRUE(peer.accept());
 
     auto* mobile = Module_Mobile::getInstance();
-    mobile->sendStart_practice(CocoData<int>::create(7), CocoData<short>::create(60), CocoData<unsigned char>::create(1));
+    mobile->sendStart_practice(CocoData<int>::create(7), CocoData<short>::create(60),
+                               CocoData<unsigned char>::create(1));
     linktest::pumpFrames(2);
     EXPECT_EQ(peer.read(), (Bytes{0, 0, 0, 9, 0x64, 0x02, 0, 0, 0, 7, 0, 0x3C, 1}));
 
@@ -154,10 +157,14 @@ struct Generator {
     void fill(std::span<const messages::Field> fields, Dictionary& into, int depth) {
         for (const auto& f : fields) {
             switch (f.kind) {
-                case messages::Kind::U8: into.set(std::string(f.name), CocoData<unsigned char>::create(pick(0xFF))); break;
+                case messages::Kind::U8:
+                    into.set(std::string(f.name), CocoData<unsigned char>::create(pick(0xFF)));
+                    break;
                 case messages::Kind::U16: into.set(std::string(f.name), CocoData<short>::create(pick(0xFFFF))); break;
                 case messages::Kind::U32: into.set(std::string(f.name), CocoData<int>::create(pick(0xFFFFFFFF))); break;
-                case messages::Kind::U64: into.set(std::string(f.name), CocoData<unsigned long long>::create(pick(~0ull))); break;
+                case messages::Kind::U64:
+                    into.set(std::string(f.name), CocoData<unsigned long long>::create(pick(~0ull)));
+                    break;
                 case messages::Kind::String: into.set(std::string(f.name), engine::box(text())); break;
                 case messages::Kind::List: {
                     auto* list = Dictionary::create();
@@ -213,7 +220,8 @@ TEST(Catalogue, EveryMessageRoundTripsThroughItsTemplates) {
             const char* name;
         };
         std::vector<Direction> directions;
-        if (a.hasRequest()) directions.push_back({templates.getUpProtocol(a.moduleName, a.requestName), a.request, "request"});
+        if (a.hasRequest())
+            directions.push_back({templates.getUpProtocol(a.moduleName, a.requestName), a.request, "request"});
         directions.push_back({templates.getDownProtocol(a.moduleId, a.actionId), a.reply, "reply"});
         for (const auto& d : directions) {
             const std::string where = std::string(a.moduleName) + "/" + std::string(a.actionName) + " " + d.name;
@@ -232,7 +240,8 @@ TEST(Catalogue, EveryMessageRoundTripsThroughItsTemplates) {
                 // Every shorter prefix decodes without fault and says so.
                 if (round == 0 && !wire.empty()) {
                     engine::Ref<Dictionary> part(Dictionary::create());
-                    auto cut = gamelink::processPackage(*part, d.t->protocol, std::span(wire).first(wire.size() - 1), &templates);
+                    auto cut = gamelink::processPackage(*part, d.t->protocol, std::span(wire).first(wire.size() - 1),
+                                                        &templates);
                     EXPECT_FALSE(cut.complete) << where;
                 }
             }

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../link/TestTemplates.h"
 #include "GameHost.h"
 #include "engine/core/Notifications.h"
 #include "link/PINetwork.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Module_St_mobile.h"
-#include "../link/TestTemplates.h"
 
 using namespace std::chrono_literals;
 using engine::CocoData;
@@ -64,8 +64,8 @@ struct Journey : ::testing::TestWithParam<std::tuple<const char*, bool>> {
         game.setVariable("cross.host", "127.0.0.1");
         game.setVariable("cross.port", std::to_string(cross.port()));
         server = R"({"api_server": "127.0.0.1", "api_port": ")" + std::to_string(game.port()) +
-                 R"(", "player_name": "qingyun", "hash_code": "h4sh", "time": "1767225600", "version": ")" +
-                 version + "\"}";
+                 R"(", "player_name": "qingyun", "hash_code": "h4sh", "time": "1767225600", "version": ")" + version +
+                 "\"}";
         auto& s = link->services();
         s = {};
         s.currentScene = [this] { return &scene; };
@@ -75,7 +75,8 @@ struct Journey : ::testing::TestWithParam<std::tuple<const char*, bool>> {
         s.playerLevel = [this] { return level; };
         Module_Mobile::getInstance()->processors().clear();
         Module_St_mobile::getInstance()->processors().clear();
-        engine::NotificationCenter::shared().observe(observer, "accountOtherLogin", [this](engine::Object*) { ++otherLogins; });
+        engine::NotificationCenter::shared().observe(observer, "accountOtherLogin",
+                                                     [this](engine::Object*) { ++otherLogins; });
         // The model scene's part: log in when the main link comes up.
         scene.onUp = [](SOCKETTYPE t) {
             if (t == SOCKET_MAIN)
@@ -234,8 +235,8 @@ TEST(Ports, AreReadAsUnsigned16Bits) {
     struct Case {
         const char* text;
         std::optional<std::uint16_t> port;
-    } cases[] = {{"4000", 4000}, {" 65535 ", 65535}, {"65536", std::nullopt}, {"70000", std::nullopt},
-                 {"0", std::nullopt}, {"", std::nullopt}, {"-5", std::nullopt}, {"12ab", std::nullopt}};
+    } cases[] = {{"4000", 4000},      {" 65535 ", 65535}, {"65536", std::nullopt}, {"70000", std::nullopt},
+                 {"0", std::nullopt}, {"", std::nullopt}, {"-5", std::nullopt},    {"12ab", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(parsePort(c.text), c.port) << c.text;
 }
 

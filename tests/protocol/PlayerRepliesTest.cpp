@@ -16,17 +16,34 @@ using Awards = ReplyTest;
 
 TEST_F(Player, GameLoginResults) {
     connect();
-    struct Step { std::vector<std::pair<const char*, Value>> fields; Events expected; };
-    struct Case { const char* name; std::vector<Step> replies; bool inGame; int playerId; };
+    struct Step {
+        std::vector<std::pair<const char*, Value>> fields;
+        Events expected;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> replies;
+        bool inGame;
+        int playerId;
+    };
     const Case cases[] = {
         {"in game", {{{{"result", 0}, {"player_id", 10086}}, {}}}, true, 10086},
-        {"stale twice", {{{{"result", 1}}, {"post getHashCode"}}, {{{"result", 1}}, {"post accountOtherLogin"}}}, false, 0},
+        {"stale twice",
+         {{{{"result", 1}}, {"post getHashCode"}}, {{{"result", 1}}, {"post accountOtherLogin"}}},
+         false,
+         0},
         {"stale, in, stale",
-         {{{{"result", 1}}, {"post getHashCode"}}, {{{"result", 0}, {"player_id", 7}}, {}}, {{{"result", 1}}, {"post getHashCode"}}},
-         true, 7},
+         {{{{"result", 1}}, {"post getHashCode"}},
+          {{{"result", 0}, {"player_id", 7}}, {}},
+          {{{"result", 1}}, {"post getHashCode"}}},
+         true,
+         7},
         {"stale, blocked, stale",
-         {{{{"result", 1}}, {"post getHashCode"}}, {{{"result", 3}}, {"show 帐号屏蔽"}}, {{{"result", 1}}, {"post getHashCode"}}},
-         false, 0},
+         {{{{"result", 1}}, {"post getHashCode"}},
+          {{{"result", 3}}, {"show 帐号屏蔽"}},
+          {{{"result", 1}}, {"post getHashCode"}}},
+         false,
+         0},
         {"anti-addiction", {{{{"result", 2}}, {"show 防沉迷下线时间不足"}}}, false, 0},
         {"unknown", {{{{"result", 7}, {"player_id", 9}}, {"show 登陆失败未知问题"}}}, false, 0},
         // Cut short before its result: no login with player id 0.
@@ -51,7 +68,8 @@ TEST_F(Player, GameLoginResults) {
         }
         EXPECT_EQ(user()->getIsInGame(), c.inGame) << c.name;
         EXPECT_EQ(user()->getplayer_id(), c.playerId) << c.name;
-        EXPECT_EQ(Module_Mobile::loginfailTimes, c.replies.back().expected == Events{"post getHashCode"} ? 1 : 0) << c.name;
+        EXPECT_EQ(Module_Mobile::loginfailTimes, c.replies.back().expected == Events{"post getHashCode"} ? 1 : 0)
+            << c.name;
     }
     EXPECT_EQ(logins, 2u);
 }
@@ -65,8 +83,10 @@ TEST_F(Player, ModelUpdates) {
     EXPECT_EQ(user()->getserver_time(), 1767229200);
     EXPECT_EQ(user()->getlocal_time(), 5);
 
-    EXPECT_EQ(mobileRun("get_player_grid_info", reply({{"unlock_pack_grid_number", 40}, {"cur_pack_grid_item_number", 12},
-                                                       {"unlock_warehouse_grid_number", 30}, {"cur_warehouse_grid_item_number", 3}})),
+    EXPECT_EQ(mobileRun("get_player_grid_info", reply({{"unlock_pack_grid_number", 40},
+                                                       {"cur_pack_grid_item_number", 12},
+                                                       {"unlock_warehouse_grid_number", 30},
+                                                       {"cur_warehouse_grid_item_number", 3}})),
               (Events{"post upItemNum *"}));
     EXPECT_EQ(user()->getItemGirdsNum()->i32("totalPGrids"), 40);
     EXPECT_EQ(user()->getItemGirdsNum()->i32("nowWGrids"), 3);
@@ -74,7 +94,8 @@ TEST_F(Player, ModelUpdates) {
     mobileRun("get_stone", reply({{"state", 1}}));
     mobileRun("is_can_get_camp_salary", reply({{"state", 2}}));
     EXPECT_EQ(mobileRun("peach_info", reply({{"peach_lv", 4}})), (Events{"post peach_info"}));
-    EXPECT_EQ(mobileRun("get_xun_xian_ling_number", reply({{"number", 12}})), (Events{"post get_xun_xian_ling_number"}));
+    EXPECT_EQ(mobileRun("get_xun_xian_ling_number", reply({{"number", 12}})),
+              (Events{"post get_xun_xian_ling_number"}));
     EXPECT_EQ(mobileRun("get_hero_max_lock", reply({{"player_hero_mission_practise_lock", 45}})),
               (Events{"post player_hero_mission_practise_lock"}));
     EXPECT_EQ(user()->getGet_stone_state(), 1);
@@ -114,7 +135,8 @@ TEST_F(Player, BuyingPower) {
     user()->setPhysical(100);
     user()->setIngot(300);
     user()->setWillSpendIngot(-20);
-    EXPECT_EQ(mobileRun("buy_power", reply({{"result", 6}, {"left_buy_times", 2}, {"next_buy_ingot", 40}, {"recovery_power", 60}})),
+    EXPECT_EQ(mobileRun("buy_power",
+                        reply({{"result", 6}, {"left_buy_times", 2}, {"next_buy_ingot", 40}, {"recovery_power", 60}})),
               (Events{"post up_power *", "post upUserIngot *", "show 体力购买成功"}));
     EXPECT_EQ(user()->getPhysical(), 160);
     EXPECT_EQ(user()->getIngot(), 280);
@@ -137,26 +159,69 @@ TEST_F(Player, BuyingPower) {
 
 TEST_F(Player, SweepsSetThePowerAndAskForTheGrids) {
     connect();
-    struct Case { const char* action; std::vector<std::pair<const char*, Value>> fields; int power, extra; Events expected;
-                  int powerAfter, extraAfter; bool asks; };
+    struct Case {
+        const char* action;
+        std::vector<std::pair<const char*, Value>> fields;
+        int power, extra;
+        Events expected;
+        int powerAfter, extraAfter;
+        bool asks;
+    };
     const Case cases[] = {
-        {"notify_hero_rank_report", {{"notify_type", 8}, {"empty_bag_number", 5}}, 20, 0,
-         {"show 背包满,停止挂机", "post heroMissionStop -", "post up_power *"}, 5, 0, true},
-        {"notify_hero_rank_report", {{"notify_type", 8}, {"empty_bag_number", 5}}, 20, 10,
-         {"show 背包满,停止挂机", "post heroMissionStop -", "post up_power *"}, 15, 0, true},
+        {"notify_hero_rank_report",
+         {{"notify_type", 8}, {"empty_bag_number", 5}},
+         20,
+         0,
+         {"show 背包满,停止挂机", "post heroMissionStop -", "post up_power *"},
+         5,
+         0,
+         true},
+        {"notify_hero_rank_report",
+         {{"notify_type", 8}, {"empty_bag_number", 5}},
+         20,
+         10,
+         {"show 背包满,停止挂机", "post heroMissionStop -", "post up_power *"},
+         15,
+         0,
+         true},
         {"notify_hero_rank_report", {{"notify_type", 7}}, 20, 0, {"show 体力不足", "post hyposthenia -"}, 20, 0, true},
         {"notify_hero_rank_report", {{"notify_type", 11}}, 20, 0, {"post missionResultData"}, 20, 0, false},
         {"notify_hero_rank_report", {{"notify_type", 79}}, 20, 0, {"post missionHeroEnd"}, 20, 0, false},
-        {"start_hero_practice", {{"result", 8}, {"practice_time", 30}}, 20, 0,
-         {"post heroMissionStop -", "show 背包满无法挂机", "post up_power *"}, 30, 0, true},
+        {"start_hero_practice",
+         {{"result", 8}, {"practice_time", 30}},
+         20,
+         0,
+         {"post heroMissionStop -", "show 背包满无法挂机", "post up_power *"},
+         30,
+         0,
+         true},
         // A value beyond the signed range, far from the power held: the change is worked out
         // without overflowing and the power stops at the largest it can hold.
-        {"start_hero_practice", {{"result", 8}, {"practice_time", 3405747405LL}}, 1993015188, 0,
-         {"post heroMissionStop -", "show 背包满无法挂机", "post up_power *"}, 2147483647, 0, true},
-        {"start_hero_practice", {{"result", 8}, {"practice_time", 0}}, 2147483647, 0,
-         {"post heroMissionStop -", "show 背包满无法挂机", "post up_power *"}, 0, 0, true},
+        {"start_hero_practice",
+         {{"result", 8}, {"practice_time", 3405747405LL}},
+         1993015188,
+         0,
+         {"post heroMissionStop -", "show 背包满无法挂机", "post up_power *"},
+         2147483647,
+         0,
+         true},
+        {"start_hero_practice",
+         {{"result", 8}, {"practice_time", 0}},
+         2147483647,
+         0,
+         {"post heroMissionStop -", "show 背包满无法挂机", "post up_power *"},
+         0,
+         0,
+         true},
         {"start_hero_practice", {{"result", 7}}, 20, 0, {"show 没有可以扫荡的副本"}, 20, 0, false},
-        {"start_hero_practice", {{"result", 78}}, 20, 0, {"post heroMissionStop -", "show 没有可以扫荡的副本"}, 20, 0, false},
+        {"start_hero_practice",
+         {{"result", 78}},
+         20,
+         0,
+         {"post heroMissionStop -", "show 没有可以扫荡的副本"},
+         20,
+         0,
+         false},
         {"start_hero_practice", {{"result", 6}}, 20, 0, {"post missionResult"}, 20, 0, false},
         {"get_player_warehouse_grids", {{"result", 16}}, 20, 0, {"show 元宝不足"}, 20, 0, true},
         {"get_player_warehouse_grids", {{"result", 14}}, 20, 0, {"post itemList"}, 20, 0, true},
@@ -169,7 +234,8 @@ TEST_F(Player, SweepsSetThePowerAndAskForTheGrids) {
         user()->setExtra_power(c.extra);
         engine::Ref<Dictionary> r = reply({});
         for (const auto& [k, v] : c.fields) r->set(k, reply({{k, v}})->get(k));
-        EXPECT_EQ(mobileRun(c.action, r), c.expected) << c.action << " " << r->number("result") << r->number("notify_type");
+        EXPECT_EQ(mobileRun(c.action, r), c.expected)
+            << c.action << " " << r->number("result") << r->number("notify_type");
         EXPECT_EQ(user()->getPhysical(), c.powerAfter) << c.action;
         EXPECT_EQ(user()->getExtra_power(), c.extraAfter) << c.action;
         asked += c.asks;
@@ -180,9 +246,11 @@ TEST_F(Player, SweepsSetThePowerAndAskForTheGrids) {
 
 TEST_F(Player, FormationSlots) {
     connect();
-    EXPECT_EQ(mobileRun("up_super_deploy", reply({{"result", 163}})), (Events{"show 上阵人数满", "post super_deploy_faile"}));
+    EXPECT_EQ(mobileRun("up_super_deploy", reply({{"result", 163}})),
+              (Events{"show 上阵人数满", "post super_deploy_faile"}));
     EXPECT_EQ(mobileRun("down_super_deploy", reply({{"result", 163}})), Events{});
-    EXPECT_EQ(mobileRun("down_super_deploy", reply({{"result", 134}})), (Events{"show 主角色不能下阵", "post super_deploy_faile"}));
+    EXPECT_EQ(mobileRun("down_super_deploy", reply({{"result", 134}})),
+              (Events{"show 主角色不能下阵", "post super_deploy_faile"}));
     EXPECT_EQ(mobileRun("up_super_deploy", reply({})), Events{});  // cut short: no fresh list asked for
     mobileRun("up_super_deploy", reply({{"result", 0}}));
     mobileRun("down_super_deploy", reply({{"result", 0}}));
@@ -201,21 +269,25 @@ TEST_F(Awards, SuperGifts) {
     EXPECT_EQ(user()->getGiftDataMesseg(), nullptr);
 
     gift("[铜钱]Gt+500", 3);
-    EXPECT_EQ(mobileRun("player_get_super_gift", reply({{"result", 14}})), (Events{"show 铜钱+500", "post new_action_success -"}));
+    EXPECT_EQ(mobileRun("player_get_super_gift", reply({{"result", 14}})),
+              (Events{"show 铜钱+500", "post new_action_success -"}));
 
     gift("[[Gt]]Gt", 7);
-    EXPECT_EQ(mobileRun("player_get_super_gift", reply({{"result", 14}})), (Events{"post nothing_tip *", "post new_action_success -"}));
+    EXPECT_EQ(mobileRun("player_get_super_gift", reply({{"result", 14}})),
+              (Events{"post nothing_tip *", "post new_action_success -"}));
     EXPECT_EQ(engine::integerOf(rec.payloads.front().get()), 7);
 
     gift("礼包", 3);
-    EXPECT_EQ(mobileRun("player_get_super_gift", reply({{"result", 19}})), (Events{"show 背包满", "post new_action_fail -"}));
+    EXPECT_EQ(mobileRun("player_get_super_gift", reply({{"result", 19}})),
+              (Events{"show 背包满", "post new_action_fail -"}));
     EXPECT_EQ(user()->getGiftDataMesseg(), nullptr);
     gift("礼包", 3);
     EXPECT_EQ(mobileRun("player_get_super_gift", reply({{"result", 7}})), Events{});
     EXPECT_EQ(user()->getGiftDataMesseg(), nullptr);
 
     // Without a stored gift the message is empty.
-    EXPECT_EQ(mobileRun("player_get_super_gift", reply({{"result", 14}})), (Events{"post nothing_tip *", "post new_action_success -"}));
+    EXPECT_EQ(mobileRun("player_get_super_gift", reply({{"result", 14}})),
+              (Events{"post nothing_tip *", "post new_action_success -"}));
 
     // Salary and day stone clear the record after every reply; the xian-ling gift leaves it.
     gift("x", 1);
@@ -239,7 +311,11 @@ TEST_F(Awards, SuperGifts) {
 }
 
 TEST_F(Awards, AwardMessages) {
-    struct Case { const char* action; std::vector<std::pair<const char*, Value>> fields; Events expected; };
+    struct Case {
+        const char* action;
+        std::vector<std::pair<const char*, Value>> fields;
+        Events expected;
+    };
     const Case cases[] = {
         {"get_peach", {{"result", 6}, {"exp", 99999}}, {"show 经验+99999", "post getpeach_infoSuccess -"}},
         {"get_peach", {{"result", 6}, {"exp", 100000}}, {"show 经验+10万", "post getpeach_infoSuccess -"}},
@@ -247,9 +323,11 @@ TEST_F(Awards, AwardMessages) {
         {"get_peach", {{"result", 6}, {"exp", 0}, {"is_win", 1}}, {"show 等级已满", "post getpeach_infoSuccess -"}},
         {"get_peach", {{"result", 6}, {"exp", 0}, {"is_win", 0}}, {"show 未能战胜怪物"}},
         {"get_peach", {{"result", 77}}, {"show 失败 战斗太频繁"}},
-        {"feed_pet_animal", {{"result", 6}, {"type", 1}, {"is_lucky", 1}, {"award_exp", 120}},
+        {"feed_pet_animal",
+         {{"result", 6}, {"type", 1}, {"is_lucky", 1}, {"award_exp", 120}},
          {"post upUserIngot *", "show 暴击经验＋120 培养次数+1", "post feed_pet_animal"}},
-        {"feed_pet_animal", {{"result", 6}, {"type", 1}, {"is_lucky", 2}, {"award_exp", 240}},
+        {"feed_pet_animal",
+         {{"result", 6}, {"type", 1}, {"is_lucky", 2}, {"award_exp", 240}},
          {"post upUserIngot *", "show 大暴击经验＋240 培养次数+1", "post feed_pet_animal"}},
         {"feed_pet_animal", {{"result", 6}, {"award_exp", 60}}, {"show 经验+60", "post feed_pet_animal"}},
         {"feed_pet_animal", {{"result", 63}}, {"show 已经是最高级"}},
@@ -272,7 +350,8 @@ TEST_F(Awards, AwardMessages) {
     auto incense = [&](const char* action, int code) {
         mobileRun(action, reply({{"result", code}}));
         auto* d = dynamic_cast<Dictionary*>(rec.lastPayload());
-        return d ? std::make_pair(d->text("zhufu"), d->text("lingqu")) : std::make_pair(std::string("?"), std::string("?"));
+        return d ? std::make_pair(d->text("zhufu"), d->text("lingqu"))
+                 : std::make_pair(std::string("?"), std::string("?"));
     };
     EXPECT_EQ(incense("incense", 6), std::make_pair(std::string("武神祝福"), std::string("关帝像灵气")));
     EXPECT_EQ(incense("incense", 66), std::make_pair(std::string(), std::string()));
@@ -283,12 +362,15 @@ TEST_F(Awards, AwardMessages) {
     // The moral award reads the level of the stored record and posts that record.
     engine::Ref<Dictionary> moral = reply({{"cur_level", 3}});
     user()->setplayer_moral_info(moral);
-    EXPECT_EQ(mobileRun("get_moral_award", reply({{"result", 6}})), (Events{"show 成功领取1120声望,8000阅历", "post get_moral_award *"}));
+    EXPECT_EQ(mobileRun("get_moral_award", reply({{"result", 6}})),
+              (Events{"show 成功领取1120声望,8000阅历", "post get_moral_award *"}));
     EXPECT_EQ(rec.lastPayload(), moral.get());
     moral->set("cur_level", engine::boxInt(0));
-    EXPECT_EQ(mobileRun("get_moral_award", reply({{"result", 6}})), (Events{"show 成功领取", "post get_moral_award *"}));
+    EXPECT_EQ(mobileRun("get_moral_award", reply({{"result", 6}})),
+              (Events{"show 成功领取", "post get_moral_award *"}));
     user()->setplayer_moral_info(nullptr);
-    EXPECT_EQ(mobileRun("get_moral_award", reply({{"result", 6}})), (Events{"show 成功领取", "post get_moral_award -"}));
+    EXPECT_EQ(mobileRun("get_moral_award", reply({{"result", 6}})),
+              (Events{"show 成功领取", "post get_moral_award -"}));
 }
 
 TEST_F(Awards, MailNoticesAreStoredInOrder) {
@@ -322,7 +404,8 @@ TEST_F(Awards, MailNoticesAreStoredInOrder) {
     // No list: nothing stored, still announced; after the link stopped there is no player.
     EXPECT_EQ(mobileRun("receive_player_delay_notify_message", reply({})), (Events{"post emailUp -"}));
     user()->setGameUserInfo(nullptr);
-    r->set("delay_notify_message_list", listOf({reply({{"message", std::string("无名'); DROP TABLE emailTable2;--")}, {"type", 1}})}));
+    r->set("delay_notify_message_list",
+           listOf({reply({{"message", std::string("无名'); DROP TABLE emailTable2;--")}, {"type", 1}})}));
     mobileRun("receive_player_delay_notify_message", r);
     engine::Ref<engine::Array> nameless(mail->getAllEmail(""));
     ASSERT_TRUE(nameless);
@@ -343,21 +426,27 @@ TEST_F(Awards, CrossServerLoginAndArena) {
     EXPECT_EQ(crossRun("st_login", reply({{"st_player_id", 7001}})), Events{});
     EXPECT_EQ(user()->getst_player_id(), 7001);
     // Any result stores what came.
-    EXPECT_EQ(crossRun("st_login", reply({{"result", 2}, {"st_player_id", 7002}, {"server_time", 1767229000}})), Events{});
+    EXPECT_EQ(crossRun("st_login", reply({{"result", 2}, {"st_player_id", 7002}, {"server_time", 1767229000}})),
+              Events{});
     EXPECT_EQ(user()->getst_player_id(), 7002);
     EXPECT_EQ(user()->getserver_time(), 1767229000);
     EXPECT_EQ(user()->getlocal_time(), engine::Clock::shared().wallSeconds());
     EXPECT_EQ(crossRun("st_login", reply({{"result", 1}})), (Events{"show 仙界跨服登录失败"}));
 
     auto titled = [&](int code) {
-        Events e = crossRun("stss_challenge", reply({{"result", code}, {"award_coin", 2000}, {"award_fame", 15},
-                                                     {"award_blood_essence", 3}, {"award_dao_yuan", 40}, {"award_score", 12}}));
+        Events e = crossRun("stss_challenge", reply({{"result", code},
+                                                     {"award_coin", 2000},
+                                                     {"award_fame", 15},
+                                                     {"award_blood_essence", 3},
+                                                     {"award_dao_yuan", 40},
+                                                     {"award_score", 12}}));
         auto* d = dynamic_cast<Dictionary*>(rec.lastPayload());
         return std::make_tuple(e, d ? d->text("showMessageTitel") : "", d ? d->text("showMessageContent") : "",
                                rec.payloads.size() == 2 && rec.payloads[0] == rec.payloads[1]);
     };
-    EXPECT_EQ(titled(0), std::make_tuple(Events{"post showMessageWithTitel *", "post stss_challenge *"}, std::string("挑战成功"),
-                                         std::string("铜钱+2000 声望+15 血脉精华+3 道缘+40 积分+12"), true));
+    EXPECT_EQ(titled(0),
+              std::make_tuple(Events{"post showMessageWithTitel *", "post stss_challenge *"}, std::string("挑战成功"),
+                              std::string("铜钱+2000 声望+15 血脉精华+3 道缘+40 积分+12"), true));
     EXPECT_EQ(std::get<1>(titled(25)), "挑战失败");
     // The coins and dao yuan are unsigned 32-bit and the score unsigned 16-bit: boxed signed by
     // the decoder, large amounts still read as the numbers they are.
@@ -374,7 +463,8 @@ TEST_F(Awards, CrossServerLoginAndArena) {
 
     EXPECT_EQ(crossRun("get_stss_rank_award", reply({{"result", 0}})),
               (Events{"show 铜钱+0 声望+0 血脉精华+0", "post get_stss_rank_award"}));
-    EXPECT_EQ(crossRun("get_stss_rank_award", reply({{"result", 0}, {"award_coin", 5}, {"award_fame", 300}, {"award_blood", 2}})),
+    EXPECT_EQ(crossRun("get_stss_rank_award",
+                       reply({{"result", 0}, {"award_coin", 5}, {"award_fame", 300}, {"award_blood", 2}})),
               (Events{"show 铜钱+5 声望+300 血脉精华+2", "post get_stss_rank_award"}));
     EXPECT_EQ(crossRun("get_stss_rank_award", reply({{"result", 25}})), (Events{"show 领取奖励失败"}));
     engine::Ref<Dictionary> largeAward = reply({{"result", 0}, {"award_fame", 300}, {"award_blood", 2}});

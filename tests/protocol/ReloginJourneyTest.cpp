@@ -9,12 +9,13 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/platform/ScratchFolder.h"
+#include "../scene/Stage.h"
 #include "AccountSandbox.h"
 #include "GameHost.h"
 #include "account_service/RequestModel.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
+#include "engine/platform/ScratchFolder.h"
 #include "engine/platform/Settings.h"
 #include "link/PINetwork.h"
 #include "link/ProtocolTemplate.h"
@@ -23,7 +24,6 @@
 #include "scene/model/QAVModelScene.h"
 #include "scene/stack/SceneControl.h"
 #include "store/DataBaseManager.h"
-#include "../scene/Stage.h"
 
 using engine::Dictionary;
 

@@ -4,26 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-#include <variant>
+#include <unistd.h>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <span>
+#include <string>
 #include <thread>
-#include <unistd.h>
+#include <variant>
 #include <vector>
 
-#include "engine/platform/ScratchFolder.h"
 #include "../link/TestTemplates.h"
 #include "GameHost.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Scheduler.h"
+#include "engine/platform/ScratchFolder.h"
+#include "link/PINetwork.h"
 #include "link/ProtocolTemplate.h"
 #include "messages/Catalogue.h"
 #include "model/UserinfoModel.h"
-#include "link/PINetwork.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Module_St_mobile.h"
 #include "protocol/ProtocalHandler.h"
@@ -50,8 +50,7 @@ inline engine::Ref<Dictionary> reply(std::initializer_list<std::pair<const char*
                 d->set(name, engine::CocoData<unsigned char>::create(static_cast<unsigned char>(n)));
             else if (n > 0x7FFFFFFF || n < -0x7FFFFFFF)
                 d->set(name, engine::CocoData<unsigned long long>::create(static_cast<unsigned long long>(n)));
-            else
-                d->set(name, engine::boxInt(static_cast<int>(n)));
+            else d->set(name, engine::boxInt(static_cast<int>(n)));
         }
     }
     return d;
@@ -106,7 +105,9 @@ inline std::uint64_t sent(int moduleId, std::string_view action) {
     const messages::Action* a = actionNamed(moduleId, action);
     EXPECT_NE(a, nullptr) << action;
     if (!a) return 0;
-    return PINetwork::getInstance()->noteSent(static_cast<unsigned>(moduleId), static_cast<unsigned>(a->actionId)).serial;
+    return PINetwork::getInstance()
+        ->noteSent(static_cast<unsigned>(moduleId), static_cast<unsigned>(a->actionId))
+        .serial;
 }
 inline void mobile(std::string_view action, Dictionary* r) { dispatch(100, action, r); }
 inline void cross(std::string_view action, Dictionary* r) { dispatch(200, action, r); }
@@ -153,15 +154,51 @@ private:
                 if (s.kind == replies::Step::Kind::Post || s.kind == replies::Step::Kind::PostNothing) watch(s.name);
     }
     static constexpr const char* kOthers[] = {
-        "missionResult", "hyposthenia", "heroMissionStop", "missionResultData", "missionHeroEnd",
-        "super_deploy_faile", "getHashCode", "accountOtherLogin", "userInnfo", "serviceUpTime", "upUserIngot",
-        "up_power", "upItemNum", "upUserConis", "get_player_addition_status", "player_hero_mission_practise_lock",
-        "peach_info", "get_xun_xian_ling_number", "itemList", "emailUp", "nothing_tip", "new_action_success",
-        "new_action_fail", "get_player_camp_salary", "get_day_stone", "player_get_xian_ling_gift",
-        "feed_pet_animal", "jishengSuccsee", "getpeach_infoSuccess", "harvest", "get_moral_award", "st_login",
-        "showMessageWithTitel", "stss_challenge", "get_stss_rank_award", "get_st_practice_rooms", "all_pet_list",
-        "lucky_shop_item_list", "get_st_take_bible_info", "get_sttb_recent_rob_player", "roll_cake_state",
-        "seal_satan_award_notify", "get_player_st_union_info", "get_st_union_shop_info", "fetchInfo",
+        "missionResult",
+        "hyposthenia",
+        "heroMissionStop",
+        "missionResultData",
+        "missionHeroEnd",
+        "super_deploy_faile",
+        "getHashCode",
+        "accountOtherLogin",
+        "userInnfo",
+        "serviceUpTime",
+        "upUserIngot",
+        "up_power",
+        "upItemNum",
+        "upUserConis",
+        "get_player_addition_status",
+        "player_hero_mission_practise_lock",
+        "peach_info",
+        "get_xun_xian_ling_number",
+        "itemList",
+        "emailUp",
+        "nothing_tip",
+        "new_action_success",
+        "new_action_fail",
+        "get_player_camp_salary",
+        "get_day_stone",
+        "player_get_xian_ling_gift",
+        "feed_pet_animal",
+        "jishengSuccsee",
+        "getpeach_infoSuccess",
+        "harvest",
+        "get_moral_award",
+        "st_login",
+        "showMessageWithTitel",
+        "stss_challenge",
+        "get_stss_rank_award",
+        "get_st_practice_rooms",
+        "all_pet_list",
+        "lucky_shop_item_list",
+        "get_st_take_bible_info",
+        "get_sttb_recent_rob_player",
+        "roll_cake_state",
+        "seal_satan_award_notify",
+        "get_player_st_union_info",
+        "get_st_union_shop_info",
+        "fetchInfo",
     };
     engine::Ref<Dictionary> target_{Dictionary::create()};
 };

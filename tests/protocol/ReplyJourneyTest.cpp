@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "link/LinkScene.h"
 #include "ReplyFixture.h"
+#include "link/LinkScene.h"
 
 using namespace replytest;
 
@@ -35,7 +35,9 @@ protected:
         game_.setVariable("cross.host", "127.0.0.1");
         game_.setVariable("cross.port", std::to_string(cross_.port()));
         link()->services().currentScene = [this] { return &scene_; };
-        link()->services().keepStLoginInfo = [](Dictionary* info) { SceneControl::getInstance()->set(info, "st_login_info"); };
+        link()->services().keepStLoginInfo = [](Dictionary* info) {
+            SceneControl::getInstance()->set(info, "st_login_info");
+        };
         for (const char* name : {"userInnfo", "emailUp", "getHashCode", "accountOtherLogin", "upItemNum", "st_login"})
             rec.watch(name);
     }
@@ -44,7 +46,9 @@ protected:
         LinkedReplyTest::TearDown();
     }
     std::size_t seen(const std::string& event) const { return std::count(rec.events.begin(), rec.events.end(), event); }
-    bool waitFor(const std::string& event, std::size_t n = 1) { return pumpUntil([&] { return seen(event) >= n; }); }
+    bool waitFor(const std::string& event, std::size_t n = 1) {
+        return pumpUntil([&] { return seen(event) >= n; });
+    }
 
     sandbox::GameHost cross_{options({std::string(SANDBOX_GAME_DATA_DIR) + "/cross"})};
     LoggingInScene scene_;
@@ -74,9 +78,9 @@ TEST_F(ReplyJourney, LoggingInFillsTheModelAndAsksForThePlayersValues) {
     EXPECT_EQ(user()->getplayer_moral_info()->u8("cur_level"), 3);
     EXPECT_EQ(user()->getFunction_list()->list("function_list").size(), 6u);
     EXPECT_EQ(user()->getIs_can_get_camp_salary(), 1);
-    for (const char* request : {"get_player_info", "get_game_function_list", "get_buy_power_data", "get_stone",
-                                "is_can_get_camp_salary", "get_player_addition_status", "get_player_moral_info",
-                                "get_player_grid_info"})
+    for (const char* request :
+         {"get_player_info", "get_game_function_list", "get_buy_power_data", "get_stone", "is_can_get_camp_salary",
+          "get_player_addition_status", "get_player_moral_info", "get_player_grid_info"})
         EXPECT_EQ(game_.count(request), 1u) << request;
 }
 
@@ -92,7 +96,10 @@ TEST_F(ReplyJourney, RefusedLogins) {
     ASSERT_TRUE(waitFor("post accountOtherLogin *"));
     EXPECT_EQ(seen("post getHashCode *"), 1u);
 
-    struct Case { const char* answer; const char* shown; };
+    struct Case {
+        const char* answer;
+        const char* shown;
+    };
     const Case cases[] = {
         {R"({"result": 2})", "show 防沉迷下线时间不足"},
         {R"({"result": 3})", "show 帐号屏蔽"},

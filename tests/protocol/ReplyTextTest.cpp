@@ -6,14 +6,18 @@
 #include "protocol/ReplyText.h"
 
 TEST(AwardCode, CodesBecomeSentences) {
-    struct Case { const char* code; int type; std::optional<std::string> sentence; };
+    struct Case {
+        const char* code;
+        int type;
+        std::optional<std::string> sentence;
+    };
     const Case cases[] = {
         {"<1_0_28_17>", 12, "恭喜您在本服仙道会天榜比赛获得16强礼包"},
         {"1_0_28_17", 12, "恭喜您在本服仙道会天榜比赛获得16强礼包"},  // brackets may be left out
-        {"<2_0_5_25>", 25, "恭喜您在跨服雄霸天下比赛获得决塞礼包"},     // no group
-        {"<1_0_29_99>", 25, "恭喜您在本服雄霸天下地榜比赛获得礼包"},    // a stage outside the table
+        {"<2_0_5_25>", 25, "恭喜您在跨服雄霸天下比赛获得决塞礼包"},  // no group
+        {"<1_0_29_99>", 25, "恭喜您在本服雄霸天下地榜比赛获得礼包"},  // a stage outside the table
         {"<x_0_29_14>", 12, "恭喜您在跨服仙道会地榜比赛获得天榜阶段礼包"},  // not a number reads 0
-        {"<1__28_23>", 12, "恭喜您在本服仙道会天榜比赛获得半决赛礼包"},     // an empty piece counts
+        {"<1__28_23>", 12, "恭喜您在本服仙道会天榜比赛获得半决赛礼包"},  // an empty piece counts
         {"<1_0_28_17>", 13, std::nullopt},
         {"<2_0_5_25>", 13, std::nullopt},
         {"1_2_3", 12, std::nullopt},
@@ -27,13 +31,12 @@ TEST(AwardCode, CodesBecomeSentences) {
 }
 
 TEST(ReplyText, ReplaceAllAndNumbers) {
-    struct Case { std::string text, from, to, expected; };
+    struct Case {
+        std::string text, from, to, expected;
+    };
     const Case cases[] = {
-        {"a[b]c[", "[", "", "ab]c"},
-        {"xx", "x", "xx", "xxxx"},  // inserted text is not searched again, so it ends
-        {"[[Gt]]", "Gt", "", "[[]]"},
-        {"abc", "", "z", "abc"},
-        {"云溪云溪", "云", "雲", "雲溪雲溪"},
+        {"a[b]c[", "[", "", "ab]c"},  {"xx", "x", "xx", "xxxx"},  // inserted text is not searched again, so it ends
+        {"[[Gt]]", "Gt", "", "[[]]"}, {"abc", "", "z", "abc"},   {"云溪云溪", "云", "雲", "雲溪雲溪"},
     };
     for (Case c : cases) {
         replaceAll(c.text, c.from, c.to);

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ReplyFixture.h"
 #include "engine/core/Log.h"
 #include "scene/stack/BasicScene.h"
 #include "text/LanguageManage.h"
-#include "ReplyFixture.h"
 
 using namespace replytest;
 
@@ -24,7 +24,7 @@ TEST_F(ResultCodes, EveryActionHasItsProcessors) {
     Module_St_mobile::getInstance()->addProcessors();
     for (const auto& a : messages::actions()) {
         auto& table = a.moduleId == 100 ? Module_Mobile::getInstance()->processors()
-                                         : Module_St_mobile::getInstance()->processors();
+                                        : Module_St_mobile::getInstance()->processors();
         EXPECT_EQ(table.count(a.actionId), a.moduleId == 100 && a.actionId == 193 ? 2u : 1u) << a.actionName;
     }
     engine::setLogSink(nullptr);
@@ -38,7 +38,8 @@ TEST_F(ResultCodes, EveryTextKeyOfTheTablesHasAText) {
             for (const auto& o : t->outcomes)
                 for (const auto& s : o.steps) {
                     if (s.kind == replies::Step::Kind::ShowText) {
-                        EXPECT_STRNE(texts->getString(s.name), LanguageManage::kMissingText) << t->action << " " << s.name;
+                        EXPECT_STRNE(texts->getString(s.name), LanguageManage::kMissingText)
+                            << t->action << " " << s.name;
                     }
                 }
     }
@@ -94,13 +95,26 @@ TEST_F(ResultCodes, ModuleMobile) {
 }
 
 TEST_F(ResultCodes, ASpendIsBookedOnlyOnSuccess) {
-    struct Spend { const char* action; int code; int ingotsAfter; };
+    struct Spend {
+        const char* action;
+        int code;
+        int ingotsAfter;
+    };
     const Spend cases[] = {
-        {"rune_use", 0, 450}, {"rune_use", 186, 500}, {"buy_monkeys", 6, 450}, {"buy_monkeys", 75, 500},
-        {"gather_nimbus", 6, 450}, {"gather_nimbus", 10, 500}, {"refresh_herbs_seed", 6, 450},
-        {"buy_hero_challenge", 85, 500}, {"buy_coin_tree_count", 6, 450},
+        {"rune_use", 0, 450},
+        {"rune_use", 186, 500},
+        {"buy_monkeys", 6, 450},
+        {"buy_monkeys", 75, 500},
+        {"gather_nimbus", 6, 450},
+        {"gather_nimbus", 10, 500},
+        {"refresh_herbs_seed", 6, 450},
+        {"buy_hero_challenge", 85, 500},
+        {"buy_coin_tree_count", 6, 450},
         // A blow that took place costs its price, a success or not; a refused one costs nothing.
-        {"goad", 6, 450}, {"goad", 1, 450}, {"goad", 10, 500}, {"goad", 114, 500},
+        {"goad", 6, 450},
+        {"goad", 1, 450},
+        {"goad", 10, 500},
+        {"goad", 114, 500},
     };
     for (const Spend& c : cases) {
         user()->setIngot(500);
@@ -163,7 +177,11 @@ public:
 }  // namespace
 
 TEST_F(ResultCodes, PostedAndHandedOverReplies) {
-    struct Post { int module; const char* action; Events expected; };
+    struct Post {
+        int module;
+        const char* action;
+        Events expected;
+    };
     const Post posts[] = {
         {100, "get_lucky_store_item_list", {"post lucky_shop_item_list"}},
         {100, "notify_auto_refresh_lucky_store", {"post lucky_shop_item_list"}},
@@ -235,7 +253,8 @@ TEST_F(ResultCodes, NoReplyShapeUpsetsAProcessor) {
             engine::Ref<Dictionary> r(Dictionary::create());
             if (shape >= 0) fill(messages::fields(a.reply), *r, shape, 0);
             for (const std::string& e : rec.run(a.moduleId, a.actionName, r))
-                EXPECT_EQ(e.find(LanguageManage::kMissingText), std::string::npos) << a.actionName << " " << shape << ": " << e;
+                EXPECT_EQ(e.find(LanguageManage::kMissingText), std::string::npos)
+                    << a.actionName << " " << shape << ": " << e;
         }
     }
 }

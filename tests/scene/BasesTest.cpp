@@ -6,11 +6,11 @@
 #include "model/UserinfoModel.h"
 #include "scene/bases/DidNotRealizeScene.h"
 #include "scene/bases/HasBottomBaeScene.h"
-#include "widget/nodes/CCTableCell.h"
-#include "widget/nodes/TableLayer.h"
 #include "scene/table/FunctionIconListScene.h"
 #include "scene/table/TableViewScene.h"
 #include "text/LanguageManage.h"
+#include "widget/nodes/CCTableCell.h"
+#include "widget/nodes/TableLayer.h"
 #include "widget/util/Amounts.h"
 
 namespace {
@@ -72,7 +72,8 @@ TEST_F(Bases, TopBarLayoutAndTitle) {
     EXPECT_EQ(bar->position(), engine::Vec2(0, 1280 - 114));
     EXPECT_EQ(topButton(root, UI_NODE_BACK)->position(), engine::Vec2(76, 57));
     EXPECT_EQ(topButton(root, UI_NODE_HOME)->position(), engine::Vec2(644, 57));
-    EXPECT_EQ(topButton(root, UI_NODE_BACK)->currentTitle(), LanguageManage::getInstance()->getString("button_fan_hui"));
+    EXPECT_EQ(topButton(root, UI_NODE_BACK)->currentTitle(),
+              LanguageManage::getInstance()->getString("button_fan_hui"));
     auto* title = bar->childByTag<engine::Label>(NavigationScene::kTitleTag);
     EXPECT_EQ(title->string(), "云溪门");
     root->setTitel("背包");
@@ -99,13 +100,18 @@ TEST_F(Bases, NoInfoLabelIsMadeOnFirstNeed) {
 
 TEST_F(Bases, SpendingAsksOnlyWhenTheIngotsSuffice) {
     UserinfoModel* user = UserinfoModel::getInstanceModel();
-    struct Case { int ingots; int cost; bool dialog; };
+    struct Case {
+        int ingots;
+        int cost;
+        bool dialog;
+    };
     const Case cases[] = {{100, 100, true}, {99, 100, false}, {0, 0, true}};
     for (const auto& c : cases) {
         engine::Ref<Page> page = Page::create();
         user->setIngot(c.ingots);
         const std::size_t before = page->children().size();
-        page->showSpendMesg(c.cost, [](engine::Object*) {}, nullptr);
+        page->showSpendMesg(
+            c.cost, [](engine::Object*) {}, nullptr);
         EXPECT_EQ(page->children().size() > before, c.dialog) << c.ingots << " ingots for " << c.cost;
         if (!c.dialog) {
             EXPECT_EQ(page->messageBox()->message(),
@@ -123,7 +129,12 @@ TEST_F(Bases, SpendingAsksOnlyWhenTheIngotsSuffice) {
 TEST_F(Bases, PowerCanBeBoughtUpTo199WhilePurchasesAreLeft) {
     UserinfoModel* user = UserinfoModel::getInstanceModel();
     user->setIngot(1000);
-    struct Case { int power; int left; const char* message; bool dialog; };
+    struct Case {
+        int power;
+        int left;
+        const char* message;
+        bool dialog;
+    };
     const Case cases[] = {
         {199, 2, nullptr, true},
         {200, 2, "message_content_tili_full", false},

@@ -3,16 +3,16 @@
 
 #include <json/json.h>
 
+#include "SceneFixture.h"
 #include "engine/controls/Touch.h"
+#include "link/PINetwork.h"
+#include "model/UserinfoModel.h"
 #include "records/JsonData.h"
 #include "records/RequestData.h"
 #include "records/TemplateData.h"
-#include "model/UserinfoModel.h"
 #include "scene/model/QAVModelScene.h"
-#include "SceneFixture.h"
-#include "link/PINetwork.h"
-#include "text/LanguageManage.h"
 #include "store/DataBaseManager.h"
+#include "text/LanguageManage.h"
 
 namespace {
 
@@ -143,7 +143,10 @@ engine::Dictionary* accountChoosing(const std::string& playerName) {
 }
 
 TEST_F(ModelScene, ReLoginWithoutServersOrWithoutAMatchLeavesTheStoredChoice) {
-    struct Case { const char* name; const char* answer; };
+    struct Case {
+        const char* name;
+        const char* answer;
+    };
     const Case cases[] = {
         {"no servers", R"({"ret":0,"servers":[]})"},
         {"servers missing", R"({"ret":0})"},
@@ -284,8 +287,13 @@ TEST_F(ModelScene, TheLockGateNeedsTheFunctionTemplateAndALockAboveTheEntrys) {
     ASSERT_TRUE(Json::Reader().parse(R"([{"id":"5","lock":"10"},{"id":"5","lock":"0"},{"id":"7","lock":"x"}])", list));
     functions->setJson(list);
     user->setGameFunction(functions);
-    struct Case { int id; int lock; bool open; };
-    for (const Case c : {Case{5, 11, true}, Case{5, 10, false}, Case{7, 1, true}, Case{7, 0, false}, Case{9, 0, true}}) {
+    struct Case {
+        int id;
+        int lock;
+        bool open;
+    };
+    for (const Case c :
+         {Case{5, 11, true}, Case{5, 10, false}, Case{7, 1, true}, Case{7, 0, false}, Case{9, 0, true}}) {
         user->setPlayer_function_lock(c.lock);
         EXPECT_EQ(root->canUseFunctionByFunctionId(c.id), c.open) << "id " << c.id << " lock " << c.lock;
     }

@@ -8,11 +8,14 @@
 namespace {
 
 TEST(Versions, ComparePartByPartAsIntegers) {
-    struct Case { const char* a; const char* b; int sign; };
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
     const Case cases[] = {
-        {"1.10", "1.9", 1},  {"1.9", "1.10", -1}, {"2.0", "2", 0},   {"1.2.3", "1.2", 1},
-        {"0.0.0", "0", 0},   {"", "0.0.1", -1},   {"1.5", "2.0", -1}, {"10", "9.99", 1},
-        {"1.2a", "1.2", 0},  {"3.0.12", "3.0.2", 1},
+        {"1.10", "1.9", 1}, {"1.9", "1.10", -1}, {"2.0", "2", 0},   {"1.2.3", "1.2", 1}, {"0.0.0", "0", 0},
+        {"", "0.0.1", -1},  {"1.5", "2.0", -1},  {"10", "9.99", 1}, {"1.2a", "1.2", 0},  {"3.0.12", "3.0.2", 1},
     };
     for (const auto& c : cases) {
         const int got = compareVersions(c.a, c.b);
@@ -38,9 +41,13 @@ TEST(FunctionGate, FirstEntryOfTheIdDecidesByStatusAndVersion) {
     list->set("4", entry(8, 201, nullptr));
     reply->set("function_list", list);
 
-    struct Case { int id; const char* appVersion; bool open; };
+    struct Case {
+        int id;
+        const char* appVersion;
+        bool open;
+    };
     const Case cases[] = {
-        {9, "1.5", false}, {9, "2.0", true}, {9, "2.0.1", true}, {4, "9.9", false},
+        {9, "1.5", false}, {9, "2.0", true},  {9, "2.0.1", true}, {4, "9.9", false},
         {7, "1.9", false}, {7, "1.10", true}, {8, "0.0.0", true}, {42, "0.0.0", true},
     };
     for (const auto& c : cases)
@@ -53,10 +60,14 @@ TEST(FunctionGate, FirstEntryOfTheIdDecidesByStatusAndVersion) {
 }
 
 TEST(IconGrid, ThreeToARowWithTheGapOfTheScreenWidth) {
-    struct Case { int count; float height; engine::Vec2 last; };
+    struct Case {
+        int count;
+        float height;
+        engine::Vec2 last;
+    };
     const Case cases[] = {
         {7, 729, {117, 146}},  // three rows, the last one short
-        {6, 437, {603, 97}},   // two full rows
+        {6, 437, {603, 97}},  // two full rows
         {1, 243, {117, 146}},
         {0, 0, {}},
     };

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "Stage.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "engine/platform/ScratchFolder.h"
 #include "scene/stack/SceneControl.h"
 #include "store/DataBaseManager.h"
-#include "Stage.h"
 
 class SceneFixture : public ::testing::Test {
 protected:
@@ -26,9 +26,7 @@ protected:
         stage = std::make_unique<Stage>();
         SceneControl::getInstance()->setCurrentScene(nullptr);
     }
-    void TearDown() override {
-        stage.reset();
-    }
+    void TearDown() override { stage.reset(); }
     /// Runs frames for `seconds` of the fixed clock.
     void wait(double seconds) {
         const double step = 1.0 / 60;

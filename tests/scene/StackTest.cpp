@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Stage.h"
 #include "engine/controls/Keypad.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Transition.h"
 #include "scene/stack/BasicScene.h"
 #include "scene/stack/SceneControl.h"
-#include "Stage.h"
 
 namespace {
 

@@ -26,8 +26,9 @@ namespace {
 class Store : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("store-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("store-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         engine::setLogToStderr(false);
         open();
@@ -95,7 +96,7 @@ TEST_F(Store, PasswordsAreSealedInTheFileAndTheKeyFileIsPrivate) {
     store_.reset();
     engine::ReleasePool::shared().drain();
     EXPECT_EQ(fileBytes().find(pw), std::string::npos);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat((dir_ / "qav.db.key").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     open();
@@ -132,7 +133,8 @@ TEST_F(Store, TheNewestAutomaticAccountWins) {
 }
 
 TEST_F(Store, PunctuationRoundTripsInEveryTable) {
-    for (const std::string text : {"it's", "say \"hi\"", "100% %s %d", "a'); DROP TABLE userTable;--", "逗号，引号“”", "\\n"}) {
+    for (const std::string text :
+         {"it's", "say \"hi\"", "100% %s %d", "a'); DROP TABLE userTable;--", "逗号，引号“”", "\\n"}) {
         SCOPED_TRACE(text);
         users()->addUser(account(text, text, "1"));
         auto* row = users()->getAccountByUserName(text);
@@ -164,10 +166,9 @@ TEST_F(Store, PunctuationRoundTripsInEveryTable) {
 TEST_F(Store, TemplatesAreKeptPerEditionAndUpdatedInPlace) {
     auto* db = store_->getDataBase();
     // A row written while the traditional edition was in force.
-    ASSERT_TRUE(db->insertDataToTable("templateTable1",
-                                      "INSERT INTO templateTable1 (version, type, json, serve, lang) VALUES (?, ?, ?, ?, ?)",
-                                      {std::string("20151012013"), std::string("item"), std::string("{}"), std::string("s1"),
-                                       std::string("zh-tw")}));
+    ASSERT_TRUE(db->insertDataToTable(
+        "templateTable1", "INSERT INTO templateTable1 (version, type, json, serve, lang) VALUES (?, ?, ?, ?, ?)",
+        {std::string("20151012013"), std::string("item"), std::string("{}"), std::string("s1"), std::string("zh-tw")}));
     EXPECT_EQ(store_->getTemplatesTable()->getTmplate("item", "20151012013", "s1"), nullptr);
     Dictionary* t = Dictionary::create();
     t->set("version", engine::box("20151012013"));
@@ -307,7 +308,7 @@ TEST_F(Store, TheFileAndItsKeyLiveInTheDataFolderForTheUserAlone) {
     engine::Settings::shared().clear();
     engine::FileUtils::shared().setWritablePath("");
     for (const char* name : {"qav.db", "qav.db.key"}) {
-        struct stat st{};
+        struct stat st {};
         ASSERT_EQ(::stat((data / name).c_str(), &st), 0) << name;
         EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
     }
@@ -320,7 +321,7 @@ TEST(PasswordSeal, DamagedSealsOpenToNothing) {
     EXPECT_EQ(box.open(sealed), std::optional<std::string>("Secret-Pw-9137"));
     // Only the prefix, too few bytes for a nonce, not Base64, cut short, not sealed at all.
     for (const std::string& bad : {std::string("sb1:"), std::string("sb1:QQ=="), std::string("sb1:!!!!"),
-                                  sealed.substr(0, sealed.size() - 8), std::string("Secret-Pw-9137"), std::string()}) {
+                                   sealed.substr(0, sealed.size() - 8), std::string("Secret-Pw-9137"), std::string()}) {
         EXPECT_EQ(box.open(bad), std::nullopt) << bad;
     }
 }

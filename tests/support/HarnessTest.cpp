@@ -6,9 +6,9 @@
 #include "engine/controls/Keypad.h"
 #include "engine/controls/Menu.h"
 #include "engine/controls/TextField.h"
+#include "engine/graphics/Director.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Node.h"
-#include "engine/graphics/Director.h"
 #include "engine/runtime/Screens.h"
 #include "model/UserinfoModel.h"
 #include "scene/model/FunctionGates.h"
@@ -31,8 +31,9 @@ public:
         greeting_->setPosition(engine::Vec2(360, 900));
         addChild(greeting_.get());
 
-        auto* greet = engine::MenuItemLabel::create(engine::Label::create("问候", "Arial", 40),
-                                                    [this](engine::Object*) { greeting_->setString("你好，" + name_->string()); });
+        auto* greet = engine::MenuItemLabel::create(
+            engine::Label::create("问候", "Arial", 40),
+            [this](engine::Object*) { greeting_->setString("你好，" + name_->string()); });
         greet->setPosition(engine::Vec2(360, 1000));
         auto* menu = engine::Menu::create(std::vector<engine::MenuItem*>{greet});
         menu->setPosition(engine::Vec2());
@@ -162,7 +163,11 @@ TEST_F(Harness, TheCompanionStartsAgainstTheSandbox) {
 }
 
 TEST_F(Harness, ThePlayerOfEachTestAndTheCrossServerLink) {
-    setPlayer({.level = 45, .vip = 7, .coins = 4321, .ingots = 777, .functionLock = 150,
+    setPlayer({.level = 45,
+               .vip = 7,
+               .coins = 4321,
+               .ingots = 777,
+               .functionLock = 150,
                .functions = {{12, hosts::kFunctionOpen}, {9, hosts::kFunctionOpen}}});
     reachCrossServer();
     UserinfoModel* user = UserinfoModel::getInstanceModel();
@@ -173,7 +178,7 @@ TEST_F(Harness, ThePlayerOfEachTestAndTheCrossServerLink) {
     EXPECT_EQ(user->getGameUserInfo()->i32("vip_level"), 7);
     EXPECT_EQ(user->getGameUserInfo()->number("coins"), 4321);
     EXPECT_TRUE(functionStateIn(user->getFunction_list(), 12, "1.4.0"));
-    EXPECT_TRUE(functionStateIn(user->getFunction_list(), 9, "1.4.0"));   // closed in the data file
+    EXPECT_TRUE(functionStateIn(user->getFunction_list(), 9, "1.4.0"));  // closed in the data file
     EXPECT_FALSE(functionStateIn(user->getFunction_list(), 8, "1.4.0"));  // kept as the data file has it
     EXPECT_EQ(cross.count("st_login"), 1u);
     EXPECT_NE(user->getst_player_id(), 0);

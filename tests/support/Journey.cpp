@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
@@ -12,7 +13,6 @@
 #include "engine/runtime/Startup.h"
 #include "hosts/headless/Script.h"
 #include "link/PINetwork.h"
-#include "engine/core/Notifications.h"
 #include "protocol/Module_St_mobile.h"
 #include "scene/stack/SceneControl.h"
 
@@ -45,9 +45,12 @@ std::unique_ptr<hosts::HeadlessApp> startApp() {
     }
     // The start screen works through its checks and hands over to the first page (the login
     // screen); every journey begins there, as a player does.
-    app->waitUntil([] {
-        return SceneControl::getInstance()->getCurrentScene() != nullptr && !engine::Director::shared().isInTransition();
-    }, 10);
+    app->waitUntil(
+        [] {
+            return SceneControl::getInstance()->getCurrentScene() != nullptr &&
+                   !engine::Director::shared().isInTransition();
+        },
+        10);
     app->probe().settle();
     return app;
 }
@@ -121,10 +124,12 @@ void Journey::reachCrossServer(std::source_location at) {
     engine::Ref<engine::Dictionary> listener(engine::Dictionary::create());
     engine::NotificationCenter::shared().observe(listener, "st_login", [&](engine::Object*) { loggedIn = true; });
     Module_St_mobile::getInstance()->sendGet_st_login_info();
-    const bool in = app.waitUntil([&] {
-        CCSocket* link = PINetwork::getInstance()->getXianjieSocket();
-        return loggedIn && link && link->getIsConnect();
-    }, 10);
+    const bool in = app.waitUntil(
+        [&] {
+            CCSocket* link = PINetwork::getInstance()->getXianjieSocket();
+            return loggedIn && link && link->getIsConnect();
+        },
+        10);
     engine::NotificationCenter::shared().removeAll(listener);
     if (!in) player.fail("reachCrossServer: no login on the cross-server link within 10 s", at);
 }
@@ -143,14 +148,16 @@ Phone& phone() {
 
 void Journey::show(const std::string& screen, std::source_location at) {
     settle();
-    if (!app.showScreen(screen)) ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line())) << "no registered screen \"" << screen << "\"";
+    if (!app.showScreen(screen))
+        ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line())) << "no registered screen \"" << screen << "\"";
 }
 
 void Player::fail(const std::string& why, std::source_location at) {
     std::string picture = pictureName();
     bool saved = app_.savePNG(picture);
     ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
-        << why << "\n" << app_.report() << "picture: " << (saved ? picture : "(could not be written)");
+        << why << "\n"
+        << app_.report() << "picture: " << (saved ? picture : "(could not be written)");
 }
 
 void Player::tap(const std::string& text, std::source_location at) {
@@ -221,7 +228,8 @@ bool HasFieldMatcher::MatchAndExplain(engine::Dictionary* fields, testing::Match
     return got == std::get<std::string>(value_);
 }
 
-bool HasFieldMatcher::MatchAndExplain(const std::optional<sandbox::ReceivedRequest>& request, testing::MatchResultListener* why) const {
+bool HasFieldMatcher::MatchAndExplain(const std::optional<sandbox::ReceivedRequest>& request,
+                                      testing::MatchResultListener* why) const {
     if (!request) {
         *why << "no such request was received";
         return false;

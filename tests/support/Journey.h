@@ -164,7 +164,8 @@ public:
     HasFieldMatcher(std::string name, Value value) : name_(std::move(name)), value_(std::move(value)) {}
 
     bool MatchAndExplain(engine::Dictionary* fields, testing::MatchResultListener* why) const;
-    bool MatchAndExplain(const std::optional<sandbox::ReceivedRequest>& request, testing::MatchResultListener* why) const;
+    bool MatchAndExplain(const std::optional<sandbox::ReceivedRequest>& request,
+                         testing::MatchResultListener* why) const;
     void DescribeTo(std::ostream* os) const;
     void DescribeNegationTo(std::ostream* os) const;
 
@@ -175,7 +176,9 @@ private:
 };
 
 inline HasFieldMatcher HasField(std::string name, long long value) { return {std::move(name), value}; }
-inline HasFieldMatcher HasField(std::string name, int value) { return {std::move(name), static_cast<long long>(value)}; }
+inline HasFieldMatcher HasField(std::string name, int value) {
+    return {std::move(name), static_cast<long long>(value)};
+}
 inline HasFieldMatcher HasField(std::string name, std::string value) { return {std::move(name), std::move(value)}; }
 inline HasFieldMatcher HasField(std::string name, const char* value) { return {std::move(name), std::string(value)}; }
 

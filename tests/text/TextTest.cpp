@@ -81,7 +81,8 @@ TEST(TextTables, BothEditionsInsertTheSameKeysInTheSameOrder) {
     }
     EXPECT_EQ(insertions.size(), 808u);
     std::set<std::string> twice;
-    for (const auto& [key, count] : insertions) if (count > 1) twice.insert(key);
+    for (const auto& [key, count] : insertions)
+        if (count > 1) twice.insert(key);
     EXPECT_THAT(twice, testing::ElementsAre("ZHI_CHI_CHENG_GONG_HUO_LI", "fang_bei_bao_ACTION_SUCCESS",
                                             "fu_ben_NOT_ENOUGH_POWER", "lie_yao_NO_ENOUGH_TIMES"));
     EXPECT_STREQ(cn.front().key, "web_api_url");
@@ -127,7 +128,11 @@ TEST(TextTables, TraditionalTextsAreTheSimplifiedOnesConvertedCharacterByCharact
 TEST(TextTables, TextsKeepTheirBlanksBreaksAndTheLaterOfTwoInsertions) {
     Ref<LanguageManage> cn = lookupFor(0);
     Ref<LanguageManage> tw = lookupFor(1);
-    struct Case { const char* key; const char* simplified; const char* traditional; };
+    struct Case {
+        const char* key;
+        const char* simplified;
+        const char* traditional;
+    };
     const Case cases[] = {
         {"fu_ben_NOT_ENOUGH_POWER", "没有可以扫荡的副本", "沒有可以掃蕩的副本"},
         {"lie_yao_NO_ENOUGH_TIMES", "龙鱼令数量满", "龍魚令數量滿"},
@@ -155,7 +160,12 @@ TEST(TextTables, TextsKeepTheirBlanksBreaksAndTheLaterOfTwoInsertions) {
 }
 
 TEST(LanguageManage, TheHostsAnswerChoosesTheEditionAndIsKeptAsItCame) {
-    struct Case { int answer; language_type stored; const char* number1; const char* logged; };
+    struct Case {
+        int answer;
+        language_type stored;
+        const char* number1;
+        const char* logged;
+    };
     const Case cases[] = {
         {0, language_type::simplified, "一", "------>>>简体"},
         {1, language_type::traditional, "壹", "------>>>繁体"},
@@ -197,7 +207,10 @@ TEST(LanguageManage, AnUnknownKeyGivesFifteenDotsAndOneLogLine) {
 
 TEST(LanguageManage, TheSharedLookupIsCreatedOnceAndHoldsThePlayer) {
     int asked = 0;
-    LanguageManage::setHostLanguageSource([&asked] { ++asked; return 1; });
+    LanguageManage::setHostLanguageSource([&asked] {
+        ++asked;
+        return 1;
+    });
     LanguageManage* first = LanguageManage::getInstance();
     LanguageManage* again = LanguageManage::getInstance();
     LanguageManage::setHostLanguageSource(nullptr);

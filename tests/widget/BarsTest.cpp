@@ -31,7 +31,9 @@ using Bars = WidgetStage;
 TEST_F(Bars, ProgressFillsFromTheLeftAndAnEmptyMaximumShowsTheEmptyBar) {
     auto* bar = ProgressBarLayer::create();
     scene->addChild(bar);
-    struct Case { float max, value, width; };
+    struct Case {
+        float max, value, width;
+    };
     const Case cases[] = {{100, 50, 333}, {100, 0, 48}, {100, 250, 666}, {0, 0, 48}, {0, 30, 48}};
     for (const auto& c : cases) {
         bar->upProgressBar(c.max, c.value);

@@ -11,7 +11,9 @@
 
 namespace {
 
-class Clicks : public engine::Make<Clicks, engine::Object>, public OnClickListener, public RadioButtonDelegate,
+class Clicks : public engine::Make<Clicks, engine::Object>,
+               public OnClickListener,
+               public RadioButtonDelegate,
                public IconButtonDelegate {
 public:
     bool init() { return true; }
@@ -91,7 +93,10 @@ TEST_F(Buttons, GHButtonScaleFeedbackKeepsItsRestScale) {
 }
 
 TEST_F(Buttons, CCButtonDragHandleStartsOnAMainlyVerticalMove) {
-    struct Case { float up, side; bool starts; };
+    struct Case {
+        float up, side;
+        bool starts;
+    };
     const Case cases[] = {{10, 3, true}, {9, 0, false}, {12, 12, false}, {-15, 2, true}};
     for (const auto& c : cases) {
         auto* handle = CCButton::create(1, CCButton::kDragHandle, "icon_YB.png", nullptr, nullptr, -128, true,

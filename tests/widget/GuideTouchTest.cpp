@@ -56,7 +56,10 @@ TEST_F(Guides, DotsAndThePageDecisionOfADrag) {
     }
     EXPECT_EQ(dotFile(guide, 1), "point_selected.png");
 
-    struct Step { float dx; int page; };
+    struct Step {
+        float dx;
+        int page;
+    };
     const Step steps[] = {{20, 1}, {-20, 1}, {-21, 2}, {21, 1}, {300, 1}, {-400, 2}, {-30, 3}};
     for (const auto& s : steps) {
         drag(s.dx);
@@ -186,8 +189,7 @@ TEST_F(DropDowns, OpenListComesFirstAndKeepsTouchesOnItsRows) {
     EXPECT_NE(menu->getItemByIndex(1)->getChildByTag(DropDownRows::kHighlightTag), nullptr);
     EXPECT_EQ(pressedBehind, 0) << "a tap on a row never presses what lies behind";
     EXPECT_EQ(input->began, 2) << "the rows' touches come to the list first and stay there";
-    EXPECT_EQ(reader->reports,
-              (std::vector<std::pair<int, int>>{{21, 1}, {21, 0}, {21, 1}, {21, 0}}));
+    EXPECT_EQ(reader->reports, (std::vector<std::pair<int, int>>{{21, 1}, {21, 0}, {21, 1}, {21, 0}}));
 
     // Closed, the list takes nothing: the button behind works again.
     tap(row(1));

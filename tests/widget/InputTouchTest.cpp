@@ -69,13 +69,14 @@ TEST_F(InputBox, ChineseThroughTheInputMethodAndEnterInsideAComposition) {
 TEST_F(InputBox, DigitsOnlyCheckEveryCharacterAndCountAfterInsertion) {
     auto* box = makeBox("input_auth.png", 7, kInputDigitsOnly);
     tap(kAt);
-    struct Step { const char* commit; const char* field; };
+    struct Step {
+        const char* commit;
+        const char* field;
+    };
     const Step steps[] = {
-        {"1abc", ""},               // refused whole: not only the first character counts
-        {"a", ""},
-        {"123456", "123456"},
-        {"78", "1234567"},          // cut at the limit instead of passing it
-        {"9", "1234567"},           // full
+        {"1abc", ""},  // refused whole: not only the first character counts
+        {"a", ""},        {"123456", "123456"}, {"78", "1234567"},  // cut at the limit instead of passing it
+        {"9", "1234567"},  // full
         {"", "1234567"},
     };
     for (const auto& s : steps) {
@@ -148,8 +149,8 @@ TEST_F(InputBox, ADeletedCharacterFliesOffAndIsRemoved) {
 TEST_F(InputBox, TheLabelledRowKeepsItsLabelAtTheLeftEdgeAndTwoHundredCharacters) {
     auto* row = engine::Node::create();
     scene->addChild(row);
-    auto* box = createInputLable(row, 100, 800, "账号", 7, "请输入账号", false, nullptr,
-                                 engine::KeyboardReturnType::Done);
+    auto* box =
+        createInputLable(row, 100, 800, "账号", 7, "请输入账号", false, nullptr, engine::KeyboardReturnType::Done);
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(row->children().size(), 3u);
     EXPECT_FLOAT_EQ(row->children()[0]->position().x, 30) << "the label never moves with x";

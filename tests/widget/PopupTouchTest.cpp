@@ -63,7 +63,14 @@ TEST_F(Popups, GoOnRunsTheCallbackWithItsDataThenReportsAndCloses) {
 }
 
 TEST_F(Popups, CancelOnlyReportsAndNegativeOrUnsetCostsReportZero) {
-    struct Case { bool setIngot; std::int32_t ingot; engine::Vec2 press; int tag; std::int64_t reported; bool buys; };
+    struct Case {
+        bool setIngot;
+        std::int32_t ingot;
+        engine::Vec2 press;
+        int tag;
+        std::int64_t reported;
+        bool buys;
+    };
     const Case cases[] = {
         {true, 30, kCancel, 3, 30, false},
         {true, -30, kGoOn, 2, 0, true},  // a signed cost never shows as four billion
@@ -87,8 +94,8 @@ TEST_F(Popups, ModalLayersKeepEveryTouchFromWhatLiesBehind) {
     // Behind: a titled button, a tap catcher at the same priority registered earlier, and
     // one more urgent handler that must still come first.
     int behindPressed = 0;
-    auto* behind = createButn("后面", look::kFreeButton, 9, {360, 900}, ButtonHandler([&](engine::Object*) { ++behindPressed; }),
-                              {200, 86}, 36);
+    auto* behind = createButn("后面", look::kFreeButton, 9, {360, 900},
+                              ButtonHandler([&](engine::Object*) { ++behindPressed; }), {200, 86}, 36);
     scene->addChild(behind);
     auto* earlier = TouchProbe::create(touch_priority::kModal, true);
     scene->addChild(earlier);
@@ -154,7 +161,7 @@ TEST_F(Popups, TouchLayerReportsTapsThatEndOnItAndSwallowsAll) {
     layer->setDelegate(catcher);
     scene->addChild(layer);
 
-    touch({50, 50}, {200, 200});    // begins outside, ends inside: reported
+    touch({50, 50}, {200, 200});  // begins outside, ends inside: reported
     touch({200, 200}, {600, 600});  // begins inside, ends outside: not
     EXPECT_EQ(catcher->taps, std::vector<int>{0});
     EXPECT_EQ(behind->began, 0);
@@ -167,8 +174,11 @@ TEST_F(Popups, TheMostUrgentNumberIsAskedFirstAndTheLaterAmongEquals) {
                           touch_priority::kButton};
     for (std::size_t i = 1; i < std::size(ladder); ++i) EXPECT_LT(ladder[i - 1], ladder[i]) << i;
 
-    struct Handler { const char* name; int priority; };
-    const Handler registered[] = {{"modal A", -1}, {"button", 1}, {"top bar", -8}, {"modal B", -1},
+    struct Handler {
+        const char* name;
+        int priority;
+    };
+    const Handler registered[] = {{"modal A", -1}, {"button", 1},   {"top bar", -8},      {"modal B", -1},
                                   {"menu", 0},     {"modal C", -1}, {"message box", -128}};
     const char* asked[] = {"message box", "top bar", "modal C", "modal B", "modal A", "menu", "button"};
     std::vector<std::pair<const char*, engine::TouchTarget*>> probes;

@@ -23,7 +23,7 @@ public:
 
 struct NumberCase {
     long long value;
-    const char* amount;      // the amount text (万 from 100,000)
+    const char* amount;  // the amount text (万 from 100,000)
     const char* conversion;  // ConversionValue (万 from 10,000)
 };
 
@@ -49,7 +49,10 @@ TEST(Amounts, TwoThresholdsForTenThousands) {
 }
 
 TEST(Amounts, ConsumeTips) {
-    struct Case { int coins, ingots; const char* expected; };
+    struct Case {
+        int coins, ingots;
+        const char* expected;
+    };
     const Case cases[] = {
         {0, 0, ""},
         {-3, -1, ""},
@@ -59,15 +62,19 @@ TEST(Amounts, ConsumeTips) {
         {100'000, -2, "您确认花费10万铜钱\nQ？"},
         {-100, 7, "您确认花费7元宝\nQ？"},
     };
-    for (const auto& c : cases) EXPECT_EQ(getConsumeTips(c.coins, c.ingots, "Q"), c.expected) << c.coins << "/" << c.ingots;
+    for (const auto& c : cases)
+        EXPECT_EQ(getConsumeTips(c.coins, c.ingots, "Q"), c.expected) << c.coins << "/" << c.ingots;
     // The question is text, never a format.
     EXPECT_EQ(getConsumeTips(0, 1, "%s%n?"), "您确认花费1元宝\n%s%n?？");
 }
 
 TEST(Amounts, ClocksAndServerCountdowns) {
-    struct Case { long long seconds; const char* text; };
-    const Case cases[] = {{0, "00:00:00"}, {59, "00:00:59"}, {3661, "01:01:01"},
-                          {100 * 3600, "100:00:00"}, {-7, "00:00:00"}};
+    struct Case {
+        long long seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "00:00:00"}, {59, "00:00:59"}, {3661, "01:01:01"}, {100 * 3600, "100:00:00"}, {-7, "00:00:00"}};
     for (const auto& c : cases) EXPECT_EQ(clockText(c.seconds), c.text) << c.seconds;
     // target 1000 on the host's clock; at login the host read 400 while the device read 10'000.
     EXPECT_EQ(secondsLeftOnServerClock(1000, 400, 10'000, 10'000), 600);
@@ -91,16 +98,23 @@ TEST(GameTables, SmallTables) {
 }
 
 TEST(TextFormat, CountingAndCuttingUtf8) {
-    struct Case { std::string text; std::size_t length; std::size_t start, count; std::string cut; };
+    struct Case {
+        std::string text;
+        std::size_t length;
+        std::size_t start, count;
+        std::string cut;
+    };
     const std::string truncated = std::string("a周") + "\xE4\xB8";  // the last character lost a byte
     const Case cases[] = {
         {"周一a", 3, 1, 5, "一a"},
         {"周一a", 3, 0, 0, ""},
         {"周一a", 3, 0, 2, "周一"},
         {"周一a", 3, 3, 2, ""},
-        {"\x80周", 0, 0, 3, ""},          // starts with a continuation byte
-        {"ab\xFF" "cd", 2, 0, 9, "ab"},   // 0xFF ends every walk
-        {truncated, 3, 2, 4, "\xE4\xB8"}, // a last character cut short counts and stops the walk
+        {"\x80周", 0, 0, 3, ""},  // starts with a continuation byte
+        {"ab\xFF"
+         "cd",
+         2, 0, 9, "ab"},  // 0xFF ends every walk
+        {truncated, 3, 2, 4, "\xE4\xB8"},  // a last character cut short counts and stops the walk
         {"\xF0", 1, 0, 1, "\xF0"},
         {"", 0, 0, 1, ""},
     };
@@ -153,9 +167,13 @@ TEST(Lists, DecodedListsToArraysAndBack) {
 }
 
 TEST(Guide, PageDecisionAndDots) {
-    struct Case { int page; float dx; int expected; };
-    const Case cases[] = {{2, 0, 2}, {2, -20, 2}, {2, 20, 2}, {2, -20.9f, 2}, {2, -21, 3},
-                          {2, 21, 1}, {1, 300, 0}, {4, -400, 5}};
+    struct Case {
+        int page;
+        float dx;
+        int expected;
+    };
+    const Case cases[] = {{2, 0, 2},   {2, -20, 2}, {2, 20, 2},  {2, -20.9f, 2},
+                          {2, -21, 3}, {2, 21, 1},  {1, 300, 0}, {4, -400, 5}};
     for (const auto& c : cases) EXPECT_EQ(guidePageAfterDrag(c.page, c.dx), c.expected) << c.page << " " << c.dx;
     EXPECT_EQ(guideDotX(720, 4, 1), 335);
     EXPECT_EQ(guideDotX(720, 4, 2), 360);
@@ -165,16 +183,23 @@ TEST(Guide, PageDecisionAndDots) {
 
 TEST(TextInput, EveryCharacterAndTheLengthAfterInsertion) {
     using K = InsertDecision::Kind;
-    struct Case { const char* current; const char* inserted; int max; int mode; K kind; const char* text; };
+    struct Case {
+        const char* current;
+        const char* inserted;
+        int max;
+        int mode;
+        K kind;
+        const char* text;
+    };
     const Case cases[] = {
         {"", "\n", 7, kInputDigitsOnly, K::Submit, ""},
         {"123", "4", 7, kInputDigitsOnly, K::Insert, "4"},
         {"123", "a", 7, kInputDigitsOnly, K::Refuse, ""},
-        {"123", "1abc", 7, kInputDigitsOnly, K::Refuse, ""},   // every character is checked
+        {"123", "1abc", 7, kInputDigitsOnly, K::Refuse, ""},  // every character is checked
         {"1234567", "8", 7, kInputDigitsOnly, K::Refuse, ""},
-        {"123456", "78", 7, kInputDigitsOnly, K::Insert, "7"}, // cut at the limit, not passed
+        {"123456", "78", 7, kInputDigitsOnly, K::Insert, "7"},  // cut at the limit, not passed
         {"", "123456789", 7, kInputDigitsOnly, K::Insert, "1234567"},
-        {"云溪", "门派弟子", 4, kInputAnyText, K::Insert, "门派"}, // counted in characters
+        {"云溪", "门派弟子", 4, kInputAnyText, K::Insert, "门派"},  // counted in characters
         {"云溪门派", "a", 4, kInputAnyText, K::Refuse, ""},
         {"ab", "cd\nef", 9, kInputAnyText, K::Insert, "cd"},
         {"", "", 9, kInputAnyText, K::Refuse, ""},
@@ -187,31 +212,55 @@ TEST(TextInput, EveryCharacterAndTheLengthAfterInsertion) {
 }
 
 TEST(DropDown, RowUnderAPoint) {
-    struct Case { float y; int rows; std::optional<int> row; };
-    const Case cases[] = {{200, 3, 0}, {153, 3, 0}, {152, 3, 1}, {100, 3, 1}, {1, 3, 2},
-                          {0, 3, std::nullopt}, {228, 3, std::nullopt}, {229, 3, std::nullopt},
-                          {-1, 3, std::nullopt}, {10, 0, std::nullopt}};
+    struct Case {
+        float y;
+        int rows;
+        std::optional<int> row;
+    };
+    const Case cases[] = {{200, 3, 0},
+                          {153, 3, 0},
+                          {152, 3, 1},
+                          {100, 3, 1},
+                          {1, 3, 2},
+                          {0, 3, std::nullopt},
+                          {228, 3, std::nullopt},
+                          {229, 3, std::nullopt},
+                          {-1, 3, std::nullopt},
+                          {10, 0, std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(dropDownRowAt(c.y, c.rows), c.row) << c.y;
 }
 
 TEST(Bars, FillWidthAndIngotReports) {
-    struct Case { float max, value, width, fill; };
+    struct Case {
+        float max, value, width, fill;
+    };
     const Case cases[] = {{100, 50, 680, 333}, {100, 0, 680, 48}, {100, 250, 680, 666},
-                          {0, 10, 680, 48}, {-5, 10, 680, 48}, {100, -30, 680, 48}};
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(progressFillWidth(c.max, c.value, c.width), c.fill) << c.max << " " << c.value;
+                          {0, 10, 680, 48},    {-5, 10, 680, 48}, {100, -30, 680, 48}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(progressFillWidth(c.max, c.value, c.width), c.fill) << c.max << " " << c.value;
     EXPECT_EQ(reportedIngot(35), 35u);
     EXPECT_EQ(reportedIngot(0), 0u);
     EXPECT_EQ(reportedIngot(-35), 0u);
 }
 
 TEST(GameTables, QualityAndTypeColours) {
-    struct Case { int value; engine::Color3 quality, type; };
+    struct Case {
+        int value;
+        engine::Color3 quality, type;
+    };
     const engine::Color3 white{255, 255, 255};
     const Case cases[] = {
-        {1, white, {6, 6, 6}},           {2, {0, 255, 0}, {0, 255, 0}},     {3, {0, 174, 239}, {0, 0, 255}},
-        {4, {255, 0, 255}, {255, 0, 255}}, {5, {255, 241, 0}, {255, 255, 0}}, {6, {255, 127, 0}, {255, 0, 0}},
-        {7, {255, 0, 0}, {255, 255, 0}},  {8, white, {255, 255, 0}},        {0, white, white},
-        {-1, white, white},               {9, white, white},
+        {1, white, {6, 6, 6}},
+        {2, {0, 255, 0}, {0, 255, 0}},
+        {3, {0, 174, 239}, {0, 0, 255}},
+        {4, {255, 0, 255}, {255, 0, 255}},
+        {5, {255, 241, 0}, {255, 255, 0}},
+        {6, {255, 127, 0}, {255, 0, 0}},
+        {7, {255, 0, 0}, {255, 255, 0}},
+        {8, white, {255, 255, 0}},
+        {0, white, white},
+        {-1, white, white},
+        {9, white, white},
     };
     auto same = [](engine::Color3 a, engine::Color3 b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
     for (const auto& c : cases) {

@@ -87,7 +87,10 @@ public:
         setTouchEnabled(true);
         return true;
     }
-    bool onTouchBegan(engine::Touch&) override { ++began; return true; }
+    bool onTouchBegan(engine::Touch&) override {
+        ++began;
+        return true;
+    }
     void onTouchEnded(engine::Touch&) override { ++ended; }
     int began = 0, ended = 0;
 };

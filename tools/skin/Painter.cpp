@@ -97,9 +97,8 @@ struct Painting {
     }
 
     // Lays out `s` centred at (cx, cy), shrinking until it fits `maxWidth`; unknown glyphs fail.
-    void label(const std::string& s, double cx, double cy, double px, Rgb colour, bool bold,
-               double maxWidth, double outline = 0, Rgb outlineColour = kInk,
-               const char* family = "Noto Sans CJK SC") {
+    void label(const std::string& s, double cx, double cy, double px, Rgb colour, bool bold, double maxWidth,
+               double outline = 0, Rgb outlineColour = kInk, const char* family = "Noto Sans CJK SC") {
         if (s.empty()) return;
         PangoLayout* layout = pango_cairo_create_layout(cr);
         PangoFontDescription* font = pango_font_description_new();
@@ -143,10 +142,8 @@ struct Painting {
         if (g.empty()) return;
         // Emoji come from the colour face; a CJK character is drawn in gold with an outline.
         const bool emoji = static_cast<unsigned char>(g[0]) >= 0xF0 || g.find("\xE2") == 0;
-        if (emoji)
-            label(g, cx, cy, px, rgb(255, 255, 255), false, w * 0.95, 0, kInk, "Noto Color Emoji");
-        else
-            label(g, cx, cy, px, kGoldLight, true, w * 0.92, std::max(1.5, px / 18));
+        if (emoji) label(g, cx, cy, px, rgb(255, 255, 255), false, w * 0.95, 0, kInk, "Noto Color Emoji");
+        else label(g, cx, cy, px, kGoldLight, true, w * 0.92, std::max(1.5, px / 18));
     }
 
     double radius(double fallback) { return recipe.number("r", fallback); }
@@ -169,8 +166,8 @@ struct Painting {
         const std::string g = recipe.option("glyph");
         if (!g.empty()) glyph(g, w / 2, text.empty() ? h / 2 : h * 0.4, std::min(w, h) * 0.5);
         if (!text.empty())
-            label(text, w / 2, g.empty() ? h / 2 : h * 0.78, recipe.number("font", h * 0.42),
-                  rgb(255, 255, 255), true, w - 12, 1.5, t.border);
+            label(text, w / 2, g.empty() ? h / 2 : h * 0.78, recipe.number("font", h * 0.42), rgb(255, 255, 255), true,
+                  w - 12, 1.5, t.border);
     }
 
     void panel() {
@@ -632,10 +629,8 @@ struct Painting {
     void dot() {
         const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 1;
         cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-        if (recipe.flag("on"))
-            set(cr, kGoldLight);
-        else
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        if (recipe.flag("on")) set(cr, kGoldLight);
+        else cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
         cairo_fill(cr);
     }
 };
@@ -644,18 +639,14 @@ using Kind = void (Painting::*)();
 
 const std::map<std::string, Kind>& kinds() {
     static const std::map<std::string, Kind> table = {
-        {"button", &Painting::button},     {"panel", &Painting::panel},
-        {"shade", &Painting::shade},       {"blank", &Painting::blank},
-        {"bar", &Painting::bar},           {"line", &Painting::line},
-        {"field", &Painting::field},       {"radio", &Painting::radio},
-        {"arrow", &Painting::arrow},       {"badge", &Painting::badge},
-        {"icon", &Painting::icon},         {"glyph", &Painting::glyphOnly},
-        {"ingot", &Painting::ingot},       {"coin", &Painting::coin},
-        {"background", &Painting::background}, {"page", &Painting::page},
-        {"ring", &Painting::ring},         {"portrait", &Painting::portrait},
-        {"word", &Painting::word},         {"logo", &Painting::logo},
-        {"plate", &Painting::plate},       {"progress", &Painting::progress},
-        {"dot", &Painting::dot},
+        {"button", &Painting::button},     {"panel", &Painting::panel}, {"shade", &Painting::shade},
+        {"blank", &Painting::blank},       {"bar", &Painting::bar},     {"line", &Painting::line},
+        {"field", &Painting::field},       {"radio", &Painting::radio}, {"arrow", &Painting::arrow},
+        {"badge", &Painting::badge},       {"icon", &Painting::icon},   {"glyph", &Painting::glyphOnly},
+        {"ingot", &Painting::ingot},       {"coin", &Painting::coin},   {"background", &Painting::background},
+        {"page", &Painting::page},         {"ring", &Painting::ring},   {"portrait", &Painting::portrait},
+        {"word", &Painting::word},         {"logo", &Painting::logo},   {"plate", &Painting::plate},
+        {"progress", &Painting::progress}, {"dot", &Painting::dot},
     };
     return table;
 }

@@ -15,7 +15,7 @@
 namespace skin {
 
 struct PictureRecipe {
-    std::string name;   // file name, maybe under a folder: "bg1280/bg_1.jpg"
+    std::string name;  // file name, maybe under a folder: "bg1280/bg_1.jpg"
     int width = 0;
     int height = 0;
     std::string kind;

@@ -68,15 +68,15 @@ bool writeJpeg(cairo_surface_t* surface, const fs::path& path) {
 
 std::string render(const skin::PictureRecipe& recipe, const std::string& text, const fs::path& path) {
     const bool jpeg = recipe.name.ends_with(".jpg");
-    cairo_surface_t* surface = cairo_image_surface_create(jpeg ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
-                                                          recipe.width, recipe.height);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(jpeg ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, recipe.width, recipe.height);
     cairo_t* cr = cairo_create(surface);
     std::string error = skin::paint(cr, recipe, text);
     cairo_destroy(cr);
     if (error.empty()) {
         fs::create_directories(path.parent_path());
-        const bool written = jpeg ? writeJpeg(surface, path)
-                                  : cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+        const bool written =
+            jpeg ? writeJpeg(surface, path) : cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
         if (!written) error = "cannot write " + path.string();
     }
     cairo_surface_destroy(surface);
@@ -134,8 +134,7 @@ int main(int argc, char** argv) {
         for (const auto& [relative, text] : targets) {
             if (auto error = render(recipe, text, out / relative); !error.empty())
                 errors.push_back(recipe.source + ": " + recipe.name + ": " + error);
-            else
-                written.push_back(relative.lexically_normal().generic_string());
+            else written.push_back(relative.lexically_normal().generic_string());
         }
     }
 

@@ -1,8 +1,8 @@
 #include "account/screens/AccountRecord.h"
 
+#include "model/UserinfoModel.h"
 #include "records/JsonData.h"
 #include "records/JsonRead.h"
-#include "model/UserinfoModel.h"
 #include "store/Tables.h"
 
 namespace account {
@@ -36,8 +36,9 @@ std::string describeForLog(const engine::Dictionary& record) {
         if (!text.empty()) text += ", ";
         // The server records carry the game login's hash codes: only their size is logged.
         const bool servers = key == "json" || key == "nowServer";
-        text += key + "=" +
-                (servers ? "(" + std::to_string(jsonTextOf(value.get()).size()) + " bytes)" : engine::textOf(value.get()));
+        text +=
+            key + "=" +
+            (servers ? "(" + std::to_string(jsonTextOf(value.get()).size()) + " bytes)" : engine::textOf(value.get()));
     }
     return text;
 }

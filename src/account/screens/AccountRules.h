@@ -19,9 +19,9 @@ bool isValidEmail(std::string_view text);
 /// Why a form is refused, or Ok.
 enum class FormCheck {
     Ok,
-    BadEmail,          // the address breaks the e-mail rule
-    EmptyPassword,     // no password (a password of blanks is a password)
-    EmptyField,        // a box of the password change is empty
+    BadEmail,  // the address breaks the e-mail rule
+    EmptyPassword,  // no password (a password of blanks is a password)
+    EmptyField,  // a box of the password change is empty
     PasswordMismatch,  // the confirmation differs from the password, letter case counting
 };
 
@@ -59,9 +59,9 @@ bool guideDue(std::string_view shownVersion, std::string_view nativeVersion);
 /// Where the server list's buttons and header go, in the list layer's coordinates.
 struct ServerListLayout {
     std::vector<int> buttonY;  // the first server lowest
-    int headerY = 0;           // -54 below the top when there is no server
-    int contentHeight = 0;     // 0 when there is no server
-    bool scrolls = false;      // taller than the area: in a scroll view, opened at the top
+    int headerY = 0;  // -54 below the top when there is no server
+    int contentHeight = 0;  // 0 when there is no server
+    bool scrolls = false;  // taller than the area: in a scroll view, opened at the top
 };
 ServerListLayout layoutServerList(int count, int areaHeight);
 

@@ -14,9 +14,9 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefaults.h"
 #include "engine/runtime/Screens.h"
+#include "model/UserinfoModel.h"
 #include "records/JsonData.h"
 #include "records/JsonRead.h"
-#include "model/UserinfoModel.h"
 #include "text/LanguageManage.h"
 
 namespace {
@@ -28,8 +28,9 @@ public:
 };
 
 std::string sampleServers(int count) {
-    const char* names[] = {"一区 青云峰", "二区 云溪谷", "三区 紫霞洞", "四区 落霞湾", "五区 听雨轩", "六区 望月台",
-                           "七区 天机阁", "八区 碧水潭", "九区 凌云渡", "十区 清风寨", "十一区 玄武门", "十二区 朱雀桥"};
+    const char* names[] = {"一区 青云峰", "二区 云溪谷", "三区 紫霞洞",   "四区 落霞湾",
+                           "五区 听雨轩", "六区 望月台", "七区 天机阁",   "八区 碧水潭",
+                           "九区 凌云渡", "十区 清风寨", "十一区 玄武门", "十二区 朱雀桥"};
     Json::Value list(Json::arrayValue);
     for (int i = 0; i < count; ++i) {
         Json::Value server;
@@ -146,7 +147,8 @@ bool registerAll() {
     for (const Sample& sample : kSamples) {
         const auto build = sample.build;
         engine::ScreenRegistry::shared().add({sample.name, [build] { return inEdition(0, build); }});
-        engine::ScreenRegistry::shared().add({std::string(sample.name) + "_tw", [build] { return inEdition(1, build); }});
+        engine::ScreenRegistry::shared().add(
+            {std::string(sample.name) + "_tw", [build] { return inEdition(1, build); }});
     }
     return true;
 }

@@ -3,11 +3,11 @@
 #include "account/screens/AccountForm.h"
 #include "account/screens/AccountRules.h"
 #include "account_service/RequestModel.h"
-#include "engine/graphics/Texture.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
-#include "records/RequestData.h"
+#include "engine/graphics/Texture.h"
 #include "model/UserinfoModel.h"
+#include "records/RequestData.h"
 #include "store/DataBaseManager.h"
 #include "text/LanguageManage.h"
 #include "widget/util/UIUtils.h"
@@ -26,10 +26,10 @@ bool ChangePasswordScene::init() {
                   {c - 115, "change_password_new", "change_password_new_tishi", kNewTag, true},
                   {c - 230, "change_password_new_souer", "change_password_new_souer_tishi", kConfirmationTag, true},
               });
-    addChild(createButn(language_->getString("change_password_save"), "btn_green.png", kSaveTag,
-                        engine::Vec2(448, static_cast<float>(c - 380)), this, &ChangePasswordScene::save, {496, 122},
-                        45),
-             1);
+    addChild(
+        createButn(language_->getString("change_password_save"), "btn_green.png", kSaveTag,
+                   engine::Vec2(448, static_cast<float>(c - 380)), this, &ChangePasswordScene::save, {496, 122}, 45),
+        1);
     return true;
 }
 

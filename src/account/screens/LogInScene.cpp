@@ -6,15 +6,15 @@
 #include "account/screens/RegisterScene.h"
 #include "account/screens/VerificationCodeScene.h"
 #include "account_service/RequestModel.h"
-#include "engine/graphics/Texture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/platform/UserDefaults.h"
+#include "model/UserinfoModel.h"
 #include "records/JsonRead.h"
 #include "records/RequestData.h"
-#include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 #include "text/LanguageManage.h"
 #include "widget/choice/RadioButton.h"
@@ -62,7 +62,8 @@ bool LogInScene::init() {
     rememberWords->setAnchorPoint({0, 0.5f});
     rememberWords->setPosition(200, static_cast<float>(g - 265));
     ButtonHandler toggle(this, &LogInScene::toggleRemember);
-    rememberWords->addHandler(engine::TouchUpInside, [toggle](engine::Object* sender, engine::ControlEvent) { toggle(sender); });
+    rememberWords->addHandler(engine::TouchUpInside,
+                              [toggle](engine::Object* sender, engine::ControlEvent) { toggle(sender); });
     addChild(rememberWords, 1);
 
     addChild(createButn(language_->getString("LogIn_denglu"), "btn_red.png", kLoginTag,
@@ -142,7 +143,8 @@ void LogInScene::loginSucess(RequestData* answer) {
     // Only the answer to this screen's own request, and only once.
     if (!loginAnswer_.take()) return;
     const bool remember = rememberChoice() && rememberChoice()->getSelect();
-    const Json::Value servers = account::usableServers(json::member(answer ? answer->answer() : Json::Value(), "servers"));
+    const Json::Value servers =
+        account::usableServers(json::member(answer ? answer->answer() : Json::Value(), "servers"));
     Dictionary* record = account::makeAccountRecord(sentUser_, sentPassword_, remember, servers);
     account::keepAccount(*userModel_, *dataBase_->getUserTable(), record);
     engine::logLine("login: " + account::describeForLog(*record));

@@ -3,9 +3,9 @@
 #include "account/screens/ChangePasswordScene.h"
 #include "account/screens/SelectServerScene.h"
 #include "account/screens/VerificationCodeScene.h"
-#include "engine/graphics/Texture.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "model/UserinfoModel.h"
 #include "text/LanguageManage.h"
 #include "widget/util/UIUtils.h"
@@ -50,9 +50,10 @@ bool LoginNavigationScene::init() {
         {kLogOutTag, "user_logIn_ZXDL", "btn_red.png", b - 577},
     };
     for (const Row& row : rows) {
-        addChild(createButn(language_->getString(row.key), row.image, row.tag, engine::Vec2(f, static_cast<float>(row.y)),
-                            this, &LoginNavigationScene::loginNaviAction, {496, 122}, 45),
-                 1);
+        addChild(
+            createButn(language_->getString(row.key), row.image, row.tag, engine::Vec2(f, static_cast<float>(row.y)),
+                       this, &LoginNavigationScene::loginNaviAction, {496, 122}, 45),
+            1);
     }
     return true;
 }

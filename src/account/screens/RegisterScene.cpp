@@ -5,11 +5,11 @@
 #include "account/screens/AccountRules.h"
 #include "account/screens/VerificationCodeScene.h"
 #include "account_service/RequestModel.h"
-#include "engine/graphics/Texture.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
-#include "records/RequestData.h"
+#include "engine/graphics/Texture.h"
 #include "model/UserinfoModel.h"
+#include "records/RequestData.h"
 #include "store/DataBaseManager.h"
 #include "text/LanguageManage.h"
 #include "widget/util/UIUtils.h"
@@ -33,10 +33,10 @@ bool RegisterScene::init() {
                              {c - 138, "register_mima", "LogIn_mima_tishi", kPasswordTag, true},
                              {c - 276, "register_souer_mimai", "register_souer_mima_tishi", kConfirmationTag, true},
                          });
-    addChild(createButn(language_->getString("LogIn_zhuce"), "btn_red.png", kRegisterTag,
-                        engine::Vec2(445, static_cast<float>(c - 430)), this, &RegisterScene::regiterAction,
-                        {496, 122}, 45),
-             1);
+    addChild(
+        createButn(language_->getString("LogIn_zhuce"), "btn_red.png", kRegisterTag,
+                   engine::Vec2(445, static_cast<float>(c - 430)), this, &RegisterScene::regiterAction, {496, 122}, 45),
+        1);
 
     // The table's own line breaks suit a narrower font than this one at 40: at 36 every line
     // fits beside the form's column, and anything longer still wraps inside the screen.

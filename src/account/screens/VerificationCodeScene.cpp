@@ -5,15 +5,15 @@
 #include "account/screens/BoundGuideScene.h"
 #include "account/screens/SelectServerScene.h"
 #include "account_service/RequestModel.h"
-#include "engine/graphics/Texture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
+#include "model/UserinfoModel.h"
 #include "records/JsonRead.h"
 #include "records/RequestData.h"
-#include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 #include "text/LanguageManage.h"
 #include "widget/util/UIUtils.h"
@@ -61,12 +61,12 @@ bool VerificationCodeScene::init() {
     place(text("", "Arial", kWhite), d - 400, kCountdownTag);
 
     addChild(createButn(language_->getString("verification_code_CXSC"), "btn_green.png", kRegenerateTag,
-                        engine::Vec2(x, static_cast<float>(d - 500)), this,
-                        &VerificationCodeScene::verificationAction, {496, 122}, 45),
+                        engine::Vec2(x, static_cast<float>(d - 500)), this, &VerificationCodeScene::verificationAction,
+                        {496, 122}, 45),
              1);
     addChild(createButn(language_->getString("verification_code_chakan_liucheng"), "btn_brown.png", kProcedureTag,
-                        engine::Vec2(x, static_cast<float>(d - 640)), this,
-                        &VerificationCodeScene::verificationAction, {496, 122}, 45),
+                        engine::Vec2(x, static_cast<float>(d - 640)), this, &VerificationCodeScene::verificationAction,
+                        {496, 122}, 45),
              1);
     endTime();
     return true;
@@ -186,7 +186,8 @@ void VerificationCodeScene::getUserInfoSuccess(RequestData* answer) {
     if (!record) return;
     engine::Ref<Dictionary> keep(record);
     record->set("nowServer", engine::box(""));
-    const Json::Value servers = account::usableServers(json::member(answer ? answer->answer() : Json::Value(), "servers"));
+    const Json::Value servers =
+        account::usableServers(json::member(answer ? answer->answer() : Json::Value(), "servers"));
     if (servers.empty()) return;
     account::setServers(*record, servers);
     account::keepAccount(*userModel_, *dataBase_->getUserTable(), record);

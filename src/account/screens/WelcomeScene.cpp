@@ -9,15 +9,15 @@
 #include "account/screens/VerificationCodeScene.h"
 #include "account_service/RequestModel.h"
 #include "bridge/HostBridge.h"
-#include "engine/graphics/Texture.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/platform/UserDefaults.h"
+#include "model/UserinfoModel.h"
 #include "records/JsonRead.h"
 #include "records/RequestData.h"
-#include "model/UserinfoModel.h"
 #include "store/DataBaseManager.h"
 #include "text/LanguageManage.h"
 
@@ -165,7 +165,8 @@ void WelcomeScene::loginSucess(RequestData* answer) {
         return;
     }
     engine::Ref<Dictionary> keep(record);
-    const Json::Value servers = account::usableServers(json::member(answer ? answer->answer() : Json::Value(), "servers"));
+    const Json::Value servers =
+        account::usableServers(json::member(answer ? answer->answer() : Json::Value(), "servers"));
     account::setServers(*record, servers);
     account::keepAccount(*userModel_, *dataBase_->getUserTable(), record);
 

@@ -38,7 +38,8 @@ bool EditBox::init(Size size, NineSliceSprite* background) {
         background->setPreferredSize(size);
         addChild(background, 0);
     }
-    field_ = TextField::create("", Size(size.width - 16, size.height), TextAlign::Left, "Arial", std::max(16.0f, size.height * 0.5f));
+    field_ = TextField::create("", Size(size.width - 16, size.height), TextAlign::Left, "Arial",
+                               std::max(16.0f, size.height * 0.5f));
     field_->setAnchorPoint(Vec2(0, 0));
     field_->setPosition(Vec2(8, 0));
     field_->setDelegate(this);
@@ -61,9 +62,7 @@ bool EditBox::isPassword() const { return field_->isSecure(); }
 
 void EditBox::openKeyboard() { field_->attachWithIME(); }
 
-bool EditBox::onTouchBegan(Touch& touch) {
-    return isEnabled() && isVisibleOnScreen() && isTouchInside(touch);
-}
+bool EditBox::onTouchBegan(Touch& touch) { return isEnabled() && isVisibleOnScreen() && isTouchInside(touch); }
 
 void EditBox::onTouchEnded(Touch& touch) {
     if (isTouchInside(touch)) openKeyboard();

@@ -128,7 +128,8 @@ void TableView::didScroll() {
             last = b < 0 ? static_cast<long>(n) - 1 : b;
         } else {
             long a = indexAtOffset(vertical ? Vec2(0, std::max(lo, 0.0f)) : Vec2(std::max(lo, 0.0f), 0));
-            long b = indexAtOffset(vertical ? Vec2(0, std::min(hi, starts_.back())) : Vec2(std::min(hi, starts_.back()), 0));
+            long b =
+                indexAtOffset(vertical ? Vec2(0, std::min(hi, starts_.back())) : Vec2(std::min(hi, starts_.back()), 0));
             first = a < 0 ? 0 : a;
             last = b < 0 ? static_cast<long>(n) - 1 : b;
         }

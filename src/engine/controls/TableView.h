@@ -47,7 +47,10 @@ public:
     using ScrollView::init;
     bool init(TableViewDataSource* source, Size viewSize);
 
-    void setTableDelegate(TableViewDelegate* d) { tableDelegate_ = d; setDelegate(d); }
+    void setTableDelegate(TableViewDelegate* d) {
+        tableDelegate_ = d;
+        setDelegate(d);
+    }
     void setFillOrder(FillOrder o);
 
     /// Asks the data source again for everything and shows the first rows.

@@ -37,7 +37,8 @@ public:
     ~TextField() override;
     bool init() { return init("", "Arial", 24); }
     bool init(const std::string& placeholder, const std::string& fontName, float fontSize);
-    bool init(const std::string& placeholder, Size dimensions, TextAlign align, const std::string& fontName, float fontSize);
+    bool init(const std::string& placeholder, Size dimensions, TextAlign align, const std::string& fontName,
+              float fontSize);
 
     void setDelegate(TextFieldDelegate* d) { delegate_ = d; }
     TextFieldDelegate* delegate() const { return delegate_; }

@@ -25,7 +25,10 @@ public:
     Vec2 location() const { return location_; }
     Vec2 previousLocation() const { return previous_; }
     Vec2 startLocation() const { return start_; }
-    void moveTo(Vec2 p) { previous_ = location_; location_ = p; }
+    void moveTo(Vec2 p) {
+        previous_ = location_;
+        location_ = p;
+    }
 
 private:
     int id_;

@@ -14,7 +14,8 @@ Clock::Duration Clock::now() const {
 
 std::int64_t Clock::wallSeconds() const {
     if (fixed_) return fixedWallStart_ + std::chrono::duration_cast<std::chrono::seconds>(fixedNow_).count();
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 void Clock::useFixed(std::int64_t wallStartSeconds) {

@@ -51,15 +51,12 @@ private:
 };
 
 /// Posts through the shared centre.
-inline void post(std::string_view name, Object* payload = nullptr) {
-    NotificationCenter::shared().post(name, payload);
-}
+inline void post(std::string_view name, Object* payload = nullptr) { NotificationCenter::shared().post(name, payload); }
 
 /// Observes `name` through the shared centre with a member of `target` that takes the posted
 /// object as its own type: a `Dictionary*` for a reply, null when the object is not one.
 template <class Target, class Owner, class Reply, class Result>
-    requires std::derived_from<Target, Owner> && std::derived_from<Target, Object> &&
-             std::derived_from<Reply, Object>
+requires std::derived_from<Target, Owner> && std::derived_from<Target, Object> && std::derived_from<Reply, Object>
 void observe(Target* target, std::string name, Result (Owner::*handler)(Reply*)) {
     NotificationCenter::shared().observe(target, std::move(name), [target, handler](Object* payload) {
         (target->*handler)(dynamic_cast<Reply*>(payload));
@@ -69,12 +66,11 @@ void observe(Target* target, std::string name, Result (Owner::*handler)(Reply*))
 /// Observes `name` through the shared centre with a callable that takes the posted object as a
 /// `Dictionary*`, null when it is not one. A callable taking `Object*` goes to the centre itself.
 template <class Handler>
-    requires std::invocable<Handler&, Dictionary*> && (!std::invocable<Handler&, Object*>)
-void observe(Object* target, std::string name, Handler handler) {
-    NotificationCenter::shared().observe(target, std::move(name),
-                                         [handler = std::move(handler)](Object* payload) mutable {
-                                             handler(dynamic_cast<Dictionary*>(payload));
-                                         });
+requires std::invocable<Handler&, Dictionary*> &&
+    (!std::invocable<Handler&, Object*>)void observe(Object* target, std::string name, Handler handler) {
+    NotificationCenter::shared().observe(
+        target, std::move(name),
+        [handler = std::move(handler)](Object* payload) mutable { handler(dynamic_cast<Dictionary*>(payload)); });
 }
 
 }  // namespace engine

@@ -35,7 +35,9 @@ struct SmallBlockAllocator {
     T* allocate(std::size_t n) { return static_cast<T*>(smallBlock(n * sizeof(T))); }
     void deallocate(T* p, std::size_t n) noexcept { freeSmallBlock(p, n * sizeof(T)); }
     template <class U>
-    bool operator==(const SmallBlockAllocator<U>&) const { return true; }
+    bool operator==(const SmallBlockAllocator<U>&) const {
+        return true;
+    }
 };
 
 namespace detail {
@@ -50,8 +52,7 @@ void countSlowly(std::int64_t delta);
 inline void countLive(std::int64_t delta) {
     if (ThreadCount* mine = t_liveCount) [[likely]]
         mine->live.store(mine->live.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
-    else
-        countSlowly(delta);
+    else countSlowly(delta);
 }
 }  // namespace detail
 
@@ -61,7 +62,8 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() {
-        if (hasLifeline_) [[unlikely]] endLifeline();
+        if (hasLifeline_) [[unlikely]]
+            endLifeline();
         detail::countLive(-1);
     }
 
@@ -142,7 +144,9 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) : p_(p) { if (p_) p_->retain(); }
+    Ref(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }
     /// Takes over the one reference a fresh `new` object starts with (no pool, no retain).
     static Ref adopt(T* p) {
         Ref r;
@@ -153,9 +157,14 @@ public:
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) : Ref(o.get()) {}
-    ~Ref() { if (p_) p_->release(); }
+    ~Ref() {
+        if (p_) p_->release();
+    }
 
-    Ref& operator=(Ref o) noexcept { std::swap(p_, o.p_); return *this; }
+    Ref& operator=(Ref o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
     Ref& operator=(T* p) { return *this = Ref(p); }
 
     T* get() const { return p_; }

@@ -38,7 +38,8 @@ void Scheduler::schedule(Object* owner, std::string key, float interval, Tick ti
 }
 
 void Scheduler::scheduleOnce(Object* owner, std::string key, float delay, std::function<void()> fn) {
-    schedule(owner, std::move(key), delay, [fn = std::move(fn)](float) { fn(); }, 0, delay);
+    schedule(
+        owner, std::move(key), delay, [fn = std::move(fn)](float) { fn(); }, 0, delay);
 }
 
 void Scheduler::unschedule(const Object* owner, const std::string& key) {
@@ -103,9 +104,8 @@ std::optional<Clock::Duration> Scheduler::nextDeadline() const {
 }
 
 bool Scheduler::hasUpdates() const {
-    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return e.everyFrame && !e.paused && (!e.owner || !e.alive.expired());
-    });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [](const Entry& e) { return e.everyFrame && !e.paused && (!e.owner || !e.alive.expired()); });
 }
 
 }  // namespace engine

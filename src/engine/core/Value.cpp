@@ -67,8 +67,8 @@ std::string textOf(const Object* o) {
 
 namespace {
 
-constexpr std::size_t kScanSorted = 8;   // a sorted block up to this size is scanned
-constexpr std::size_t kScanLoose = 16;   // a block in no order up to this size is scanned
+constexpr std::size_t kScanSorted = 8;  // a sorted block up to this size is scanned
+constexpr std::size_t kScanLoose = 16;  // a block in no order up to this size is scanned
 
 // The index a key names when it is the decimal text of one: digits, no leading zero.
 std::optional<std::size_t> indexOf(std::string_view key) {
@@ -116,7 +116,7 @@ Dictionary::Entry::Entry(std::string_view key, bool lasting) : size_(static_cast
 
 Dictionary::Entry::Entry(Entry&& o) noexcept : size_(o.size_), form_(o.form_), held_(o.held_) {
     std::char_traits<char>::copy(near_, o.near_, kNear);  // the key's characters, or its pointer
-    number_ = o.number_;                                    // the number, or the object's pointer
+    number_ = o.number_;  // the number, or the object's pointer
     o.form_ = KeyForm::Near;
     o.size_ = 0;
     o.held_ = Held::Object;
@@ -455,7 +455,8 @@ const Dictionary::Map& Dictionary::items() const {
     if (!listing_) {
         auto listing = std::make_unique<Map>();
         listing->reserve(size_);
-        for (Entry *e = entries_, *end = entries_ + size_; e != end; ++e) listing->emplace_back(std::string(e->key()), Ref<Object>(e->object()));
+        for (Entry *e = entries_, *end = entries_ + size_; e != end; ++e)
+            listing->emplace_back(std::string(e->key()), Ref<Object>(e->object()));
         listing_ = std::move(listing);
     }
     return *listing_;

@@ -265,7 +265,10 @@ private:
         }
         /// Under a lasting key, a number.
         Entry(LastingKey key, Held kind, std::int64_t n)
-            : far_(key.text.data()), size_(static_cast<std::uint32_t>(key.text.size())), form_(KeyForm::Lasting), held_(kind) {
+            : far_(key.text.data()),
+              size_(static_cast<std::uint32_t>(key.text.size())),
+              form_(KeyForm::Lasting),
+              held_(kind) {
             number_ = n;
         }
         /// Element `index` of a list, taking over one reference of `fresh`.
@@ -336,7 +339,8 @@ private:
     void dropBlock() noexcept;
     /// Adds an entry at the end, growing the block when it is full.
     void push(Entry&& entry) {
-        if (size_ == capacity_) [[unlikely]] grow();
+        if (size_ == capacity_) [[unlikely]]
+            grow();
         ::new (entries_ + size_) Entry(std::move(entry));
         ++size_;
     }
@@ -377,7 +381,9 @@ public:
     void clear() { items_.clear(); }
     Object* at(std::size_t i) const { return i < items_.size() ? items_[i].get() : nullptr; }
     template <class T>
-    T* atAs(std::size_t i) const { return dynamic_cast<T*>(at(i)); }
+    T* atAs(std::size_t i) const {
+        return dynamic_cast<T*>(at(i));
+    }
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     auto begin() const { return items_.begin(); }

@@ -33,17 +33,30 @@ void TimedAction::step(float dt) {
 }
 
 MoveTo* MoveTo::create(float d, Vec2 to) { return pooled(new MoveTo(d, to)); }
-void MoveTo::start(Node* t) { from_ = t->position(); TimedAction::start(t); }
-void MoveTo::update(float t) { if (target_) target_->setPosition(from_ + (to_ - from_) * t); }
+void MoveTo::start(Node* t) {
+    from_ = t->position();
+    TimedAction::start(t);
+}
+void MoveTo::update(float t) {
+    if (target_) target_->setPosition(from_ + (to_ - from_) * t);
+}
 Action* MoveTo::clone() const { return MoveTo::create(duration_, to_); }
 
 MoveBy* MoveBy::create(float d, Vec2 by) { return pooled(new MoveBy(d, by)); }
-void MoveBy::start(Node* t) { from_ = t->position(); TimedAction::start(t); }
-void MoveBy::update(float t) { if (target_) target_->setPosition(from_ + by_ * t); }
+void MoveBy::start(Node* t) {
+    from_ = t->position();
+    TimedAction::start(t);
+}
+void MoveBy::update(float t) {
+    if (target_) target_->setPosition(from_ + by_ * t);
+}
 Action* MoveBy::clone() const { return MoveBy::create(duration_, by_); }
 
 FadeTo* FadeTo::create(float d, std::uint8_t o) { return pooled(new FadeTo(d, o)); }
-void FadeTo::start(Node* t) { from_ = t->opacity(); TimedAction::start(t); }
+void FadeTo::start(Node* t) {
+    from_ = t->opacity();
+    TimedAction::start(t);
+}
 void FadeTo::update(float t) {
     if (target_) target_->setOpacity(static_cast<std::uint8_t>(from_ + (static_cast<float>(to_) - from_) * t + 0.5f));
 }
@@ -51,7 +64,11 @@ Action* FadeTo::clone() const { return FadeTo::create(duration_, to_); }
 
 ScaleTo* ScaleTo::create(float d, float s) { return pooled(new ScaleTo(d, s, s)); }
 ScaleTo* ScaleTo::create(float d, float sx, float sy) { return pooled(new ScaleTo(d, sx, sy)); }
-void ScaleTo::start(Node* t) { fromX_ = t->scaleX(); fromY_ = t->scaleY(); TimedAction::start(t); }
+void ScaleTo::start(Node* t) {
+    fromX_ = t->scaleX();
+    fromY_ = t->scaleY();
+    TimedAction::start(t);
+}
 void ScaleTo::update(float t) {
     if (!target_) return;
     target_->setScaleX(fromX_ + (toX_ - fromX_) * t);
@@ -60,7 +77,11 @@ void ScaleTo::update(float t) {
 Action* ScaleTo::clone() const { return ScaleTo::create(duration_, toX_, toY_); }
 
 ScaleBy* ScaleBy::create(float d, float f) { return pooled(new ScaleBy(d, f)); }
-void ScaleBy::start(Node* t) { fromX_ = t->scaleX(); fromY_ = t->scaleY(); TimedAction::start(t); }
+void ScaleBy::start(Node* t) {
+    fromX_ = t->scaleX();
+    fromY_ = t->scaleY();
+    TimedAction::start(t);
+}
 void ScaleBy::update(float t) {
     if (!target_) return;
     target_->setScaleX(fromX_ * (1 + (factor_ - 1) * t));
@@ -69,8 +90,13 @@ void ScaleBy::update(float t) {
 Action* ScaleBy::clone() const { return ScaleBy::create(duration_, factor_); }
 
 RotateBy* RotateBy::create(float d, float deg) { return pooled(new RotateBy(d, deg)); }
-void RotateBy::start(Node* t) { from_ = t->rotation(); TimedAction::start(t); }
-void RotateBy::update(float t) { if (target_) target_->setRotation(from_ + by_ * t); }
+void RotateBy::start(Node* t) {
+    from_ = t->rotation();
+    TimedAction::start(t);
+}
+void RotateBy::update(float t) {
+    if (target_) target_->setRotation(from_ + by_ * t);
+}
 Action* RotateBy::clone() const { return RotateBy::create(duration_, by_); }
 
 Delay* Delay::create(float d) { return pooled(new Delay(d)); }
@@ -257,8 +283,7 @@ void ActionManager::resume(const Node* target) {
 
 void ActionManager::ensureTicking() {
     auto& s = Scheduler::shared();
-    if (!s.isScheduled(ticker(), "actions"))
-        s.scheduleUpdate(ticker(), "actions", [this](float dt) { update(dt); });
+    if (!s.isScheduled(ticker(), "actions")) s.scheduleUpdate(ticker(), "actions", [this](float dt) { update(dt); });
 }
 
 void ActionManager::add(Action* action, Node* target) {
@@ -294,8 +319,8 @@ void ActionManager::removeByTag(Node* target, int tag) {
 }
 
 std::size_t ActionManager::count(const Node* target) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                  [&](const Entry& e) { return e.target == target; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.target == target; }));
 }
 
 std::size_t ActionManager::runningCount() const {
@@ -313,7 +338,8 @@ void ActionManager::update(float dt) {
         if (!e.target->isRunning()) continue;
         Ref<Node> keep(e.target);
         e.action->step(dt);
-        if (e.action->isDone() && i < entries_.size() && entries_[i].action.get() == e.action.get() && entries_[i].target) {
+        if (e.action->isDone() && i < entries_.size() && entries_[i].action.get() == e.action.get() &&
+            entries_[i].target) {
             entries_[i].action->stop();
             entries_[i].target = nullptr;
         }

@@ -50,8 +50,8 @@ SDL_Vertex vertex(Vec2 p, Color4 c, float u, float v) {
 }
 }  // namespace
 
-void Canvas::drawTexture(Texture& texture, const Rect& src, const Affine& toWorld, Size size, Color4 tint,
-                         bool flipX, bool flipY) {
+void Canvas::drawTexture(Texture& texture, const Rect& src, const Affine& toWorld, Size size, Color4 tint, bool flipX,
+                         bool flipY) {
     if (tint.a == 0 || size.empty()) return;
     SDL_Texture* t = texture.platformTexture(renderer_);
     if (!t) return;
@@ -77,9 +77,11 @@ void Canvas::drawTexture(Texture& texture, const Rect& src, const Affine& toWorl
         SDL_FRect to{x0, y0, x1 - x0, y1 - y0};
         // An opaque picture drawn at full opacity covers what is beneath: a copy, no blend.
         const bool copy = texture.isOpaque() && tint.a == 255;
-        if (copy && clips_.empty() && x0 <= 0 && y0 <= 0 && x1 >= output_.width && y1 >= output_.height) clearWaits_ = false;
+        if (copy && clips_.empty() && x0 <= 0 && y0 <= 0 && x1 >= output_.width && y1 >= output_.height)
+            clearWaits_ = false;
         settle();
-        const bool unscaled = flip == SDL_FLIP_NONE && to.w == static_cast<float>(from.w) && to.h == static_cast<float>(from.h);
+        const bool unscaled =
+            flip == SDL_FLIP_NONE && to.w == static_cast<float>(from.w) && to.h == static_cast<float>(from.h);
         if (unscaled && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255 &&
             drawInPlace(texture, t, from, static_cast<int>(x0), static_cast<int>(y0), copy))
             return;
@@ -134,10 +136,12 @@ bool Canvas::drawInPlace(Texture& texture, SDL_Texture* t, const SDL_Rect& from,
     if (!inMemory_ || !texture.readsInPlace() || SDL_GetRenderTarget(renderer_) != nullptr) return false;
     if (!pixels::matchRenderer(inMemory_->format->format)) return false;
     const Size ts = texture.pixelSize();
-    if (from.x < 0 || from.y < 0 || from.x + from.w > static_cast<int>(ts.width) || from.y + from.h > static_cast<int>(ts.height))
+    if (from.x < 0 || from.y < 0 || from.x + from.w > static_cast<int>(ts.width) ||
+        from.y + from.h > static_cast<int>(ts.height))
         return false;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    if (!copy && (SDL_GetTextureBlendMode(t, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)) return false;  // drawn as it is set
+    if (!copy && (SDL_GetTextureBlendMode(t, &mode) != 0 || mode != SDL_BLENDMODE_BLEND))
+        return false;  // drawn as it is set
 
     // What of it shows: within the clip and the output, as the renderer cuts a copy.
     SDL_Rect bounds{0, 0, inMemory_->w, inMemory_->h}, clip{}, shown{};
@@ -164,9 +168,11 @@ bool Canvas::drawInPlace(Texture& texture, SDL_Texture* t, const SDL_Rect& from,
     for (int row = 0; row < shown.h; ++row) {
         const int sy = top + row;
         const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(data) +
-                                                                 static_cast<std::ptrdiff_t>(sy) * pitch) + left;
+                                                                 static_cast<std::ptrdiff_t>(sy) * pitch) +
+                          left;
         auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(inMemory_->pixels) +
-                                                     static_cast<std::ptrdiff_t>(shown.y + row) * inMemory_->pitch) + shown.x;
+                                                     static_cast<std::ptrdiff_t>(shown.y + row) * inMemory_->pitch) +
+                    shown.x;
         if (sy >= copiedBegin && sy < copiedEnd) pixels::copyRow(src, dst, shown.w, keep);
         else pixels::blendRow(src, dst, shown.w);
     }
@@ -194,14 +200,16 @@ void Canvas::fillQuad(const Affine& toWorld, Size size, Color4 color) {
     Vec2 br = toPixels(toWorld.apply(Vec2(size.width, 0)));
     Vec2 tl = toPixels(toWorld.apply(Vec2(0, size.height)));
     Vec2 tr = toPixels(toWorld.apply(Vec2(size.width, size.height)));
-    SDL_Vertex v[4] = {vertex(tl, color, 0, 0), vertex(tr, color, 0, 0), vertex(br, color, 0, 0), vertex(bl, color, 0, 0)};
+    SDL_Vertex v[4] = {vertex(tl, color, 0, 0), vertex(tr, color, 0, 0), vertex(br, color, 0, 0),
+                       vertex(bl, color, 0, 0)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
 }
 
 void Canvas::pushClip(const Rect& world) {
     Vec2 a = toPixels(Vec2(world.minX(), world.maxY()));
-    Rect px(std::floor(a.x), std::floor(a.y), std::ceil(world.size.width * scale_), std::ceil(world.size.height * scale_));
+    Rect px(std::floor(a.x), std::floor(a.y), std::ceil(world.size.width * scale_),
+            std::ceil(world.size.height * scale_));
     if (!clips_.empty()) {
         // Intersect in a y-down frame works the same as y-up for boxes.
         px = px.intersection(clips_.back());

@@ -46,8 +46,8 @@ public:
     void clear(Color4 c);
     /// Draws `src` (texture pixels, top-left origin) of `texture` onto the quad given by
     /// `toWorld` applied to the rectangle (0, 0, w, h); `flipX` / `flipY` mirror the picture.
-    void drawTexture(Texture& texture, const Rect& src, const Affine& toWorld, Size size,
-                     Color4 tint, bool flipX = false, bool flipY = false);
+    void drawTexture(Texture& texture, const Rect& src, const Affine& toWorld, Size size, Color4 tint,
+                     bool flipX = false, bool flipY = false);
     /// Draws an arbitrary textured triangle fan given world points and texture coordinates
     /// in 0..1 (progress timers).
     void drawTexturedFan(Texture& texture, const std::vector<Vec2>& world, const std::vector<Vec2>& uv, Color4 tint);

@@ -44,9 +44,7 @@ struct Rect {
     constexpr float midY() const { return origin.y + size.height / 2; }
     constexpr Vec2 center() const { return {midX(), midY()}; }
     /// Edges count as inside.
-    constexpr bool contains(Vec2 p) const {
-        return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
-    }
+    constexpr bool contains(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
     constexpr bool intersects(const Rect& o) const {
         return !(o.minX() > maxX() || o.maxX() < minX() || o.minY() > maxY() || o.maxY() < minY());
     }

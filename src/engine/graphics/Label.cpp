@@ -123,9 +123,9 @@ std::size_t lastCharStart(const std::string& text) {
 
 // The marks that end a phrase or close a bracket, which a line may not begin with.
 bool closesText(const std::string& unit) {
-    static constexpr std::string_view kClosing[] = {"。", "，", "、", "；", "：", "？", "！", "）", "」", "』",
-                                                    "】", "》", "〉", "”", "’", "…", ",", ".", ";", ":",
-                                                    "?", "!", ")"};
+    static constexpr std::string_view kClosing[] = {"。", "，", "、", "；", "：", "？", "！", "）",
+                                                    "」", "』", "】", "》", "〉", "”",  "’",  "…",
+                                                    ",",  ".",  ";",  ":",  "?",  "!",  ")"};
     for (std::string_view mark : kClosing)
         if (unit == mark) return true;
     return false;
@@ -217,8 +217,8 @@ bool Label::init(const std::string& text, const std::string& fontName, float fon
     return init(text, fontName, fontSize, Size(), TextAlign::Left, VerticalAlign::Top);
 }
 
-bool Label::init(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
-                 TextAlign align, VerticalAlign valign) {
+bool Label::init(const std::string& text, const std::string& fontName, float fontSize, Size dimensions, TextAlign align,
+                 VerticalAlign valign) {
     text_ = text;
     fontName_ = fontName.empty() ? "Arial" : fontName;
     fontSize_ = fontSize > 0 ? fontSize : 24;
@@ -297,7 +297,8 @@ void Label::relayout() const {
     lines_ = text_.empty() ? std::vector<std::string>{} : wrapText(text_, fontName_, fontSize_, dimensions_.width);
     float lh = lineHeight();
     if (dimensions_.height > 0 && !lines_.empty()) {
-        std::size_t fit = std::max<std::size_t>(1, static_cast<std::size_t>(std::floor(dimensions_.height / lh + 0.01f)));
+        std::size_t fit =
+            std::max<std::size_t>(1, static_cast<std::size_t>(std::floor(dimensions_.height / lh + 0.01f)));
         if (lines_.size() > fit) lines_.resize(fit);
     }
     lineWidths_.clear();
@@ -317,7 +318,7 @@ std::vector<Rect> Label::lineRects() const {
     Size s = contentSize();
     float lh = lineHeight();
     float total = lh * static_cast<float>(lines_.size());
-    float top = valign_ == VerticalAlign::Top ? s.height
+    float top = valign_ == VerticalAlign::Top      ? s.height
                 : valign_ == VerticalAlign::Center ? (s.height + total) / 2
                                                    : total;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -362,7 +363,9 @@ SDL_Surface* paintGlyphs(SDL_Surface* mask, Color3 fill, Color3 edge, const std:
             }
             // The fill over the edge: each channel weighted by what shows of it.
             const int edgeShown = edgeA * (255 - fillA) / 255;
-            auto mix = [&](int f, int e) { return static_cast<std::uint8_t>((f * fillA + e * edgeShown + outA / 2) / outA); };
+            auto mix = [&](int f, int e) {
+                return static_cast<std::uint8_t>((f * fillA + e * edgeShown + outA / 2) / outA);
+            };
             px[0] = mix(fill.r, edge.r);
             px[1] = mix(fill.g, edge.g);
             px[2] = mix(fill.b, edge.b);

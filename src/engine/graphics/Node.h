@@ -56,7 +56,9 @@ public:
     /// The first child with the tag, or null.
     Node* getChildByTag(int tag) const;
     template <class T>
-    T* childByTag(int tag) const { return dynamic_cast<T*>(getChildByTag(tag)); }
+    T* childByTag(int tag) const {
+        return dynamic_cast<T*>(getChildByTag(tag));
+    }
     /// Children in drawing order.
     const std::vector<Ref<Node>>& children() const;
     std::size_t childCount() const { return children_.size(); }

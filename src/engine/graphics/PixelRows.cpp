@@ -142,7 +142,8 @@ bool sameAsRenderer(std::uint32_t format) {
                         (out->format->Amask == 0 || out->format->Amask == 0xFF000000u) && !SDL_MUSTLOCK(out);
     SDL_Renderer* renderer = layout ? SDL_CreateSoftwareRenderer(out) : nullptr;
     SDL_Texture* picture =
-        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w - 3, h) : nullptr;
+        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w - 3, h)
+                 : nullptr;
     bool same = picture != nullptr;
     if (same) {
         std::uint32_t seed = 0x2545F491u;
@@ -150,7 +151,8 @@ bool sameAsRenderer(std::uint32_t format) {
             seed ^= seed << 13, seed ^= seed >> 17, seed ^= seed << 5;
             return seed;
         };
-        std::vector<std::uint32_t> src(static_cast<std::size_t>((w - 3) * h)), before(static_cast<std::size_t>(w * 2 * h));
+        std::vector<std::uint32_t> src(static_cast<std::size_t>((w - 3) * h)),
+            before(static_cast<std::size_t>(w * 2 * h));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w - 3; ++x) {
                 const std::uint32_t a = y == 0 ? 255u : y == 1 ? 0u : static_cast<std::uint32_t>(x);
@@ -158,7 +160,8 @@ bool sameAsRenderer(std::uint32_t format) {
             }
         for (auto& p : before) p = next();
         for (int y = 0; y < 2 * h; ++y)
-            std::memcpy(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch, &before[static_cast<std::size_t>(y * w)], w * 4);
+            std::memcpy(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch,
+                        &before[static_cast<std::size_t>(y * w)], w * 4);
         SDL_UpdateTexture(picture, nullptr, src.data(), (w - 3) * 4);
         SDL_Rect from{0, 0, w - 3, h};
         SDL_FRect blended{1, 0, static_cast<float>(w - 3), static_cast<float>(h)};
@@ -172,8 +175,10 @@ bool sameAsRenderer(std::uint32_t format) {
         std::vector<std::uint32_t> expected = before;
         const std::uint32_t keep = out->format->Amask ? 0xFFFFFFFFu : 0x00FFFFFFu;
         for (int y = 0; y < h; ++y) {
-            blendRow(&src[static_cast<std::size_t>(y * (w - 3))], &expected[static_cast<std::size_t>(y * w + 1)], w - 3);
-            copyRow(&src[static_cast<std::size_t>(y * (w - 3))], &expected[static_cast<std::size_t>((h + y) * w + 2)], w - 3, keep);
+            blendRow(&src[static_cast<std::size_t>(y * (w - 3))], &expected[static_cast<std::size_t>(y * w + 1)],
+                     w - 3);
+            copyRow(&src[static_cast<std::size_t>(y * (w - 3))], &expected[static_cast<std::size_t>((h + y) * w + 2)],
+                    w - 3, keep);
         }
         for (int y = 0; same && y < 2 * h; ++y)
             same = std::memcmp(static_cast<const std::uint8_t*>(out->pixels) + y * out->pitch,

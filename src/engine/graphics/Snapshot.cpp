@@ -18,8 +18,7 @@ Texture* snapshotNode(Node& node, Size size) {
 
     SDL_Renderer* renderer = Director::shared().renderer();
     if (renderer && SDL_RenderTargetSupported(renderer)) {
-        SDL_Texture* target =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (target) {
             SDL_Texture* previous = SDL_GetRenderTarget(renderer);
             SDL_SetRenderTarget(renderer, target);

@@ -39,10 +39,12 @@ Texture* Texture::createFromSurface(SDL_Surface* surface, std::string name) {
         int runStart = 0;
         for (int y = 0; y <= rgba->h; ++y) {
             bool whole = y < rgba->h;
-            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+            const auto* row =
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
             for (int x = 0; whole && x < rgba->w; ++x) whole = row[x * 4 + 3] == 255;
             if (whole) continue;
-            if (y - runStart > t->opaqueRows_[1] - t->opaqueRows_[0]) t->opaqueRows_[0] = runStart, t->opaqueRows_[1] = y;
+            if (y - runStart > t->opaqueRows_[1] - t->opaqueRows_[0])
+                t->opaqueRows_[0] = runStart, t->opaqueRows_[1] = y;
             runStart = y + 1;
         }
     }
@@ -102,13 +104,15 @@ SDL_Texture* Texture::platformTexture(SDL_Renderer* renderer) {
         info.texture_formats[0] != surface_->format->format) {
         if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface_, info.texture_formats[0], 0)) upload = converted;
     } else if (info.num_texture_formats == 0) {
-        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0)) upload = converted;
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0))
+            upload = converted;
     }
     // A software renderer keeps a picture in memory; streaming, its pixels can be read where
     // they lie, for the canvas to copy or blend them onto the output itself.
     readsInPlace_ = false;
     if ((info.flags & SDL_RENDERER_SOFTWARE) && upload->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, upload->w, upload->h);
+        texture_ =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, upload->w, upload->h);
         if (texture_ && SDL_UpdateTexture(texture_, nullptr, upload->pixels, upload->pitch) != 0) {
             SDL_DestroyTexture(texture_);
             texture_ = nullptr;
@@ -151,7 +155,8 @@ SDL_Surface* placeholderSurface() {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             bool on = ((x / 8) + (y / 8)) % 2 == 0;
-            px[y * (s->pitch / 4) + x] = on ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 255);
+            px[y * (s->pitch / 4) + x] =
+                on ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 255);
         }
     return s;
 }

@@ -97,9 +97,8 @@ struct HttpClient::Worker {
             }
             HttpResponse response = transfer(job);
             const auto id = job.id;
-            MainQueue::shared().post([id, r = std::move(response)]() mutable {
-                HttpClient::shared().finish(id, std::move(r));
-            });
+            MainQueue::shared().post(
+                [id, r = std::move(response)]() mutable { HttpClient::shared().finish(id, std::move(r)); });
         }
     }
 

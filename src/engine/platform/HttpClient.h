@@ -21,8 +21,8 @@ public:
 
     std::string url;
     Method method = Method::Get;
-    std::string body;         // sent as an application/x-www-form-urlencoded body for POST
-    std::string tag;          // the caller's own label, handed back untouched
+    std::string body;  // sent as an application/x-www-form-urlencoded body for POST
+    std::string tag;  // the caller's own label, handed back untouched
 };
 
 struct HttpResponse {
@@ -31,7 +31,7 @@ struct HttpResponse {
     bool succeeded = false;
     long status = 0;
     std::string body;
-    std::string error;        // a short reason for the log; never contains the body
+    std::string error;  // a short reason for the log; never contains the body
     HttpRequest* request = nullptr;  // borrowed for the duration of the completion
 };
 

@@ -17,7 +17,14 @@ const SecretSchema* schema() {
         "org.yunximen.companion.StoreKey",
         SECRET_SCHEMA_NONE,
         {{"label", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
     return &s;
 }
 
@@ -87,9 +94,8 @@ std::optional<SecretKeyStore::Bytes> SecretKeyStore::fromKeyring(std::size_t siz
     }
     Bytes fresh = generate(size);
     const std::string hex = toHex(fresh);
-    const gboolean stored = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label_.c_str(),
-                                                       hex.c_str(), nullptr, &error, "label", label_.c_str(),
-                                                       nullptr);
+    const gboolean stored = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label_.c_str(), hex.c_str(),
+                                                       nullptr, &error, "label", label_.c_str(), nullptr);
     if (error) {
         logf("密钥环保存失败: %s", error->message);
         g_error_free(error);
@@ -107,7 +113,7 @@ std::optional<SecretKeyStore::Bytes> SecretKeyStore::fromFile(std::size_t size, 
     const std::string path = file_.string();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd >= 0) {
-        struct stat st{};
+        struct stat st {};
         if (::fstat(fd, &st) != 0 || (st.st_mode & 077) != 0 || st.st_uid != ::getuid()) {
             ::close(fd);
             logf("密钥文件权限不对，不使用: %s", path.c_str());

@@ -26,7 +26,8 @@ const std::vector<Settings::Known>& Settings::defaults() {
     return known;
 }
 
-std::vector<std::string> Settings::parseArguments(const std::vector<std::string>& args, std::vector<std::string>* errors) {
+std::vector<std::string> Settings::parseArguments(const std::vector<std::string>& args,
+                                                  std::vector<std::string>* errors) {
     std::vector<std::string> rest;
     auto fail = [&](std::string e) {
         if (errors) errors->push_back(std::move(e));

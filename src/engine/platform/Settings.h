@@ -19,7 +19,8 @@ public:
 
     /// Reads `--set key=value` and `--settings FILE` out of `args` and returns the rest, in
     /// order. Problems (a malformed pair, an unreadable file) go into `errors`.
-    std::vector<std::string> parseArguments(const std::vector<std::string>& args, std::vector<std::string>* errors = nullptr);
+    std::vector<std::string> parseArguments(const std::vector<std::string>& args,
+                                            std::vector<std::string>* errors = nullptr);
     /// Reads a settings file; false when it cannot be read.
     bool loadFile(const std::string& path, std::vector<std::string>* errors = nullptr);
 

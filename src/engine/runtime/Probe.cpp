@@ -9,12 +9,12 @@
 #include <unordered_map>
 
 #include "engine/controls/EditBox.h"
-#include "engine/graphics/ClippingNode.h"
 #include "engine/controls/Keypad.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/controls/TableView.h"
 #include "engine/controls/TextField.h"
 #include "engine/controls/Touch.h"
+#include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
@@ -344,8 +344,9 @@ bool Probe::tapInRow(const std::string& rowText, const std::string& title, std::
     settle();
     auto target = findInRow(rowText, title);
     if (!target) {
-        if (why) *why = findTarget(rowText) ? "no \"" + title + "\" in the row of \"" + rowText + "\""
-                                            : whyNotFound(rowText);
+        if (why)
+            *why =
+                findTarget(rowText) ? "no \"" + title + "\" in the row of \"" + rowText + "\"" : whyNotFound(rowText);
         return false;
     }
     return press(*target, why);
@@ -387,8 +388,10 @@ void Probe::swipe(Direction dir, std::optional<Vec2> from) {
     settle();
     Size win = Director::shared().winSize();
     Vec2 start = from.value_or(Vec2(win.width / 2, win.height / 2));
-    Vec2 delta = dir == Direction::Left ? Vec2(-360, 0) : dir == Direction::Right ? Vec2(360, 0)
-               : dir == Direction::Up   ? Vec2(0, 360) : Vec2(0, -360);
+    Vec2 delta = dir == Direction::Left    ? Vec2(-360, 0)
+                 : dir == Direction::Right ? Vec2(360, 0)
+                 : dir == Direction::Up    ? Vec2(0, 360)
+                                           : Vec2(0, -360);
     auto& d = TouchDispatcher::shared();
     d.touchBegan(kProbeFinger, start);
     step_(1);

@@ -24,9 +24,9 @@ class TextField;
 
 struct VisibleText {
     std::string text;
-    Rect world;                // the visible part, in world coordinates
-    Node* node;                // the label or field showing it (a picture: the picture's node)
-    Node* coveredBy = nullptr; // the full-screen layer drawn over it, if any
+    Rect world;  // the visible part, in world coordinates
+    Node* node;  // the label or field showing it (a picture: the picture's node)
+    Node* coveredBy = nullptr;  // the full-screen layer drawn over it, if any
 };
 
 class Probe {

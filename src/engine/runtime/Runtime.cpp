@@ -58,10 +58,10 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     } else {
         SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        SDL_Window* w = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         static_cast<int>(options_.windowSize.width),
-                                         static_cast<int>(options_.windowSize.height),
-                                         SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+        SDL_Window* w =
+            SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             static_cast<int>(options_.windowSize.width), static_cast<int>(options_.windowSize.height),
+                             SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
         if (!w) {
             error_ = SDL_GetError();
             return;
@@ -108,7 +108,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         return;
     }
     SDL_SetRenderDrawBlendMode(static_cast<SDL_Renderer*>(renderer_), SDL_BLENDMODE_BLEND);
-    Director::shared().setRenderer(static_cast<SDL_Renderer*>(renderer_), outputPixels, static_cast<SDL_Surface*>(surface_));
+    Director::shared().setRenderer(static_cast<SDL_Renderer*>(renderer_), outputPixels,
+                                   static_cast<SDL_Surface*>(surface_));
     ok_ = true;
 }
 
@@ -263,7 +264,8 @@ void Runtime::handleEvent(const void* raw) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
                 int pw = 0, ph = 0;
                 SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(renderer_), &pw, &ph);
-                director.setRenderer(static_cast<SDL_Renderer*>(renderer_), Size(static_cast<float>(pw), static_cast<float>(ph)));
+                director.setRenderer(static_cast<SDL_Renderer*>(renderer_),
+                                     Size(static_cast<float>(pw), static_cast<float>(ph)));
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 Redraw::needed();  // the window system lost the picture
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

@@ -77,9 +77,9 @@ private:
     RuntimeOptions options_;
     bool ok_ = false;
     std::string error_;
-    void* window_ = nullptr;      // SDL_Window*
-    void* renderer_ = nullptr;    // SDL_Renderer*
-    void* surface_ = nullptr;     // SDL_Surface* (headless)
+    void* window_ = nullptr;  // SDL_Window*
+    void* renderer_ = nullptr;  // SDL_Renderer*
+    void* surface_ = nullptr;  // SDL_Surface* (headless)
     std::uint32_t wakeEvent_ = 0;
     bool quit_ = false;
     bool mouseDown_ = false;

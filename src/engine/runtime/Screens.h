@@ -48,10 +48,10 @@ bool registerScreenJourney(std::string name, std::string journey);
 #define COMPANION_SCREEN_CAT2(a, b) a##b
 #define COMPANION_SCREEN_CAT(a, b) COMPANION_SCREEN_CAT2(a, b)
 /// Registers a screen builder under a name, at start-up.
-#define COMPANION_SCREEN(name, ...)                                                         \
+#define COMPANION_SCREEN(name, ...)                                                       \
     static const bool COMPANION_SCREEN_CAT(companionScreen_, __LINE__) [[maybe_unused]] = \
         ::engine::registerScreen(name, __VA_ARGS__)
 /// Registers a screen reached by a journey from the start (see `ScreenEntry::journey`).
-#define COMPANION_SCREEN_JOURNEY(name, steps)                                               \
+#define COMPANION_SCREEN_JOURNEY(name, steps)                                             \
     static const bool COMPANION_SCREEN_CAT(companionScreen_, __LINE__) [[maybe_unused]] = \
         ::engine::registerScreenJourney(name, steps)

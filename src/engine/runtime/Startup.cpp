@@ -1,6 +1,5 @@
 #include "engine/runtime/Startup.h"
 
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

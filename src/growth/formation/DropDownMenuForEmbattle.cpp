@@ -69,9 +69,7 @@ engine::Size DropDownMenuForEmbattle::tableCellSizeForIndex(engine::TableView*, 
     return engine::Size(static_cast<float>(width_), kRowHeight);
 }
 
-std::size_t DropDownMenuForEmbattle::numberOfCellsInTableView(engine::TableView*) {
-    return data_ ? data_->size() : 0;
-}
+std::size_t DropDownMenuForEmbattle::numberOfCellsInTableView(engine::TableView*) { return data_ ? data_->size() : 0; }
 
 engine::TableViewCell* DropDownMenuForEmbattle::tableCellAtIndex(engine::TableView* table, std::size_t index) {
     auto* cell = dynamic_cast<DropDownMenuForEmbattleCell*>(table->dequeueCell());

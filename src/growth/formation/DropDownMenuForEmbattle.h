@@ -61,8 +61,8 @@ private:
     bool open_ = false;
     int width_ = 0;
     int height_ = 0;
-    engine::Label* name_ = nullptr;                // child
+    engine::Label* name_ = nullptr;  // child
     engine::ControlButton* dropButton_ = nullptr;  // child
-    engine::NineSliceSprite* list_ = nullptr;      // child, the list panel
-    engine::TableView* table_ = nullptr;           // child of the list panel
+    engine::NineSliceSprite* list_ = nullptr;  // child, the list panel
+    engine::TableView* table_ = nullptr;  // child of the list panel
 };

@@ -193,7 +193,7 @@ void EmbattleBottomLayer::initView(int height, int, const Json::Value&) {
 
 EmbattleRoleHead* EmbattleBottomLayer::head(int index) const {
     return index >= 0 && static_cast<std::size_t>(index) < heads_.size() ? heads_[static_cast<std::size_t>(index)]
-                                                                          : nullptr;
+                                                                         : nullptr;
 }
 
 EmbattleRoleHead* EmbattleBottomLayer::getCollisionItem(Vec2 world) { return itemAt(world); }

@@ -57,9 +57,9 @@ protected:
     void setSelectionSprite(engine::Sprite* mark) { selected_ = mark; }
 
 private:
-    engine::Sprite* head_ = nullptr;      // child
-    engine::Sprite* quality_ = nullptr;   // child, optional
-    engine::Sprite* bg_ = nullptr;        // child
+    engine::Sprite* head_ = nullptr;  // child
+    engine::Sprite* quality_ = nullptr;  // child, optional
+    engine::Sprite* bg_ = nullptr;  // child
     engine::Sprite* selected_ = nullptr;  // child
     engine::Ref<engine::Dictionary> roleData_;
     engine::Ref<EmbattleRoleHead> origin_;
@@ -99,10 +99,10 @@ public:
 
 private:
     engine::Sprite* background_ = nullptr;  // child
-    EmbattleRoleHead* inner_ = nullptr;     // child
-    engine::Node* badges_ = nullptr;        // child
-    engine::Label* name_ = nullptr;         // child
-    engine::Sprite* selection_ = nullptr;   // child
+    EmbattleRoleHead* inner_ = nullptr;  // child
+    engine::Node* badges_ = nullptr;  // child
+    engine::Label* name_ = nullptr;  // child
+    engine::Sprite* selection_ = nullptr;  // child
     bool sealed_ = false;
     int gridNumber_ = 0;
 };

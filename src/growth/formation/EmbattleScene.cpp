@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "growth/formation/FormationRules.h"
-#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 
 using engine::Dictionary;
@@ -71,8 +71,10 @@ void EmbattleScene::layerActionDelegate(int gridId, int action, engine::Object* 
     }
     Module_Mobile* mobile = Module_Mobile::getInstance();
     if (request->up)
-        mobile->sendUp_super_deploy(engine::CocoData<int>::create(static_cast<int>(request->roleId)),
-                                    engine::CocoData<unsigned char>::create(static_cast<unsigned char>(request->gridId)));
+        mobile->sendUp_super_deploy(
+            engine::CocoData<int>::create(static_cast<int>(request->roleId)),
+            engine::CocoData<unsigned char>::create(static_cast<unsigned char>(request->gridId)));
     else
-        mobile->sendDown_super_deploy(engine::CocoData<unsigned char>::create(static_cast<unsigned char>(request->gridId)));
+        mobile->sendDown_super_deploy(
+            engine::CocoData<unsigned char>::create(static_cast<unsigned char>(request->gridId)));
 }

@@ -70,7 +70,7 @@ private:
     engine::Ref<engine::Array> grid_;
     engine::Ref<engine::Dictionary> substitute_;
     LayerActionDelegate* action_ = nullptr;  // the scene, not owned
-    EmbattleTopLayer* top_ = nullptr;        // child
+    EmbattleTopLayer* top_ = nullptr;  // child
     EmbattleBottomLayer* bottom_ = nullptr;  // child
     DropDownMenuForEmbattle* dropDown_ = nullptr;  // child
     bool fromGrid_ = false;

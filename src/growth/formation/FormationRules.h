@@ -66,9 +66,9 @@ std::string shownName(const std::string& roleName);
 
 /// Where a drag ended, as the touch layer saw it.
 struct DropSite {
-    bool fromGrid = false;       // the drag began on the grid (else on the bench)
-    int originGrid = 0;          // the grid id the drag began at (0 from the bench)
-    int targetGrid = 0;          // the grid position under the finger, or 0
+    bool fromGrid = false;  // the drag began on the grid (else on the bench)
+    int originGrid = 0;  // the grid id the drag began at (0 from the bench)
+    int targetGrid = 0;  // the grid position under the finger, or 0
     bool overBenchHead = false;  // a bench head under the finger (only counted from the grid)
     bool benchHeadEmpty = false;
 };

@@ -25,5 +25,5 @@ private:
     engine::ControlButton* addButton(const char* image, const std::string& title, engine::Size size, int tag);
 
     engine::ControlButton* move_ = nullptr;  // a child
-    engine::ControlButton* buy_ = nullptr;   // a child
+    engine::ControlButton* buy_ = nullptr;  // a child
 };

@@ -35,16 +35,13 @@ std::string countText(const std::string& storeName, int occupied, int unlocked) 
     return GameStringFormat("%s%d/%d", storeName.c_str(), occupied, unlocked);
 }
 
-MoveCheck checkMove(Store from, int functionLock, bool countsKnown, int destinationOccupied,
-                    int destinationUnlocked) {
+MoveCheck checkMove(Store from, int functionLock, bool countsKnown, int destinationOccupied, int destinationUnlocked) {
     if (from == Store::Bag && functionLock <= kWarehouseFunctionLock) return MoveCheck::LevelTooLow;
     if (countsKnown && destinationOccupied >= destinationUnlocked) return MoveCheck::DestinationFull;
     return MoveCheck::Send;
 }
 
-const char* emptyStoreKey(Store store) {
-    return store == Store::Bag ? "bei_bao_no_item_tips" : "cang_ku_no_item_tips";
-}
+const char* emptyStoreKey(Store store) { return store == Store::Bag ? "bei_bao_no_item_tips" : "cang_ku_no_item_tips"; }
 
 int rowNamedByReply(const std::vector<std::int64_t>& rowItems, const std::vector<std::int64_t>& named) {
     for (std::size_t i = 0; i < rowItems.size(); ++i) {

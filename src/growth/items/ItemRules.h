@@ -56,13 +56,12 @@ std::string countText(const std::string& storeName, int occupied, int unlocked);
 /// What becomes of a move before it is sent.
 enum class MoveCheck {
     Send,
-    LevelTooLow,      // the warehouse is not open to the player yet
+    LevelTooLow,  // the warehouse is not open to the player yet
     DestinationFull,  // every unlocked grid of the other store is taken
 };
 
 /// `countsKnown` is false until the first grid report; the server decides then.
-MoveCheck checkMove(Store from, int functionLock, bool countsKnown, int destinationOccupied,
-                    int destinationUnlocked);
+MoveCheck checkMove(Store from, int functionLock, bool countsKnown, int destinationOccupied, int destinationUnlocked);
 
 /// The text key shown when the store has no rows at all.
 const char* emptyStoreKey(Store store);

@@ -2,10 +2,10 @@
 
 #include "engine/core/Notifications.h"
 #include "growth/items/ItemCell.h"
-#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Notices.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 #include "widget/util/Amounts.h"
@@ -207,9 +207,11 @@ std::string ItemsScene::requestKeyOf(int tag, const Dictionary* record) {
 void ItemsScene::sendFromRow(int tag, Dictionary* record, const std::function<void()>& send) {
     engine::ControlButton* button = nullptr;
     engine::Array* rows = getData();
-    const int index = record ? getDataIndexPath(record) : (rows && rows->size() > 0 ? static_cast<int>(rows->size()) - 1 : -1);
+    const int index =
+        record ? getDataIndexPath(record) : (rows && rows->size() > 0 ? static_cast<int>(rows->size()) - 1 : -1);
     engine::TableView* table = getTable();
-    if (auto* cell = table && index >= 0 ? dynamic_cast<ItemCell*>(table->cellAtIndex(static_cast<std::size_t>(index))) : nullptr) {
+    if (auto* cell = table && index >= 0 ? dynamic_cast<ItemCell*>(table->cellAtIndex(static_cast<std::size_t>(index)))
+                                         : nullptr) {
         switch (tag) {
             case ItemCell::kSell: button = cell->getbtn_118(); break;
             case ItemCell::kMove: button = cell->moveButton(); break;

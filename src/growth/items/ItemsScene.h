@@ -80,11 +80,11 @@ private:
     void removeObservers();
 
     int mode_ = kNoMode;
-    int unlocked_ = 0;        // this store's unlocked grids in the last grid report
+    int unlocked_ = 0;  // this store's unlocked grids in the last grid report
     bool countsKnown_ = false;
-    int listUnlocked_ = 0;   // "unlock_grid_number" of the last list
-    int serverPrice_ = 0;    // the server's price of the next grid, from the list or a purchase
+    int listUnlocked_ = 0;  // "unlock_grid_number" of the last list
+    int serverPrice_ = 0;  // the server's price of the next grid, from the list or a purchase
     bool offScreen_ = false;
-    bool entered_ = false;   // entered at least once: later entries ask for the list again
+    bool entered_ = false;  // entered at least once: later entries ask for the list again
     engine::Ref<engine::Dictionary> deleteItem_;
 };

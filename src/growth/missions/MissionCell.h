@@ -41,6 +41,6 @@ private:
     int type_ = kMissionRow;
     bool open_ = false;
     engine::NineSliceSprite* band_ = nullptr;  // a child
-    engine::Label* townName_ = nullptr;        // a child
-    engine::Node* arrowHolder_ = nullptr;      // a child
+    engine::Label* townName_ = nullptr;  // a child
+    engine::Node* arrowHolder_ = nullptr;  // a child
 };

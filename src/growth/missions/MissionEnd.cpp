@@ -16,8 +16,8 @@ bool MissionEnd::init() {
     setAnchorPoint(engine::Vec2(0, 1));
     setNodeList(engine::Array::create());
     setAward_ingot_id_list(engine::Array::create());
-    title_ = engine::Label::create(LanguageManage::getInstance()->getString("fu_ben_sao_dang_jie_guo"), "Arial-BoldMT",
-                                   36);
+    title_ =
+        engine::Label::create(LanguageManage::getInstance()->getString("fu_ben_sao_dang_jie_guo"), "Arial-BoldMT", 36);
     title_->setColor(engine::Color3(255, 255, 255));
     title_->setAnchorPoint(engine::Vec2(0, 0.5f));
     title_->setPosition(50, 336);

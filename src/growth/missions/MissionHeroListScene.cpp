@@ -48,7 +48,8 @@ template <class Box>
 engine::CocoData<Dictionary*>* array2Dict(Array* ids) {
     auto* boxes = Array::create();
     if (ids) {
-        for (engine::Object* o : *ids) boxes->add(engine::CocoData<Box>::create(static_cast<Box>(engine::integerOf(o).value_or(0))));
+        for (engine::Object* o : *ids)
+            boxes->add(engine::CocoData<Box>::create(static_cast<Box>(engine::integerOf(o).value_or(0))));
     }
     return engine::CocoData<Dictionary*>::create(arrayList2DictList(boxes));
 }
@@ -81,7 +82,8 @@ void MissionHeroListScene::rightAction(engine::Object*) { popSence(true); }
 void MissionHeroListScene::addAllNotification() {
     MissionListScene::addAllNotification();
     auto& centre = engine::NotificationCenter::shared();
-    centre.observe(this, "player_hero_mission_practise_lock", [this](engine::Object*) { player_hero_mission_practise_lock(); });
+    centre.observe(this, "player_hero_mission_practise_lock",
+                   [this](engine::Object*) { player_hero_mission_practise_lock(); });
     engine::observe(this, "heroMissionList", &MissionHeroListScene::heroMissionList);
     engine::observe(this, "get_buy_hero_challenge_info", &MissionHeroListScene::get_buy_hero_challenge_info);
     engine::observe(this, "buy_hero_challenge", &MissionHeroListScene::buy_hero_challenge);
@@ -298,7 +300,8 @@ void MissionHeroListScene::buy_hero_challenge(Dictionary* reply) {
     if (Array* full = fullMissions(town)) town->set("cell_data", copyOf(full));
     setDone(town, false);
     if (Dictionary* buy = getBuySpendData(town)) {
-        buy->set("remain_hero_challenge_buy_times", engine::CCUChar::create(reply->u8("remain_hero_challenge_buy_times")));
+        buy->set("remain_hero_challenge_buy_times",
+                 engine::CCUChar::create(reply->u8("remain_hero_challenge_buy_times")));
         buy->set("hero_challenge_buy_price", engine::boxInt(reply->u16("hero_challenge_buy_price")));
     }
     tableReload();

@@ -27,9 +27,9 @@ bool MissionHreoCell::init() {
     sweep->setPreferredSize(engine::Size(154, 86));
     sweep->setVisible(false);
 
-    reset_ = createButn(language->getString("fu_ben_chong_zhi"), look::kPaidButton, kReset,
-                        engine::Vec2(kButtonX, kMiddle), ButtonHandler(), look::kButtonCaps, engine::Size(200, 86),
-                        look::kWhiteTitle, look::kTitleSize);
+    reset_ =
+        createButn(language->getString("fu_ben_chong_zhi"), look::kPaidButton, kReset, engine::Vec2(kButtonX, kMiddle),
+                   ButtonHandler(), look::kButtonCaps, engine::Size(200, 86), look::kWhiteTitle, look::kTitleSize);
     if (!reset_) return false;
     reset_->setTouchPriority(touch_priority::kButton);  // after the scrolling table, like the cell's own button
     reset_->addHandler(engine::TouchUpInside, [this](engine::Object* sender, engine::ControlEvent) {

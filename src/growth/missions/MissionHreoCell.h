@@ -26,6 +26,6 @@ public:
     void setResetLive(bool live);
 
 private:
-    engine::Label* doneText_ = nullptr;       // a child
+    engine::Label* doneText_ = nullptr;  // a child
     engine::ControlButton* reset_ = nullptr;  // a child
 };

@@ -5,9 +5,9 @@
 #include "growth/missions/MissionCell.h"
 #include "growth/missions/MissionHeroListScene.h"
 #include "growth/missions/MissionPageScene.h"
-#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/util/TextFormat.h"
 
@@ -33,8 +33,8 @@ std::vector<int> childCounts(Array* towns) {
 }  // namespace
 
 float MissionListScene::tableHeight() {
-    return static_cast<float>(static_cast<int>(engine::Director::shared().visibleSize().height - kBarHeight -
-                                               kBottomBarHeight));
+    return static_cast<float>(
+        static_cast<int>(engine::Director::shared().visibleSize().height - kBarHeight - kBottomBarHeight));
 }
 
 bool MissionListScene::init() {
@@ -89,8 +89,8 @@ Array* MissionListScene::townRecords() {
     auto* towns = Array::create();
     TemplateData* tmpl = storedTemplate(kTownTemplate);
     if (!tmpl) return towns;
-    const auto shown = missions::shownTowns(tmpl->getJson(), getLock(),
-                                            [this](const std::string& name) { return isShowItem(name); });
+    const auto shown =
+        missions::shownTowns(tmpl->getJson(), getLock(), [this](const std::string& name) { return isShowItem(name); });
     for (std::size_t position = 0; position < shown.size(); ++position) {
         const missions::Town& town = shown[position];
         auto* record = Dictionary::create();
@@ -190,7 +190,8 @@ void MissionListScene::tableCellTouched(engine::TableView* table, engine::TableV
     const bool wasOpen = record->number("group_state") != 0;
     if (Array* towns = getData()) {
         for (std::size_t i = 0; i < towns->size(); ++i) {
-            if (auto* town = towns->atAs<Dictionary>(i)) town->set("group_state", engine::CocoData<bool>::create(false));
+            if (auto* town = towns->atAs<Dictionary>(i))
+                town->set("group_state", engine::CocoData<bool>::create(false));
         }
     }
     if (wasOpen) {
@@ -200,8 +201,8 @@ void MissionListScene::tableCellTouched(engine::TableView* table, engine::TableV
     record->set("group_state", engine::CocoData<bool>::create(true));
     tableReload();
     const int rows = static_cast<int>(numberOfCellsInTableView(table));
-    table->setContentOffset(engine::Vec2(0, missions::calculateTableOffset(tableHeight(), rows, record->i32("group_id"))),
-                            true);
+    table->setContentOffset(
+        engine::Vec2(0, missions::calculateTableOffset(tableHeight(), rows, record->i32("group_id"))), true);
 }
 
 void MissionListScene::up_power(engine::Object* power) {

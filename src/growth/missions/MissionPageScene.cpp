@@ -8,10 +8,10 @@
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/Director.h"
 #include "link/PINetwork.h"
-#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Notices.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 

@@ -112,10 +112,10 @@ protected:
 private:
     MissionPageDelegate* pageDelegate_ = nullptr;  // not owned
     engine::Ref<engine::Dictionary> missionData_;
-    MissionEnd* missionEnd_ = nullptr;              // in the node box
-    MissionSet* missionSet_ = nullptr;              // in the node box
+    MissionEnd* missionEnd_ = nullptr;  // in the node box
+    MissionSet* missionSet_ = nullptr;  // in the node box
     MissionCountdown* missionCountdown_ = nullptr;  // in the node box
-    RoundsNumberList* roundNumber_ = nullptr;       // a child while open
+    RoundsNumberList* roundNumber_ = nullptr;  // a child while open
     int wheelNum_ = 0;
     int practiceTime_ = 0;
     engine::Ref<engine::Node> nodeBox_;
@@ -123,7 +123,7 @@ private:
     engine::Ref<MissionPageBottom> bottom_;
     engine::Ref<engine::Array> rewardList_;
     bool running_ = false;
-    bool startAwaited_ = false;   // a start went out and its answer has not come
+    bool startAwaited_ = false;  // a start went out and its answer has not come
     bool startAnswered_ = false;  // the reply being handled is the start's answer
     bool resultShown_ = false;  // this sweep's result panel was built
     bool popping_ = false;

@@ -7,16 +7,16 @@
 
 #include "engine/controls/ControlButton.h"
 #include "engine/graphics/Label.h"
-#include "widget/nodes/BasicNode.h"
 #include "widget/choice/RadioButton.h"
+#include "widget/nodes/BasicNode.h"
 
 /// The bottom's state, and the action code it sends the page.
 enum MissionPageAction : int {
-    kMissionReady = 0,      // ready to start
-    kMissionSweeping = 1,   // a sweep runs
-    kMissionFinished = 2,   // finished: continue offered
-    kMissionBuyPower = 3,   // buy stamina
-    kMissionAutoSale = 4,   // the auto-sale switch changed
+    kMissionReady = 0,  // ready to start
+    kMissionSweeping = 1,  // a sweep runs
+    kMissionFinished = 2,  // finished: continue offered
+    kMissionBuyPower = 3,  // buy stamina
+    kMissionAutoSale = 4,  // the auto-sale switch changed
 };
 
 class MissionPageBottomDelegate {
@@ -64,8 +64,8 @@ private:
     MissionPageBottomDelegate* delegate_ = nullptr;  // not owned
     MissionPageAction nowAction_ = kMissionReady;
     engine::ControlButton* start_ = nullptr;  // a child
-    engine::ControlButton* buy_ = nullptr;    // a child
-    RadioButton* autoSale_ = nullptr;         // a child
+    engine::ControlButton* buy_ = nullptr;  // a child
+    RadioButton* autoSale_ = nullptr;  // a child
 };
 
 /// The settings: spend all stamina, or a number of rounds picked from 1 to 10.
@@ -97,8 +97,8 @@ private:
     int rounds_ = 7;
     RadioButton* radios_[2] = {nullptr, nullptr};  // children
     engine::ControlButton* roundsLabel_ = nullptr;  // a child: "扫荡" beside the second radio
-    engine::ControlButton* picker_ = nullptr;       // a child
-    engine::Label* cost_ = nullptr;                 // a child
+    engine::ControlButton* picker_ = nullptr;  // a child
+    engine::Label* cost_ = nullptr;  // a child
 };
 
 /// The countdown: "剩余 n 轮", one round a second.

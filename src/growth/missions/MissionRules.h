@@ -52,7 +52,7 @@ struct Mission {
 struct Town {
     std::string name;
     std::int64_t townId = 0;
-    int collected = 0;              // towns kept before this one, in template order
+    int collected = 0;  // towns kept before this one, in template order
     std::vector<Mission> missions;  // lowest lock first
 };
 
@@ -99,7 +99,7 @@ float calculateTableOffset(float viewHeight, int rowCount, int townIndex);
 struct SweepPlan {
     bool refused = false;
     int practiceTime = 0;  // stamina committed; 0 spends all
-    int rounds = 0;        // the countdown's length
+    int rounds = 0;  // the countdown's length
 };
 
 /// A start with `rounds` chosen (or kAllStamina) and `stamina` available.
@@ -124,7 +124,7 @@ struct SweepSums {
     std::int64_t experience = 0;
     std::int64_t coins = 0;
     std::int64_t skill = 0;
-    int bless = 0;                 // the first blessing that is not 0
+    int bless = 0;  // the first blessing that is not 0
     std::vector<ItemCount> items;  // merged by item id, in order of first appearance
     std::int64_t itemTotal() const;
 };

@@ -25,4 +25,5 @@ COMPANION_SCREEN_JOURNEY("mission_result", kToThePage +
                                                "tap 10\nexpect 请选择轮数\ntap 3轮\ntap 扫荡\ntap 开始扫荡\n"
                                                "expect 剩余 3 轮\nexpect 扫荡结果\nexpect 继续扫荡\n");
 COMPANION_SCREEN_JOURNEY("hero_missions", kToTheHeroList + "tap 落霞谷\nexpect 重置副本\nwait 1s\n");
-COMPANION_SCREEN_JOURNEY("hero_sweep", kToTheHeroList + "tap 青云镇\nexpect 精英·藤妖\ntap 扫荡\nexpect 消耗完剩余体力\nwait 1s\n");
+COMPANION_SCREEN_JOURNEY("hero_sweep",
+                         kToTheHeroList + "tap 青云镇\nexpect 精英·藤妖\ntap 扫荡\nexpect 消耗完剩余体力\nwait 1s\n");

@@ -88,8 +88,8 @@ bool RoundsNumberList::init() {
 
 engine::MenuItemSprite* RoundsNumberList::roundsItem(int index) {
     auto* look = engine::ColorLayer::create(kPlain, kRow.width, kRow.height);
-    auto* item = engine::MenuItemSprite::create(look, nullptr, nullptr,
-                                                [this](engine::Object* sender) { menueSelect(sender); });
+    auto* item =
+        engine::MenuItemSprite::create(look, nullptr, nullptr, [this](engine::Object* sender) { menueSelect(sender); });
     item->setContentSize(kRow);
     item->setTag(index);
     auto* label = engine::Label::create(roundsText(getRoundsNumber(index)), "Arial", 56);

@@ -56,5 +56,5 @@ public:
 
 private:
     engine::ColorLayer* layer_ = nullptr;  // a child
-    engine::Label* label_ = nullptr;       // a child
+    engine::Label* label_ = nullptr;  // a child
 };

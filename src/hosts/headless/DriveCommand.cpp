@@ -74,8 +74,8 @@ int runDrive(const std::vector<std::string>& args) {
         if (outcome.ok) continue;
         std::string picture = out + "/failed-line-" + std::to_string(step.line) + ".png";
         bool saved = app.savePNG(picture);
-        std::fprintf(stderr, "drive: line %d failed: %s\n  %s\n%s", step.line, step.source.c_str(),
-                     outcome.why.c_str(), app.report().c_str());
+        std::fprintf(stderr, "drive: line %d failed: %s\n  %s\n%s", step.line, step.source.c_str(), outcome.why.c_str(),
+                     app.report().c_str());
         std::fprintf(stderr, "picture: %s\n", saved ? picture.c_str() : "(could not be written)");
         return 1;
     }

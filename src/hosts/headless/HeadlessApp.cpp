@@ -19,8 +19,7 @@ namespace hosts {
 
 HeadlessApp::HeadlessApp() : HeadlessApp(Options{}) {}
 
-HeadlessApp::HeadlessApp(Options options)
-    : options_(options), probe_([this](int n) { frames(n); }) {
+HeadlessApp::HeadlessApp(Options options) : options_(options), probe_([this](int n) { frames(n); }) {
     engine::RuntimeOptions ro;
     ro.headless = true;
     ro.fixedClock = options_.fixedClock;
@@ -60,7 +59,8 @@ void HeadlessApp::advance(double seconds) {
 
 bool HeadlessApp::waitUntil(const std::function<bool()>& done, double seconds) {
     auto& clock = engine::Clock::shared();
-    const auto end = clock.now() + std::chrono::duration_cast<engine::Clock::Duration>(std::chrono::duration<double>(seconds));
+    const auto end =
+        clock.now() + std::chrono::duration_cast<engine::Clock::Duration>(std::chrono::duration<double>(seconds));
     while (true) {
         if (done()) return true;
         if (clock.now() >= end) return false;
@@ -72,11 +72,13 @@ bool HeadlessApp::waitUntil(const std::function<bool()>& done, double seconds) {
 
 void HeadlessApp::settle() {
     int quiet = 0;
-    waitUntil([&] {
-        bool still = engine::HttpClient::shared().pending() == 0 && !engine::Director::shared().isInTransition();
-        quiet = still ? quiet + 1 : 0;
-        return quiet >= 15;
-    }, 10);
+    waitUntil(
+        [&] {
+            bool still = engine::HttpClient::shared().pending() == 0 && !engine::Director::shared().isInTransition();
+            quiet = still ? quiet + 1 : 0;
+            return quiet >= 15;
+        },
+        10);
 }
 
 bool HeadlessApp::restart() {

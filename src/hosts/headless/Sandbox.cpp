@@ -111,8 +111,7 @@ std::optional<PlayerState> parsePlayerState(const std::string& text, std::string
         try {
             long long v = std::stoll(s, &used);
             if (used == s.size()) return v;
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         return std::nullopt;
     };
     while (words >> word) {
@@ -121,8 +120,9 @@ std::optional<PlayerState> parsePlayerState(const std::string& text, std::string
         const std::string name = word.substr(0, eq), value = word.substr(eq + 1);
         if (name.rfind("function.", 0) == 0) {
             auto id = number(name.substr(9));
-            auto status = value == "open" ? std::optional<long long>(kFunctionOpen)
-                        : value == "closed" ? std::optional<long long>(kFunctionClosed) : number(value);
+            auto status = value == "open"     ? std::optional<long long>(kFunctionOpen)
+                          : value == "closed" ? std::optional<long long>(kFunctionClosed)
+                                              : number(value);
             if (!id || !status) return fail("\"" + word + "\": a function takes function.ID=open|closed|STATUS");
             player.functions[static_cast<int>(*id)] = static_cast<int>(*status);
             continue;

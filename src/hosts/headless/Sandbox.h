@@ -16,16 +16,16 @@ namespace hosts {
 /// What the sandbox game server says of its player when the companion logs in. A value left
 /// empty keeps the data files' own.
 struct PlayerState {
-    std::optional<int> level = {};         // get_player_info "level"
-    std::optional<int> vip = {};           // get_player_info "vip_level"
-    std::optional<long long> coins = {};   // get_player_info "coins"
-    std::optional<int> ingots = {};        // get_player_info "ingot" and get_player_ingot "cur_ingot"
+    std::optional<int> level = {};  // get_player_info "level"
+    std::optional<int> vip = {};  // get_player_info "vip_level"
+    std::optional<long long> coins = {};  // get_player_info "coins"
+    std::optional<int> ingots = {};  // get_player_info "ingot" and get_player_ingot "cur_ingot"
     std::optional<int> functionLock = {};  // get_player_info "player_function_lock": the functions
-                                           // whose template lock is below it are usable
-    std::map<int, int> functions = {};     // get_game_function_list: function id -> "function_status"
-                                           // (201 open, anything else closed); other ids stay
+        // whose template lock is below it are usable
+    std::map<int, int> functions = {};  // get_game_function_list: function id -> "function_status"
+        // (201 open, anything else closed); other ids stay
     std::optional<int> championship = {};  // the cross-server host's get_st_super_sport_status
-                                           // "st_super_sport_status" (23: the championship bets)
+        // "st_super_sport_status" (23: the championship bets)
 };
 
 /// The function status of an open function in `PlayerState::functions`.

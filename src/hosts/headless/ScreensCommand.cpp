@@ -120,7 +120,8 @@ int runScreens(const std::vector<std::string>& args) {
             auto steps = parseScript(entry.journey, &why);
             for (std::size_t i = 0; why.empty() && i < steps.size(); ++i) {
                 auto outcome = runStep(app, steps[i], out, sandbox.get());
-                if (!outcome.ok) why = "line " + std::to_string(steps[i].line) + " (" + steps[i].source + "): " + outcome.why;
+                if (!outcome.ok)
+                    why = "line " + std::to_string(steps[i].line) + " (" + steps[i].source + "): " + outcome.why;
             }
             app.frames(std::max(1, entry.settleFrames));
         } else if (!app.showScreen(entry.name)) {
@@ -137,8 +138,7 @@ int runScreens(const std::vector<std::string>& args) {
             ++failures;
             continue;
         }
-        for (auto& m : engine::TextureCache::shared().missingPictures())
-            missingBy.push_back(entry.name + ": " + m);
+        for (auto& m : engine::TextureCache::shared().missingPictures()) missingBy.push_back(entry.name + ": " + m);
         written.push_back(entry.name);
     }
 
@@ -154,9 +154,8 @@ int runScreens(const std::vector<std::string>& args) {
          << "figure{display:inline-block;margin:8px;text-align:center}"
          << "img{width:240px;border:1px solid #555}</style>\n<h1>Screens (" << written.size() << ")</h1>\n";
     for (auto& name : written)
-        html << "<figure><a href=\"" << htmlEscape(name) << ".png\"><img src=\"" << htmlEscape(name)
-             << ".png\" alt=\"" << htmlEscape(name) << "\"></a><figcaption>" << htmlEscape(name)
-             << "</figcaption></figure>\n";
+        html << "<figure><a href=\"" << htmlEscape(name) << ".png\"><img src=\"" << htmlEscape(name) << ".png\" alt=\""
+             << htmlEscape(name) << "\"></a><figcaption>" << htmlEscape(name) << "</figcaption></figure>\n";
     if (!missingBy.empty()) {
         html << "<h2>Missing pictures</h2><ul>\n";
         for (auto& m : missingBy) html << "<li>" << htmlEscape(m) << "</li>\n";

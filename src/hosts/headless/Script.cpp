@@ -172,9 +172,9 @@ StepOutcome runStep(HeadlessApp& app, const Step& step, const std::string& shots
             // The words as a whole text are waited for, as `expect` waits; a text that only
             // contains them (a label that shows first, a longer title) is taken only when
             // none comes, and the run says which it took.
-            const bool exact = app.waitUntil([&] {
-                return still() && probe.findTarget(step.a, engine::Probe::Match::Exact).has_value();
-            }, kExpectSeconds);
+            const bool exact = app.waitUntil(
+                [&] { return still() && probe.findTarget(step.a, engine::Probe::Match::Exact).has_value(); },
+                kExpectSeconds);
             std::string tapped;
             out.ok = probe.tap(step.a, &out.why, &tapped);
             if (tapped.empty()) break;

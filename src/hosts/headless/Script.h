@@ -44,11 +44,11 @@ extern const char* const kRoadFromTheAccountPage;
 struct Step {
     enum class Kind { Tap, Type, Swipe, Back, Expect, Wait, Shot, Player, Open };
     Kind kind;
-    std::string a, b;   // tap/expect/shot: a (tap in a row: its words b); type: field a, text b;
-                        // swipe: direction a; player: a
-    double seconds = 0; // wait
-    int line = 0;       // in the script, from 1
-    std::string source; // the line as written
+    std::string a, b;  // tap/expect/shot: a (tap in a row: its words b); type: field a, text b;
+        // swipe: direction a; player: a
+    double seconds = 0;  // wait
+    int line = 0;  // in the script, from 1
+    std::string source;  // the line as written
 };
 
 /// The steps of `text`; a line that is no step gives an error naming it.

@@ -94,7 +94,11 @@ jstring javaString(JNIEnv* env, const std::string& value) {
     const std::size_t size = value.size();
     for (std::size_t i = 0; i < size;) {
         const unsigned char lead = bytes[i];
-        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        const int extra = lead < 0x80           ? 0
+                          : (lead >> 5) == 0x6  ? 1
+                          : (lead >> 4) == 0xE  ? 2
+                          : (lead >> 3) == 0x1E ? 3
+                                                : -1;
         std::uint32_t c = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
         bool valid = extra >= 0 && i + static_cast<std::size_t>(extra) < size;
         for (int k = 1; valid && k <= extra; ++k) {

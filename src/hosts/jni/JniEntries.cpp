@@ -50,7 +50,8 @@ JNIEXPORT void JNICALL Java_com_brantle_CompanionActivity_initNative(JNIEnv* env
 
 // The engine's renderer: the host's settings, before anything starts, as the other hosts take
 // them on their command line ("--set key=value", "--settings FILE").
-JNIEXPORT void JNICALL Java_com_brantle_engine_EngineRenderer_nativeSettings(JNIEnv* env, jclass, jobjectArray arguments) {
+JNIEXPORT void JNICALL Java_com_brantle_engine_EngineRenderer_nativeSettings(JNIEnv* env, jclass,
+                                                                             jobjectArray arguments) {
     std::vector<std::string> texts{"companion"};
     const jsize count = arguments ? env->GetArrayLength(arguments) : 0;
     for (jsize i = 0; i < count; ++i) {

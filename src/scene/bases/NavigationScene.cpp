@@ -1,9 +1,9 @@
 #include "scene/bases/NavigationScene.h"
 
-#include "engine/graphics/Texture.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "scene/stack/SceneControl.h"
 #include "text/LanguageManage.h"
 
@@ -24,8 +24,7 @@ void NavigationScene::initView() {
     addChild(bar, 0, kBarTag);
 
     createTopButn(76, language_->getString("button_fan_hui"), UI_NODE_BACK);
-    createTopButn(static_cast<int>(visible.width - 17 - 59), language_->getString("button_shou_ye"),
-                  UI_NODE_HOME);
+    createTopButn(static_cast<int>(visible.width - 17 - 59), language_->getString("button_shou_ye"), UI_NODE_HOME);
 
     auto* title = engine::Label::create(getTitel(), "Arial-BoldMT", 54);
     title->setColor(engine::Color3(233, 208, 123));

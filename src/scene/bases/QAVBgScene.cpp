@@ -101,6 +101,9 @@ void QAVBgScene::addPower() {
     }
     showSpendMesg(
         price,
-        [](engine::Object*) { oneRequest(nullptr, [] { Module_Mobile::getInstance()->sendBuy_power(); }, "buy_power"); },
+        [](engine::Object*) {
+            oneRequest(
+                nullptr, [] { Module_Mobile::getInstance()->sendBuy_power(); }, "buy_power");
+        },
         engine::CocoData<bool>::create(true));
 }

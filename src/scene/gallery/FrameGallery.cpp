@@ -7,11 +7,11 @@
 #include "model/UserinfoModel.h"
 #include "scene/bases/DidNotRealizeScene.h"
 #include "scene/bases/HasBottomBaeScene.h"
-#include "widget/nodes/CCTableCell.h"
-#include "widget/nodes/TableLayer.h"
 #include "scene/table/FunctionIconListScene.h"
 #include "scene/table/TableViewScene.h"
 #include "text/LanguageManage.h"
+#include "widget/nodes/CCTableCell.h"
+#include "widget/nodes/TableLayer.h"
 
 namespace frame_gallery {
 namespace {
@@ -22,7 +22,7 @@ struct SampleRow {
     const char* button;
 };
 const std::vector<SampleRow> kRows = {
-    {"每日俸禄", "领取"}, {"登录礼包", "领取"}, {"体力补给", "领取"},
+    {"每日俸禄", "领取"},     {"登录礼包", "领取"},     {"体力补给", "领取"},
     {"帮派贡献奖励", "查看"}, {"跨服争霸奖励", "查看"}, {"月度签到奖励", "领取"},
 };
 
@@ -163,7 +163,9 @@ engine::Scene* buildBottomBar() {
 engine::Scene* buildSpendConfirmation() {
     sampleIngots(1200);
     auto* scene = SampleBottomBar::create();
-    if (scene) scene->showSpendMesg(50, [](engine::Object*) {}, nullptr);
+    if (scene)
+        scene->showSpendMesg(
+            50, [](engine::Object*) {}, nullptr);
     return scene;
 }
 

@@ -2,7 +2,9 @@
 // Sample screens built on each scene base, for the contact sheet of screens: what every
 // feature screen inherits, shown on its own.
 
-namespace engine { class Scene; }
+namespace engine {
+class Scene;
+}
 
 namespace frame_gallery {
 

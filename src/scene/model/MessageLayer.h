@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/graphics/Label.h"
 #include "engine/controls/Touch.h"
+#include "engine/graphics/Label.h"
 #include "widget/nodes/BasicNode.h"
 
 class MessageLayer : public engine::Make<MessageLayer, BasicNode>, public engine::TouchTarget {

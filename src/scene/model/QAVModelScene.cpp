@@ -12,13 +12,13 @@
 #include "engine/graphics/Director.h"
 #include "engine/platform/UserDefaults.h"
 #include "link/PINetwork.h"
+#include "model/UserinfoModel.h"
+#include "protocol/Module_Mobile.h"
+#include "protocol/Module_St_mobile.h"
 #include "records/JsonData.h"
 #include "records/JsonRead.h"
 #include "records/RequestData.h"
 #include "records/TemplateData.h"
-#include "model/UserinfoModel.h"
-#include "protocol/Module_Mobile.h"
-#include "protocol/Module_St_mobile.h"
 #include "scene/model/FunctionGates.h"
 #include "scene/stack/SceneControl.h"
 #include "store/DataBaseManager.h"
@@ -35,7 +35,7 @@ const std::string kHideTitled = "hide-titled-message";
 // The notifications every scene observes while it is on the stage (`observeShared` adds them in
 // this order).
 const char* const QAVModelScene::kSharedNotices[] = {
-    "showMessageWithTitel", "upTemplate",        "getHashCode",   "showMessage",
+    "showMessageWithTitel", "upTemplate",        "getHashCode",    "showMessage",
     "getHasCodeSucess",     "accountOtherLogin", "getHasCodeFail",
 };
 
@@ -78,9 +78,7 @@ QAVModelScene* QAVModelScene::getQAVModelSceneInstance() {
 
 MessageLayer* QAVModelScene::messageBox() const { return childByTag<MessageLayer>(kMessageTag); }
 
-void QAVModelScene::addAllNotification() {
-    engine::observe(this, "upUserIngot", &QAVModelScene::upUserIngot);
-}
+void QAVModelScene::addAllNotification() { engine::observe(this, "upUserIngot", &QAVModelScene::upUserIngot); }
 
 void QAVModelScene::observeShared() {
     engine::observe(this, kSharedNotices[0], &QAVModelScene::showMessageWithTitel);
@@ -263,11 +261,9 @@ void QAVModelScene::didConnectToHost(SOCKETTYPE type) {
         auto* info = dynamic_cast<Dictionary*>(SceneControl::getInstance()->get("st_login_info"));
         Dictionary* player = userModel_->getGameUserInfo();
         Module_St_mobile::getInstance()->sendSt_login(
-            engine::box(info ? info->text("server_name") : std::string()),
-            engine::boxInt(userModel_->getplayer_id()),
+            engine::box(info ? info->text("server_name") : std::string()), engine::boxInt(userModel_->getplayer_id()),
             engine::box(player ? player->text("nickname") : std::string()),
-            engine::boxInt(info ? info->i32("time") : 0),
-            engine::box(info ? info->text("pass_code") : std::string()));
+            engine::boxInt(info ? info->i32("time") : 0), engine::box(info ? info->text("pass_code") : std::string()));
         return;
     }
     Dictionary* account = userModel_->getAccountinfo();
@@ -278,8 +274,7 @@ void QAVModelScene::didConnectToHost(SOCKETTYPE type) {
     }
     const std::string time = std::to_string(json::number(server, "time"));
     Module_Mobile::getInstance()->sendAssistant_login(engine::box(json::text(server, "player_name")),
-                                                      engine::box(json::text(server, "hash_code")),
-                                                      engine::box(time));
+                                                      engine::box(json::text(server, "hash_code")), engine::box(time));
 }
 
 void QAVModelScene::didDisonnectToHost(SOCKETTYPE) {

@@ -20,7 +20,9 @@
 #include "scene/model/MessageLayer.h"
 #include "scene/stack/BasicScene.h"
 
-namespace Json { class Value; }
+namespace Json {
+class Value;
+}
 class DataBaseManager;
 class LanguageManage;
 class RequestData;

@@ -37,9 +37,7 @@ Scene* BasicScene::getPushAnimation(Scene* scene) {
     return engine::SlideTransition::create(engine::kSlideSeconds, scene, engine::SlideFrom::Right);
 }
 
-void BasicScene::show(Scene* scene) {
-    engine::Director::shared().replaceScene(scene);
-}
+void BasicScene::show(Scene* scene) { engine::Director::shared().replaceScene(scene); }
 
 void BasicScene::pushSenc(BasicScene* next, bool animated) {
     if (!next || next == this) return;
@@ -106,13 +104,9 @@ BasicScene* BasicScene::getEndChild() {
     return s;
 }
 
-BasicScene* BasicScene::getPopToScene() {
-    return getEndChild()->parent_.get();
-}
+BasicScene* BasicScene::getPopToScene() { return getEndChild()->parent_.get(); }
 
-void BasicScene::menuCloseCallback(engine::Object*) {
-    engine::Director::shared().end();
-}
+void BasicScene::menuCloseCallback(engine::Object*) { engine::Director::shared().end(); }
 
 void BasicScene::onEnter() {
     Scene::onEnter();

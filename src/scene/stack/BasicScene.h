@@ -5,9 +5,9 @@
 // the chain unwinds it. The back key pops a scene once, never during its entry transition,
 // and asks to close the application from a root.
 
+#include "engine/controls/Keypad.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "engine/controls/Keypad.h"
 #include "engine/graphics/Node.h"
 #include "protocol/ReplyScene.h"
 
@@ -69,8 +69,8 @@ private:
     void show(engine::Scene* scene);
 
     engine::Object* controller_ = nullptr;  // stored only
-    engine::Ref<BasicScene> parent_;        // the scene this one was pushed from
-    BasicScene* child_ = nullptr;           // the scene pushed from this one, not owned
+    engine::Ref<BasicScene> parent_;  // the scene this one was pushed from
+    BasicScene* child_ = nullptr;  // the scene pushed from this one, not owned
     bool backHandled_ = false;
     bool entered_ = false;
     bool keypadEnabled_ = false;

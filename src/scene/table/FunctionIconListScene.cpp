@@ -1,7 +1,7 @@
 #include "scene/table/FunctionIconListScene.h"
 
-#include "engine/graphics/Texture.h"
 #include "engine/graphics/Director.h"
+#include "engine/graphics/Texture.h"
 #include "scene/table/IconGrid.h"
 #include "widget/lists/DragWatch.h"
 

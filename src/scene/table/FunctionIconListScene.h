@@ -6,8 +6,7 @@
 #include "scene/bases/NavigationScene.h"
 #include "widget/button/IconButton.h"
 
-class FunctionIconListScene : public engine::Make<FunctionIconListScene, NavigationScene>,
-                              public IconButtonDelegate {
+class FunctionIconListScene : public engine::Make<FunctionIconListScene, NavigationScene>, public IconButtonDelegate {
 public:
     void initView() override;
 

@@ -1,7 +1,7 @@
 #include "scene/table/TableViewScene.h"
 
-#include "engine/graphics/Texture.h"
 #include "engine/graphics/Director.h"
+#include "engine/graphics/Texture.h"
 #include "widget/lists/DragWatch.h"
 
 bool TableViewScene::init() {

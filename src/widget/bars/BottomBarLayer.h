@@ -35,5 +35,5 @@ private:
 
     bool showIngot_ = true;
     engine::Sprite* iconGold_ = nullptr;  // child
-    engine::Label* goldText_ = nullptr;   // child
+    engine::Label* goldText_ = nullptr;  // child
 };

@@ -25,9 +25,9 @@ public:
     virtual void settext(engine::Label* text) { text_ = text; }
 
 private:
-    engine::NineSliceSprite* bg_ = nullptr;           // child
+    engine::NineSliceSprite* bg_ = nullptr;  // child
     engine::NineSliceSprite* progressBar_ = nullptr;  // child
-    engine::Label* text_ = nullptr;                   // child
+    engine::Label* text_ = nullptr;  // child
 };
 
 /// A screen-wide dark strip 96 high holding one progress bar.

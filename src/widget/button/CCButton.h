@@ -61,8 +61,8 @@ private:
     engine::Label* makeTitle(engine::Node* on) const;
     void restoreLook();
 
-    engine::NineSliceSprite* scaleImage_ = nullptr;   // child
-    engine::Label* scaleTitle_ = nullptr;             // child of scaleImage_
+    engine::NineSliceSprite* scaleImage_ = nullptr;  // child
+    engine::Label* scaleTitle_ = nullptr;  // child of scaleImage_
     engine::NineSliceSprite* scaleImage2_ = nullptr;  // child, the refusing look
     engine::Label* scaleTitle2_ = nullptr;
     Callback onPress_;

@@ -47,7 +47,8 @@ bool GHButton::init(const char* normal, const char* selected, const char* disabl
             *slot = extra;
         }
     }
-    for (auto* n : {normal_, pressed_, disabled_}) if (n) centre(n, contentSize());
+    for (auto* n : {normal_, pressed_, disabled_})
+        if (n) centre(n, contentSize());
     state_ = BUTTON_STATE_NORMAL;
     titleLabel_ = engine::Label::create();
     centre(titleLabel_, contentSize());
@@ -56,7 +57,8 @@ bool GHButton::init(const char* normal, const char* selected, const char* disabl
     return true;
 }
 
-GHButton* GHButton::createWithScaleSprite(const char* text, const char* image, engine::Rect capInsets, engine::Size size) {
+GHButton* GHButton::createWithScaleSprite(const char* text, const char* image, engine::Rect capInsets,
+                                          engine::Size size) {
     auto* button = new GHButton();
     if (!button->initBase()) {
         delete button;

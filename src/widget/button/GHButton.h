@@ -24,7 +24,8 @@ public:
     /// An image button from up to three picture files; a null name leaves that picture out.
     bool init(const char* normal, const char* selected = nullptr, const char* disabled = nullptr);
     /// A titled button over one nine-slice picture of `size`.
-    static GHButton* createWithScaleSprite(const char* text, const char* image, engine::Rect capInsets, engine::Size size);
+    static GHButton* createWithScaleSprite(const char* text, const char* image, engine::Rect capInsets,
+                                           engine::Size size);
 
     virtual OnClickListener* getTarget() const { return listener_; }
     virtual void setTarget(OnClickListener* listener) { listener_ = listener; }
@@ -65,8 +66,8 @@ private:
 
     bool scaleFeedback_ = false;
     float restScale_ = 1.0f;
-    engine::Node* normal_ = nullptr;    // child: a sprite, or a nine-slice sprite when titled
-    engine::Node* pressed_ = nullptr;   // child or none
+    engine::Node* normal_ = nullptr;  // child: a sprite, or a nine-slice sprite when titled
+    engine::Node* pressed_ = nullptr;  // child or none
     engine::Node* disabled_ = nullptr;  // child or none
     int state_ = BUTTON_STATE_NORMAL;
     bool enabled_ = true;

@@ -32,7 +32,7 @@ public:
 
 private:
     IconButtonDelegate* delegate_ = nullptr;  // not owned
-    engine::ControlButton* butn_ = nullptr;   // child
+    engine::ControlButton* butn_ = nullptr;  // child
 };
 
 class AwardButton : public engine::Make<AwardButton, IconButton> {

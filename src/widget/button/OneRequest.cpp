@@ -33,8 +33,9 @@ public:
         const std::uint64_t id = ++lastId_;
         out_.push_back({id, sent->serial, std::move(key), keep});
         if (button) button->setEnabled(false);
-        engine::Scheduler::shared().scheduleOnce(this, timerName(id), kRequestTimeoutSeconds,
-                                                 [this, id] { releaseWhere([id](const Out& o) { return o.id == id; }); });
+        engine::Scheduler::shared().scheduleOnce(this, timerName(id), kRequestTimeoutSeconds, [this, id] {
+            releaseWhere([id](const Out& o) { return o.id == id; });
+        });
         return true;
     }
 
@@ -81,7 +82,8 @@ private:
         }
         for (Out& o : ended) {
             engine::Scheduler::shared().unschedule(this, timerName(o.id));
-            const bool stillHeld = std::any_of(out_.begin(), out_.end(), [&](const Out& x) { return x.button == o.button; });
+            const bool stillHeld =
+                std::any_of(out_.begin(), out_.end(), [&](const Out& x) { return x.button == o.button; });
             if (o.button && !stillHeld) o.button->setEnabled(true);
         }
     }

@@ -185,8 +185,8 @@ void DropDownTopButn::initView(int width) {
     titel_->setPosition(static_cast<float>((width - 31) / 2), 0);
     addChild(picture);
     addChild(titel_);
-    butn_ = createButn("", "btn_drop_list.png", DropDownChooseMenu::kDropButtonTag,
-                       {static_cast<float>(width - 31), 0}, this, &DropDownTopButn::action, {62, 62}, 45);
+    butn_ = createButn("", "btn_drop_list.png", DropDownChooseMenu::kDropButtonTag, {static_cast<float>(width - 31), 0},
+                       this, &DropDownTopButn::action, {62, 62}, 45);
     addChild(butn_);
 }
 

@@ -51,7 +51,9 @@ public:
     void initView(int width, int listHeight);
     /// The rows, top first; the head shows the chosen one.
     void setList(const std::vector<std::string>& items);
-    engine::Node* getItem(const std::string& text, int index, int width) { return DropDownRows::getItem(text, index, width); }
+    engine::Node* getItem(const std::string& text, int index, int width) {
+        return DropDownRows::getItem(text, index, width);
+    }
     engine::Node* getItemByIndex(int i) const;
     void showSelectCell(int i);
     int getTouchItemIndx(const engine::Touch& touch) const { return rows_.rowAt(touch); }
@@ -78,7 +80,7 @@ public:
 private:
     void report(int what);
     DropDownRows rows_;
-    engine::Label* head_ = nullptr;                // child
+    engine::Label* head_ = nullptr;  // child
     engine::ControlButton* dropButton_ = nullptr;  // child
 };
 
@@ -96,7 +98,7 @@ public:
     virtual void setbutn(engine::ControlButton* b) { butn_ = b; }
 
 private:
-    engine::Label* titel_ = nullptr;         // child
+    engine::Label* titel_ = nullptr;  // child
     engine::ControlButton* butn_ = nullptr;  // child
 };
 

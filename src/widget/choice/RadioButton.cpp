@@ -13,7 +13,8 @@ engine::ControlButton* toggleButton(const std::string& picture, int tag, RadioBu
     button->setZoomOnTouchDown(false);
     button->setTouchPriority(touch_priority::kButton);
     ButtonHandler onPress(radio, &RadioButton::radioAction);
-    button->addHandler(engine::TouchUpInside, [onPress](engine::Object* sender, engine::ControlEvent) { onPress(sender); });
+    button->addHandler(engine::TouchUpInside,
+                       [onPress](engine::Object* sender, engine::ControlEvent) { onPress(sender); });
     return button;
 }
 

@@ -42,8 +42,8 @@ private:
     std::string offPicture_, onPicture_;
     bool selected_ = false;
     engine::ControlButton* offButton_ = nullptr;  // child
-    engine::ControlButton* onButton_ = nullptr;   // child
-    RadioButtonDelegate* delegate_ = nullptr;     // not owned
+    engine::ControlButton* onButton_ = nullptr;  // child
+    RadioButtonDelegate* delegate_ = nullptr;  // not owned
     int radioId_ = 0;
 };
 
@@ -56,6 +56,6 @@ public:
     engine::Label* caption() const { return caption_; }
 
 private:
-    RadioButton* radio_ = nullptr;     // child
+    RadioButton* radio_ = nullptr;  // child
     engine::Label* caption_ = nullptr;  // child
 };

@@ -142,7 +142,10 @@ void addChoices(engine::Node* on) {
 
 void addAmounts(engine::Node* on) {
     heading(on, "数量", 1235);
-    struct Line { const char* what; std::string text; };
+    struct Line {
+        const char* what;
+        std::string text;
+    };
     const Line lines[] = {
         {"铜钱 99,999", amountText(99'999)},
         {"铜钱 120,000", amountText(120'000)},
@@ -183,7 +186,11 @@ private:
 
 void addTimesAndTexts(engine::Node* on) {
     heading(on, "倒计时：进行中、已结束", 984);
-    struct Row { const char* lead; int total; float y; };
+    struct Row {
+        const char* lead;
+        int total;
+        float y;
+    };
     const Row rows[] = {{"剩余时间 ", 3661, 870}, {"已结束 ", 0, 766}};
     for (const auto& row : rows) {
         auto* timer = ShownTimer::create(row.lead);
@@ -197,7 +204,13 @@ void addTimesAndTexts(engine::Node* on) {
     shortenLabelToWidth(cut, 640);
 
     heading(on, "输入框：只收数字、输入法拼写中", 645);
-    struct Box { int max, mode; const char* text; const char* composing; const char* rule; float y; };
+    struct Box {
+        int max, mode;
+        const char* text;
+        const char* composing;
+        const char* rule;
+        float y;
+    };
     const Box boxes[] = {{7, kInputDigitsOnly, "1234567", "", "数字，最多7位", 590},
                          {8, kInputAnyText, "云溪", "men", "文字，最多8字", 525}};
     for (const auto& b : boxes) {
@@ -211,7 +224,11 @@ void addTimesAndTexts(engine::Node* on) {
 
 void addBars(engine::Node* on) {
     heading(on, "进度条：空、一半、满", 465);
-    struct Bar { float max, value; const char* caption; float y; };
+    struct Bar {
+        float max, value;
+        const char* caption;
+        float y;
+    };
     const Bar bars[] = {{0, 0, "0/0", 415}, {100, 50, "50/100", 355}, {100, 250, "100/100", 295}};
     for (const auto& b : bars) {
         auto* bar = ProgressBarLayer::create();

@@ -33,15 +33,16 @@ void GuideLayer::addShowList(engine::Array* names) {
 
     auto* container = engine::Layer::create();
     for (int i = 0; i < n; ++i) {
-        if (auto* page = getSprite(engine::textOf(names->at(static_cast<std::size_t>(i))), i)) container->addChild(page);
+        if (auto* page = getSprite(engine::textOf(names->at(static_cast<std::size_t>(i))), i))
+            container->addChild(page);
     }
     container->setAnchorPoint({0, 0});
     container->setPosition(0, 0);
     container->setContentSize({static_cast<float>(n * pageWidth_), static_cast<float>(pageHeight_)});
 
     if (scrollView_) scrollView_->removeFromParent();
-    scrollView_ = engine::ScrollView::create(engine::Size(static_cast<float>(pageWidth_), static_cast<float>(pageHeight_)),
-                                             container);
+    scrollView_ = engine::ScrollView::create(
+        engine::Size(static_cast<float>(pageWidth_), static_cast<float>(pageHeight_)), container);
     scrollView_->setContentSize(container->contentSize());
     scrollView_->setTouchEnabled(false);  // the layer drags the pages itself
     scrollView_->setDirection(engine::ScrollDirection::Horizontal);

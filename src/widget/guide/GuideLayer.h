@@ -60,7 +60,7 @@ private:
     void markDot(int page, bool selected);
 
     GuideLayerDelegate* guideDelegate_ = nullptr;  // not owned
-    engine::ScrollView* scrollView_ = nullptr;     // child
+    engine::ScrollView* scrollView_ = nullptr;  // child
     engine::Ref<engine::Array> showList_;
     int page_ = 1;
     bool isSwippeEnd_ = true;

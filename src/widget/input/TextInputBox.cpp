@@ -42,8 +42,10 @@ bool TextInputBox::setUp(const char* background, engine::Vec2 position, Done onD
     if (background) {
         background_ = engine::Sprite::create(background);
         engine::Size own = background_->contentSize();
-        background_->setScaleX(static_cast<float>(kBackgroundSize.width / static_cast<double>(std::max(1.0f, own.width))));
-        background_->setScaleY(static_cast<float>(kBackgroundSize.height / static_cast<double>(std::max(1.0f, own.height))));
+        background_->setScaleX(
+            static_cast<float>(kBackgroundSize.width / static_cast<double>(std::max(1.0f, own.width))));
+        background_->setScaleY(
+            static_cast<float>(kBackgroundSize.height / static_cast<double>(std::max(1.0f, own.height))));
         background_->setPosition(position);
         addChild(background_, 100);
     }

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "widget/nodes/CCTableCell.h"
 #include "widget/lists/Countdown.h"
+#include "widget/nodes/CCTableCell.h"
 
 class TimerCell : public engine::Make<TimerCell, CCTableCellText> {
 public:

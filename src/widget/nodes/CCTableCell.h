@@ -11,7 +11,10 @@
 class CCTableCellBasic : public engine::Make<CCTableCellBasic, engine::TableViewCell> {
 public:
     ~CCTableCellBasic() override { delegate_ = nullptr; }
-    bool init() { delegate_ = nullptr; return engine::TableViewCell::init(); }
+    bool init() {
+        delegate_ = nullptr;
+        return engine::TableViewCell::init();
+    }
 
     virtual CCTableCellBasicDelegate* getActionDelegate() const { return delegate_; }
     virtual void setActionDelegate(CCTableCellBasicDelegate* delegate) { delegate_ = delegate; }
@@ -40,8 +43,8 @@ public:
 
 private:
     engine::Dictionary* data_ = nullptr;  // not owned
-    engine::Node* line_ = nullptr;        // a child
-    engine::Label* title_ = nullptr;      // a child
+    engine::Node* line_ = nullptr;  // a child
+    engine::Label* title_ = nullptr;  // a child
 };
 
 class CCTableCellOneButtn : public engine::Make<CCTableCellOneButtn, CCTableCellText> {

@@ -37,8 +37,8 @@ bool SpendIgnotTips::init() {
     addChild(popup, 0);
 
     // Wrapped inside the pop-up, so that a long message never runs over its edges.
-    auto* label = engine::Label::create("", "Arial-BoldMT", 36, engine::Size(kMessageWidth, 0),
-                                        engine::TextAlign::Center);
+    auto* label =
+        engine::Label::create("", "Arial-BoldMT", 36, engine::Size(kMessageWidth, 0), engine::TextAlign::Center);
     label->setColor(look::kPopupText);
     label->setPosition(w / 2, h / 2 + 45);
     addChild(label, 0, kMessageTag);
@@ -46,14 +46,14 @@ bool SpendIgnotTips::init() {
     float x = static_cast<float>(static_cast<int>(w / 2 + 83));
     float y = static_cast<float>(static_cast<int>(h / 2 - kPopupSize.height / 2 + 63));
     auto* texts = LanguageManage::getInstance();
-    cancelButn_ = createButn(texts->getString("button_quxiao"), look::kFreeButton, kCancel, {x, y}, this,
-                             &SpendIgnotTips::actionHanderl, look::kButtonCaps, kButtonSize, look::kWhiteTitle,
-                             look::kTitleSize);
+    cancelButn_ =
+        createButn(texts->getString("button_quxiao"), look::kFreeButton, kCancel, {x, y}, this,
+                   &SpendIgnotTips::actionHanderl, look::kButtonCaps, kButtonSize, look::kWhiteTitle, look::kTitleSize);
     addChild(cancelButn_, 0);
     cancelButn_->setTouchPriority(touch_priority::kModal);
-    goOnButn_ = createButn(texts->getString("button_jixu"), look::kPaidButton, kGoOn, {x - 166, y}, this,
-                           &SpendIgnotTips::actionHanderl, look::kButtonCaps, kButtonSize, look::kWhiteTitle,
-                           look::kTitleSize);
+    goOnButn_ =
+        createButn(texts->getString("button_jixu"), look::kPaidButton, kGoOn, {x - 166, y}, this,
+                   &SpendIgnotTips::actionHanderl, look::kButtonCaps, kButtonSize, look::kWhiteTitle, look::kTitleSize);
     addChild(goOnButn_, 0);
     goOnButn_->setTouchPriority(touch_priority::kModal);
     return true;

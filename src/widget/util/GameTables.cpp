@@ -7,7 +7,10 @@
 int getBeiShu(int type) {
     if (type >= 8 && type <= 16) return 10;
     switch (type) {
-        case 21: case 22: case 23: case 25: return 10;
+        case 21:
+        case 22:
+        case 23:
+        case 25: return 10;
         default: return 1;
     }
 }
@@ -33,8 +36,8 @@ std::string getShizeName2(int level) {
 }
 
 std::string getShizeName3(int level) {
-    return envoyName(level, {"BA_BU_TIAN_LONG_MA", "JIN_SHEN_LUO_HAN", "JING_TANG_SHI_ZHE",
-                             "DOU_ZHAN_SHENG_FU", "GONG_DE_FU"});
+    return envoyName(
+        level, {"BA_BU_TIAN_LONG_MA", "JIN_SHEN_LUO_HAN", "JING_TANG_SHI_ZHE", "DOU_ZHAN_SHENG_FU", "GONG_DE_FU"});
 }
 
 std::string getShizeName(int level, int kind) {
@@ -59,7 +62,9 @@ engine::Color3 getColorByType(int type) {
         case 2: return {0, 255, 0};
         case 3: return {0, 0, 255};
         case 4: return {255, 0, 255};
-        case 5: case 7: case 8: return {255, 255, 0};
+        case 5:
+        case 7:
+        case 8: return {255, 255, 0};
         case 6: return {255, 0, 0};
         default: return {255, 255, 255};
     }

@@ -23,8 +23,8 @@ public:
     Handler(engine::Object* owner, std::function<void(Args...)> fn)
         : alive_(owner ? owner->lifeline() : std::weak_ptr<void>()), bound_(owner != nullptr), fn_(std::move(fn)) {}
     /// A free function or lambda with no owner.
-    template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
-                                                !std::is_same_v<std::decay_t<F>, Handler>>>
+    template <class F,
+              class = std::enable_if_t<std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Handler>>>
     Handler(F fn) : fn_(std::move(fn)) {}
 
     explicit operator bool() const { return fn_ && !(bound_ && alive_.expired()); }

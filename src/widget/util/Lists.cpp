@@ -16,8 +16,7 @@ engine::Array* dictList2ArrayList(const engine::Dictionary* list) {
         if (digits) numbered.emplace_back(std::stoll(key), value.get());
         else named.push_back(value.get());
     }
-    std::stable_sort(numbered.begin(), numbered.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [index, value] : numbered) array->add(value);
     for (auto* value : named) array->add(value);
     return array;

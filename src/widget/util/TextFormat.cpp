@@ -76,7 +76,10 @@ std::string GameStringFormat(const char* format, ...) {
 
 std::size_t GHRegex::lengthOfStringUTF8(std::string_view text) {
     std::size_t count = 0;
-    walkUtf8(text, [&](std::size_t, std::size_t) { ++count; return true; });
+    walkUtf8(text, [&](std::size_t, std::size_t) {
+        ++count;
+        return true;
+    });
     return count;
 }
 

@@ -31,8 +31,8 @@ engine::ControlButton* createButn(const std::string& title, const std::string& i
     button->setPosition(position);
     button->setTag(tag);
     button->setTouchPriority(touch_priority::kButton);
-    button->addHandler(engine::TouchUpInside,
-                       [onPress = std::move(onPress)](engine::Object* sender, engine::ControlEvent) { onPress(sender); });
+    button->addHandler(engine::TouchUpInside, [onPress = std::move(onPress)](
+                                                  engine::Object* sender, engine::ControlEvent) { onPress(sender); });
     return button;
 }
 
@@ -47,8 +47,8 @@ engine::ControlButton* createActionButton(const std::string& title, ActionLook k
     const char* image = kind == ActionLook::Free   ? look::kFreeButton
                         : kind == ActionLook::Paid ? look::kPaidButton
                                                    : look::kExhaustedButton;
-    return createButn(title, image, tag, position, std::move(onPress), look::kButtonCaps, preferred,
-                      look::kWhiteTitle, look::kTitleSize);
+    return createButn(title, image, tag, position, std::move(onPress), look::kButtonCaps, preferred, look::kWhiteTitle,
+                      look::kTitleSize);
 }
 
 namespace {

@@ -45,7 +45,8 @@ engine::ControlButton* createButn(const std::string& title, const std::string& i
 
 template <class T>
 engine::ControlButton* createButn(const std::string& title, const std::string& image, int tag, engine::Vec2 position,
-                                  T* target, void (T::*handler)(engine::Object*), engine::Size preferred, int fontSize) {
+                                  T* target, void (T::*handler)(engine::Object*), engine::Size preferred,
+                                  int fontSize) {
     return createButn(title, image, tag, position, ButtonHandler(target, handler), preferred, fontSize);
 }
 template <class T>

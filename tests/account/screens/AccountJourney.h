@@ -29,7 +29,8 @@ protected:
     }
     /// Until a start without a remembered account is over: nothing of it is still on its way.
     void settleOnTheLoginScreen() {
-        app.waitUntil([this] { return app.probe().isVisible("记住密码") && sandbox().last("/v1/device/register"); }, 10);
+        app.waitUntil([this] { return app.probe().isVisible("记住密码") && sandbox().last("/v1/device/register"); },
+                      10);
     }
     void TearDown() override { hosts::machineHost().setNetworkType(-1); }
 

@@ -1,7 +1,7 @@
 // The account roads a player takes, by touch, against the sandbox account service.
 
-#include <sys/socket.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 
 #include "AccountJourney.h"
 #include "account/screens/AccountRecord.h"
@@ -11,14 +11,14 @@
 #include "account/screens/SelectServerScene.h"
 #include "account/screens/VerificationCodeScene.h"
 #include "account/screens/WelcomeScene.h"
+#include "engine/controls/EditBox.h"
 #include "engine/core/Notifications.h"
 #include "engine/runtime/Startup.h"
-#include "engine/controls/EditBox.h"
 #include "records/JsonRead.h"
 #include "records/RequestData.h"
 #include "store/Tables.h"
-#include "widget/guide/GuideLayer.h"
 #include "widget/choice/RadioButton.h"
+#include "widget/guide/GuideLayer.h"
 
 using engine::Dictionary;
 
@@ -384,7 +384,10 @@ TEST_F(Account, RefusedEmptyAndCutShortLoginAnswersStoreNothing) {
         int status;
         const char* body;
     };
-    const Odd odd[] = {{500, ""}, {200, ""}, {200, R"({"ret":0,"servers":[{"name":"一区")"}, {200, R"({"ret":1,"msg":"服务维护中"})"},
+    const Odd odd[] = {{500, ""},
+                       {200, ""},
+                       {200, R"({"ret":0,"servers":[{"name":"一区")"},
+                       {200, R"({"ret":1,"msg":"服务维护中"})"},
                        {200, R"({"ret":0,"servers":{"name":"一区"}})"}};
     expectText("记住密码");
     type("请输入您的邮箱帐号", kUser);

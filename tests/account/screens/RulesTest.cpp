@@ -14,20 +14,20 @@ TEST(EmailRule, AcceptsAndRefusesByTable) {
     const Case cases[] = {
         {"a@b.cn", true},
         {"ling_xiao-zi@yunximen.cn", true},
-        {"a@b.c.d.e", true},        // three dots after the at sign
+        {"a@b.c.d.e", true},  // three dots after the at sign
         {"7@qq.com", true},
-        {"a@bcn", false},           // no dot after the at sign
-        {"a@b.c.d.e.f", false},     // four dots after it
-        {"a.b@cn", false},          // a dot only before it
-        {"-a@b.cn", false},         // a hyphen first
-        {"a@-b.cn", false},         // a hyphen right after the at sign
-        {"a@b..cn", false},         // two dots in a row
-        {"a@b.cn.", false},         // a dot last
-        {"a@b.cn-", false},         // a hyphen last
-        {"a@b@c.cn", false},        // two at signs
-        {"a+b@c.cn", false},        // a plus sign
-        {"a b@c.cn", false},        // a blank
-        {"凌霄@c.cn", false},       // a byte of a non-ASCII character
+        {"a@bcn", false},  // no dot after the at sign
+        {"a@b.c.d.e.f", false},  // four dots after it
+        {"a.b@cn", false},  // a dot only before it
+        {"-a@b.cn", false},  // a hyphen first
+        {"a@-b.cn", false},  // a hyphen right after the at sign
+        {"a@b..cn", false},  // two dots in a row
+        {"a@b.cn.", false},  // a dot last
+        {"a@b.cn-", false},  // a hyphen last
+        {"a@b@c.cn", false},  // two at signs
+        {"a+b@c.cn", false},  // a plus sign
+        {"a b@c.cn", false},  // a blank
+        {"凌霄@c.cn", false},  // a byte of a non-ASCII character
         {"a@b.c\xe4\xb8\x80", false},
         {"", false},
         {"a.@b.cn", false},

@@ -55,7 +55,9 @@ protected:
         ASSERT_NE(editor(), nullptr);
     }
 
-    EmbattleScene* scene() const { return dynamic_cast<EmbattleScene*>(SceneControl::getInstance()->getCurrentScene()); }
+    EmbattleScene* scene() const {
+        return dynamic_cast<EmbattleScene*>(SceneControl::getInstance()->getCurrentScene());
+    }
     EmbattleTouchLayer* editor() const { return scene() ? scene()->touchLayer() : nullptr; }
     EmbattleItem* position(int gridId) const { return editor()->topLayer()->position(gridId); }
     EmbattleRoleHead* bench(int index) const { return editor()->bottomLayer()->head(index); }
@@ -230,7 +232,8 @@ TEST_F(Formation, AnEmptyOrCutShortFormationEmptiesTheViews) {
     EXPECT_TRUE(bench(0)->isEmpty());
     EXPECT_TRUE(player.sees("太乙散人")) << "the substitute shown stays until another is named";
     // A grid that names a role the list lacks shows nothing there.
-    host().push("super_deploy_list", R"({ "role_list": [], "player_grid": [ { "grid_id": 3, "player_role_id": 1001 } ] })");
+    host().push("super_deploy_list",
+                R"({ "role_list": [], "player_grid": [ { "grid_id": 3, "player_role_id": 1001 } ] })");
     player.wait(0.5);
     EXPECT_TRUE(position(3)->getHead()->isEmpty());
     drag(centre(position(3)), centre(position(4)));

@@ -40,7 +40,10 @@ TEST(FormationRules, APositionIsSealedBelowItsRequiredLevel) {
 }
 
 TEST(FormationRules, TheFirstSixOccupiedPositionsInGridOrderCarryBadges) {
-    struct Case { std::array<bool, kGridCount> occupied; std::array<int, kGridCount> badges; };
+    struct Case {
+        std::array<bool, kGridCount> occupied;
+        std::array<int, kGridCount> badges;
+    };
     for (const Case& c : {
              Case{{}, {}},
              Case{{false, true, false, false, true, false, false, true, false}, {0, 1, 0, 0, 2, 0, 0, 3, 0}},
@@ -51,11 +54,17 @@ TEST(FormationRules, TheFirstSixOccupiedPositionsInGridOrderCarryBadges) {
 }
 
 TEST(FormationRules, PositionsFillColumnsFromTheRightAndTheBenchTwoRows) {
-    struct Case { int gridId; Point at; };
+    struct Case {
+        int gridId;
+        Point at;
+    };
     for (const Case c : {Case{1, {461, 330}}, Case{2, {461, 165}}, Case{3, {461, 0}}, Case{4, {269, 330}},
                          Case{6, {269, 0}}, Case{7, {77, 330}}, Case{9, {77, 0}}, Case{0, {}}, Case{10, {}}})
         EXPECT_EQ(gridPosition(c.gridId, 495), c.at) << c.gridId;
-    struct Head { int index; Point at; };
+    struct Head {
+        int index;
+        Point at;
+    };
     for (const Head h : {Head{0, {94, 120}}, Head{3, {511, 120}}, Head{4, {94, -1}}, Head{7, {511, -1}}, Head{8, {}}})
         EXPECT_EQ(benchPosition(h.index, 284), h.at) << h.index;
 }
@@ -68,7 +77,11 @@ TEST(FormationRules, ANameLongerThanTenCharactersIsCut) {
 }
 
 TEST(FormationRules, ADropReportsWhatTheServerIsAsked) {
-    struct Case { DropSite site; std::optional<DropReport> report; const char* what; };
+    struct Case {
+        DropSite site;
+        std::optional<DropReport> report;
+        const char* what;
+    };
     for (const Case& c : {
              Case{{false, 0, 4, false, false}, DropReport{4, kPutOn, false}, "a bench role onto a position"},
              Case{{true, 2, 7, false, false}, DropReport{7, kPutOn, false}, "a grid role onto another position"},

@@ -1,12 +1,12 @@
 // Journeys through the bag and the warehouse: from the home hub, by taps, over real sockets to
 // the sandbox game host, which the tests turn into the server's state of each moment.
 
-#include "support/Journey.h"
 #include "engine/controls/TableView.h"
 #include "engine/runtime/Probe.h"
 #include "growth/items/ItemCell.h"
 #include "growth/items/ItemsScene.h"
 #include "scene/stack/SceneControl.h"
+#include "support/Journey.h"
 
 using journey::HasField;
 
@@ -14,9 +14,9 @@ namespace {
 
 /// One item grid of a list reply.
 std::string grid(int playerItemId, int itemId, int gridId, int number) {
-    return R"({ "item.pack_item_info": { "player_item_id": )" + std::to_string(playerItemId) +
-           R"(, "item_id": )" + std::to_string(itemId) + R"(, "grid_id": )" + std::to_string(gridId) +
-           R"(, "number": )" + std::to_string(number) + " } }";
+    return R"({ "item.pack_item_info": { "player_item_id": )" + std::to_string(playerItemId) + R"(, "item_id": )" +
+           std::to_string(itemId) + R"(, "grid_id": )" + std::to_string(gridId) + R"(, "number": )" +
+           std::to_string(number) + " } }";
 }
 
 std::string list(int unlocked, const std::string& grids, int nextGridIngots = 50) {
@@ -61,7 +61,6 @@ protected:
         player.expectText("背包3/30");
         player.wait(1);  // the grid report that follows the list has come back
     }
-
 };
 
 TEST_F(Items, SellingARowRemovesItAndFreesAGrid) {

@@ -16,12 +16,18 @@ TEST_F(ItemReplies, ResultCodes) {
     user()->upItmeNum(20, 5, 30, 2);
     const ResultCase cases[] = {
         // Item and grid actions succeed with 14; the counts move before the message.
-        {"move_pack_grid_item_to_warehouse", {{"result", 14}}, {"post upItemNum *", "show 放入仓库成功", "post deletItem"}},
+        {"move_pack_grid_item_to_warehouse",
+         {{"result", 14}},
+         {"post upItemNum *", "show 放入仓库成功", "post deletItem"}},
         {"move_warehouse_grid_item_to_pack", {{"result", 19}}, {"show 背包满"}},
         {"player_sell_item", {{"result", 23}}, {"show 绑定了灵件不能卖"}},
         // A bought grid counts in the model before the screens hear of it.
-        {"add_pack_grid", {{"result", 14}}, {"show 购买成功", "post upItemNum *", "post add_grid_sucess", "post upUserIngot *"}},
-        {"add_warehouse_grid", {{"result", 14}}, {"show 购买格子成功", "post upItemNum *", "post add_grid_sucess", "post upUserIngot *"}},
+        {"add_pack_grid",
+         {{"result", 14}},
+         {"show 购买成功", "post upItemNum *", "post add_grid_sucess", "post upUserIngot *"}},
+        {"add_warehouse_grid",
+         {{"result", 14}},
+         {"show 购买格子成功", "post upItemNum *", "post add_grid_sucess", "post upUserIngot *"}},
         {"add_pack_grid", {{"result", 16}}, {"show 元宝不足"}},
         {"add_warehouse_grid", {{"result", 20}}, {"show 仓库已满"}},
     };
@@ -29,7 +35,11 @@ TEST_F(ItemReplies, ResultCodes) {
 }
 
 TEST_F(ItemReplies, BoughtGridsAreCountedFromTheReply) {
-    struct Bought { const char* action; Fields fields; int bag, warehouse; };
+    struct Bought {
+        const char* action;
+        Fields fields;
+        int bag, warehouse;
+    };
     const Bought cases[] = {
         {"add_pack_grid", {{"result", 14}, {"begin_grid_id", 31}, {"end_grid_id", 33}}, 33, 20},
         {"add_pack_grid", {{"result", 14}}, 31, 20},  // cut short after its result: one grid
@@ -45,4 +55,3 @@ TEST_F(ItemReplies, BoughtGridsAreCountedFromTheReply) {
         EXPECT_EQ(user()->getItemGirdsNum()->i32("totalWGrids"), c.warehouse) << c.action;
     }
 }
-

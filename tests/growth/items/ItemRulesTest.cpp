@@ -19,7 +19,11 @@ Json::Value parsed(const char* text) {
 }  // namespace
 
 TEST(ItemRules, TheBuyRowStaysUntilEveryGridIsBought) {
-    struct Case { Store store; int unlocked; bool shown; };
+    struct Case {
+        Store store;
+        int unlocked;
+        bool shown;
+    };
     for (const Case c : {Case{Store::Bag, 0, true}, Case{Store::Bag, 35, true}, Case{Store::Bag, 36, false},
                          Case{Store::Bag, 40, false}, Case{Store::Warehouse, 36, true},
                          Case{Store::Warehouse, 53, true}, Case{Store::Warehouse, 54, false}})
@@ -34,16 +38,18 @@ TEST(ItemRules, TheNextGridAndItsPrice) {
 
     const Json::Value rows = parsed(R"([{"id": "31", "ingot": "50"}, {"id": "32", "ingot": "0"},
                                         {"id": 121, "ingot": 80}, {"ingot": "9"}])");
-    struct Case { const Json::Value& rows; int row, server, price; };
+    struct Case {
+        const Json::Value& rows;
+        int row, server, price;
+    };
     const Json::Value none, notRows = parsed(R"({"31": "50"})");
     for (const Case c : {
-             Case{rows, 31, 70, 50},     // the template's row
-             Case{rows, 121, 0, 80},     // numbers as well as texts
-             Case{rows, 32, 70, 70},     // a row that prices nothing: the server's price
-             Case{rows, 33, 70, 70},     // no row: the server's price
-             Case{rows, 33, 0, 0},       // no price anywhere: not known
-             Case{rows, 33, -5, 0},
-             Case{none, 31, 60, 60},     // no template yet
+             Case{rows, 31, 70, 50},  // the template's row
+             Case{rows, 121, 0, 80},  // numbers as well as texts
+             Case{rows, 32, 70, 70},  // a row that prices nothing: the server's price
+             Case{rows, 33, 70, 70},  // no row: the server's price
+             Case{rows, 33, 0, 0},  // no price anywhere: not known
+             Case{rows, 33, -5, 0}, Case{none, 31, 60, 60},  // no template yet
              Case{notRows, 31, 60, 60},  // a template of another shape
          })
         EXPECT_EQ(gridPrice(c.rows, c.row, c.server), c.price) << c.row << " " << c.server;
@@ -62,7 +68,13 @@ TEST(ItemRules, ARowIsTheItemsNameAndCountOrItsId) {
 }
 
 TEST(ItemRules, AMoveIsRefusedOnTheScreenOnlyWhenTheAnswerIsCertain) {
-    struct Case { Store from; int lock; bool known; int occupied, unlocked; MoveCheck check; };
+    struct Case {
+        Store from;
+        int lock;
+        bool known;
+        int occupied, unlocked;
+        MoveCheck check;
+    };
     const Case cases[] = {
         {Store::Bag, 166, true, 3, 20, MoveCheck::LevelTooLow},
         {Store::Bag, 0, false, 0, 0, MoveCheck::LevelTooLow},
@@ -79,13 +91,16 @@ TEST(ItemRules, AMoveIsRefusedOnTheScreenOnlyWhenTheAnswerIsCertain) {
 }
 
 TEST(ItemRules, TheRowAReplyNames) {
-    struct Case { std::vector<std::int64_t> rows, named; int index; };
+    struct Case {
+        std::vector<std::int64_t> rows, named;
+        int index;
+    };
     const Case cases[] = {
         {{1001, 1002, 1003}, {1002}, 1},
         {{1001, 1002, 1003}, {1003, 1001}, 0},  // the first row in the list's order
-        {{1001, 1002}, {}, -1},                  // a reply cut short names nothing
-        {{1001, 1002}, {2001}, -1},              // nor does one about another store
-        {{0, 1002}, {0}, -1},                    // the buy row and empty grids are no items
+        {{1001, 1002}, {}, -1},  // a reply cut short names nothing
+        {{1001, 1002}, {2001}, -1},  // nor does one about another store
+        {{0, 1002}, {0}, -1},  // the buy row and empty grids are no items
     };
     for (const Case& c : cases) EXPECT_EQ(rowNamedByReply(c.rows, c.named), c.index);
 }

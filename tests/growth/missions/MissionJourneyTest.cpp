@@ -49,7 +49,8 @@ protected:
     /// The player's stamina as the server reports it at the login.
     void stamina(int power) {
         host().setReply("get_player_info", R"({ "nickname": "青云子", "level": 88, "ingot": 1280, "coins": 356000,
-                                                "power": )" + std::to_string(power) +
+                                                "power": )" +
+                                               std::to_string(power) +
                                                R"(, "vip_level": 3, "main_role_id": 3, "player_function_lock": 60,
                                                 "player_mission_practise_lock": 30 })");
     }
@@ -453,7 +454,8 @@ TEST_F(Missions, OddHeroRepliesCannotBreakTheList) {
     openHeroList();
     // Cut short, repeated, for towns not asked, and empty.
     host().push("get_hero_mission_list", "{}");
-    host().push("get_hero_mission_list", R"({ "town_mission_list": [ { "town_id": 99, "mission_list": [ { "mission_id": 1 } ] } ] })");
+    host().push("get_hero_mission_list",
+                R"({ "town_mission_list": [ { "town_id": 99, "mission_list": [ { "mission_id": 1 } ] } ] })");
     host().push("get_buy_hero_challenge_info", "{}");
     host().push("buy_hero_challenge", R"({ "result": 6 })");
     player.wait(1);

@@ -62,15 +62,16 @@ TEST(MissionRules, TheListsShowUnlockedTownsNewestFirstAndMissionsLowestLockFirs
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {0, false, {}},                                    // below every lock: an empty list
-        {30, false, {"B: b1", "A: a10 a20 a30"}},          // C's only normal mission is locked
+        {0, false, {}},  // below every lock: an empty list
+        {30, false, {"B: b1", "A: a10 a20 a30"}},  // C's only normal mission is locked
         {40, false, {"B: b1", "C: c40", "A: a10 a20 a30"}},  // ids 12, 7, 3
-        {1, true, {"D: 精英d"}},                             // elite lists keep only elite missions
+        {1, true, {"D: 精英d"}},  // elite lists keep only elite missions
         {5, true, {"D: 精英d", "C: 精英c", "A: 精英a"}},
     };
     for (const Case& c : cases) {
-        const auto shown = shownTowns(towns, c.lock, c.heroes ? std::function<bool(const std::string&)>(elite())
-                                                              : std::function<bool(const std::string&)>(normal()));
+        const auto shown = shownTowns(towns, c.lock,
+                                      c.heroes ? std::function<bool(const std::string&)>(elite())
+                                               : std::function<bool(const std::string&)>(normal()));
         EXPECT_EQ(names(shown), c.shown) << "lock " << c.lock << (c.heroes ? " heroes" : "");
     }
 }
@@ -101,9 +102,9 @@ TEST(MissionRules, AnOpenedTownScrollsToTheTop) {
         float offset;
     };
     for (const Case c : {
-             Case{1076, 5, 2, 1076 - 5 * 104},     // the rows fit: the first row at the top
-             Case{1076, 20, 3, 1076 - 104 * 17},   // town 3 at the top
-             Case{1076, 12, 10, 0},                // past the last row: held at the last row
+             Case{1076, 5, 2, 1076 - 5 * 104},  // the rows fit: the first row at the top
+             Case{1076, 20, 3, 1076 - 104 * 17},  // town 3 at the top
+             Case{1076, 12, 10, 0},  // past the last row: held at the last row
              Case{1076, 11, 0, 1076 - 104 * 11},
          })
         EXPECT_FLOAT_EQ(calculateTableOffset(c.view, c.rows, c.town), c.offset) << c.rows << " rows, town " << c.town;
@@ -216,8 +217,8 @@ TEST(MissionRules, SweptTownsPairByTownId) {
     for (const Case& c : {
              Case{{12, 7, 3}, {12, 7, 3}, {0, 1, 2}},  // the server's order: by position
              Case{{12, 7, 3}, {3, 12, 7}, {1, 2, 0}},  // another order
-             Case{{12, 7, 3}, {7}, {-1, 0, -1}},       // cut short
-             Case{{12, 7}, {7, 7, 12, 99}, {2, 0}},    // repeated and unknown towns
+             Case{{12, 7, 3}, {7}, {-1, 0, -1}},  // cut short
+             Case{{12, 7}, {7, 7, 12, 99}, {2, 0}},  // repeated and unknown towns
              Case{{12}, {}, {-1}},
          })
         EXPECT_EQ(pairSweptTowns(c.list, c.reply), c.pairs);

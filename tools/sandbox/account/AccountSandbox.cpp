@@ -27,7 +27,7 @@ constexpr int kNoSuchApp = -2;
 constexpr int kBadSignature = -3;
 
 const std::set<std::string> kSignedPaths = {
-    "/v1/users/login",  "/v1/users/register",  "/v1/account/verify_code",  "/v1/users/get_bind_notice",
+    "/v1/users/login",    "/v1/users/register",      "/v1/account/verify_code", "/v1/users/get_bind_notice",
     "/v1/users/get_info", "/v1/account/edit_passwd", "/v1/game/cdn_template",
 };
 
@@ -152,7 +152,8 @@ const std::string& gzipBomb() {
 
 Json::Value randomValue(std::mt19937& random, int depth) {
     switch (random() % (depth > 2 ? 4 : 6)) {
-        case 0: return Json::Value(static_cast<Json::Int64>(static_cast<Json::Int64>(random()) - (Json::Int64{1} << 31)));
+        case 0:
+            return Json::Value(static_cast<Json::Int64>(static_cast<Json::Int64>(random()) - (Json::Int64{1} << 31)));
         case 1: {
             std::string text(random() % 24, ' ');
             for (auto& c : text) c = static_cast<char>(0x20 + random() % 95);
@@ -175,12 +176,18 @@ Json::Value randomValue(std::mt19937& random, int depth) {
 }
 
 constexpr std::pair<AccountHostile, const char*> kAccountHostileNames[] = {
-    {AccountHostile::None, "none"},           {AccountHostile::Dribble, "dribble"},
-    {AccountHostile::Stall, "stall"},         {AccountHostile::CutShort, "cut-short"},
-    {AccountHostile::HugeLength, "huge-length"}, {AccountHostile::Bomb, "bomb"},
-    {AccountHostile::RandomBytes, "random-bytes"}, {AccountHostile::RandomValues, "random-values"},
-    {AccountHostile::CloseMidReply, "close-mid-reply"}, {AccountHostile::NotJson, "not-json"},
-    {AccountHostile::Slow, "slow"},           {AccountHostile::Huge, "huge"},
+    {AccountHostile::None, "none"},
+    {AccountHostile::Dribble, "dribble"},
+    {AccountHostile::Stall, "stall"},
+    {AccountHostile::CutShort, "cut-short"},
+    {AccountHostile::HugeLength, "huge-length"},
+    {AccountHostile::Bomb, "bomb"},
+    {AccountHostile::RandomBytes, "random-bytes"},
+    {AccountHostile::RandomValues, "random-values"},
+    {AccountHostile::CloseMidReply, "close-mid-reply"},
+    {AccountHostile::NotJson, "not-json"},
+    {AccountHostile::Slow, "slow"},
+    {AccountHostile::Huge, "huge"},
 };
 
 }  // namespace
@@ -236,12 +243,14 @@ struct AccountSandbox::Impl {
                 return true;
             case AccountHostile::CloseMidReply:
             case AccountHostile::HugeLength: {
-                const std::size_t length = hostile == AccountHostile::HugeLength ? (std::size_t{1} << 40) : share->size();
+                const std::size_t length =
+                    hostile == AccountHostile::HugeLength ? (std::size_t{1} << 40) : share->size();
                 const bool whole = hostile == AccountHostile::HugeLength;
                 res.set_content_provider(length, "application/json",
                                          [share, whole](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                              if (offset != 0) return false;  // the connection ends here
-                                             return sink.write(share->data(), whole ? share->size() : share->size() / 2);
+                                             return sink.write(share->data(),
+                                                               whole ? share->size() : share->size() / 2);
                                          });
                 return true;
             }
@@ -270,7 +279,9 @@ struct AccountSandbox::Impl {
                 for (int i = 0; i < 60 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 res.set_content(body, "application/json");
                 return true;
-            case AccountHostile::Huge: res.set_content(std::string(16u << 20, ' ') + body, "application/json"); return true;
+            case AccountHostile::Huge:
+                res.set_content(std::string(16u << 20, ' ') + body, "application/json");
+                return true;
         }
         return false;
     }
@@ -354,14 +365,17 @@ struct AccountSandbox::Impl {
         if (r.path == "/v1/account/edit_passwd") {
             Json::Value* acc = account(user);
             if (!acc || (*acc)["passwd"].asString() != field("passwd")) return answer(kFailed, "原密码错误");
-            if (field("newpasswd").empty() || field("newpasswd") != field("newpasswd2")) return answer(kBadParameter, "newpasswd2");
+            if (field("newpasswd").empty() || field("newpasswd") != field("newpasswd2"))
+                return answer(kBadParameter, "newpasswd2");
             (*acc)["passwd"] = field("newpasswd");
             return answer(kOk, "修改成功");
         }
         if (r.path == "/v1/game/cdn_template") {
             const std::string type = field("type");
-            const bool plain = !type.empty() && type.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
-            if (!plain || !std::filesystem::exists(config.templateDir / (type + ".json"))) return answer(kFailed, "模板不存在");
+            const bool plain =
+                !type.empty() && type.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
+            if (!plain || !std::filesystem::exists(config.templateDir / (type + ".json")))
+                return answer(kFailed, "模板不存在");
             Json::Value a = answer(kOk, "ok");
             a["items"] = "http://127.0.0.1:" + std::to_string(port) + "/templates/" + type + ".json";
             return a;
@@ -388,8 +402,8 @@ bool AccountSandbox::start() {
         r.fields = formFields(req.body);
         if (kSignedPaths.count(r.path)) {
             auto sig = r.fields.find("sig");
-            r.signatureValid = sig != r.fields.end() &&
-                               sig->second == expectedSignature(r.path, r.fields, self->config.signingKey);
+            r.signatureValid =
+                sig != r.fields.end() && sig->second == expectedSignature(r.path, r.fields, self->config.signingKey);
         }
         return r;
     };
@@ -417,7 +431,8 @@ bool AccountSandbox::start() {
                              "/v1/account/edit_passwd", "/v1/game/cdn_template"}) {
         self->server.Post(path, serve);
     }
-    self->server.Get(R"(/templates/([a-z0-9_]+)\.json)", [self, record, answerScripted](const httplib::Request& req, httplib::Response& res) {
+    self->server.Get(R"(/templates/([a-z0-9_]+)\.json)", [self, record, answerScripted](const httplib::Request& req,
+                                                                                        httplib::Response& res) {
         ReceivedRequest r = record(req);
         std::lock_guard lock(self->mutex);
         if (answerScripted(r, res)) return;

@@ -19,29 +19,29 @@ namespace sandbox {
 /// `after` requests normally.
 enum class AccountHostile {
     None,
-    Dribble,        // the answer goes out a byte at a time
-    Stall,          // half the answer, then silence (the connection stays open)
-    CutShort,       // a whole HTTP answer whose JSON is cut in half
-    HugeLength,     // a length header far larger than the body that follows, then the end
-    Bomb,           // a compressed body that inflates to 64 MiB
-    RandomBytes,    // noise for a body
-    RandomValues,   // the normal answer with every value replaced by a random one
+    Dribble,  // the answer goes out a byte at a time
+    Stall,  // half the answer, then silence (the connection stays open)
+    CutShort,  // a whole HTTP answer whose JSON is cut in half
+    HugeLength,  // a length header far larger than the body that follows, then the end
+    Bomb,  // a compressed body that inflates to 64 MiB
+    RandomBytes,  // noise for a body
+    RandomValues,  // the normal answer with every value replaced by a random one
     CloseMidReply,  // half the answer, then the connection closes
-    NotJson,        // an HTML error page with status 200
-    Slow,           // the normal answer after three seconds
-    Huge,           // a body larger than any answer may be
+    NotJson,  // an HTML error page with status 200
+    Slow,  // the normal answer after three seconds
+    Huge,  // a body larger than any answer may be
 };
 
 const char* accountHostileName(AccountHostile mode);
 
 struct AccountSandboxConfig {
-    std::filesystem::path dataFile;     // the service's accounts, servers and answers (JSON)
+    std::filesystem::path dataFile;  // the service's accounts, servers and answers (JSON)
     std::filesystem::path templateDir;  // one "<type>.json" per game-data template
-    std::string signingKey;             // the same value as the companion's signing.key
+    std::string signingKey;  // the same value as the companion's signing.key
     std::string appId = "10003";
-    std::string gameHost = "127.0.0.1"; // where the listed game servers are ("api_server")
-    int gamePort = 0;                   // ("api_port"); 0 keeps the data file's ports
-    int port = 0;                       // 0: any free port
+    std::string gameHost = "127.0.0.1";  // where the listed game servers are ("api_server")
+    int gamePort = 0;  // ("api_port"); 0 keeps the data file's ports
+    int port = 0;  // 0: any free port
 };
 
 /// The data file and template folder that ship with the sandbox.
@@ -51,7 +51,7 @@ struct ReceivedRequest {
     std::string method;
     std::string path;
     std::map<std::string, std::string> fields;  // form fields as sent ("sig" as its Base64 text)
-    bool signatureValid = false;                // for signed paths
+    bool signatureValid = false;  // for signed paths
 };
 
 class AccountSandbox {

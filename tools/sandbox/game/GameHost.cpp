@@ -55,18 +55,23 @@ struct Client {
     int fd = -1;
     std::vector<std::uint8_t> in;
     std::vector<std::uint8_t> out;
-    bool dribble = false;     // out goes one byte per turn of the loop
+    bool dribble = false;  // out goes one byte per turn of the loop
     bool closeWhenSent = false;
-    bool mute = false;        // stalled: nothing more is sent
+    bool mute = false;  // stalled: nothing more is sent
     // The header form this client speaks, learnt from its first request: module ids are
     // 100 and 200, so a first byte of 0 can only be the high byte of a two-byte id.
     std::optional<gamelink::HeaderForm> form = std::nullopt;
 };
 
 constexpr std::pair<Hostile, const char*> kHostileNames[] = {
-    {Hostile::None, "none"},           {Hostile::Dribble, "dribble"},         {Hostile::Stall, "stall"},
-    {Hostile::CutShort, "cut-short"},  {Hostile::HugeLength, "huge-length"},  {Hostile::Bomb, "bomb"},
-    {Hostile::RandomBytes, "random-bytes"}, {Hostile::RandomValues, "random-values"},
+    {Hostile::None, "none"},
+    {Hostile::Dribble, "dribble"},
+    {Hostile::Stall, "stall"},
+    {Hostile::CutShort, "cut-short"},
+    {Hostile::HugeLength, "huge-length"},
+    {Hostile::Bomb, "bomb"},
+    {Hostile::RandomBytes, "random-bytes"},
+    {Hostile::RandomValues, "random-values"},
     {Hostile::CloseMidReply, "close-mid-reply"},
 };
 
@@ -112,9 +117,9 @@ struct GameHost::State {
     bool compress;
     std::map<std::string, std::string> variables;
     std::map<std::string, Json::Value> replies;
-    std::map<std::string, std::size_t> turns;       // request -> answers given from its "in_turn" list
+    std::map<std::string, std::size_t> turns;  // request -> answers given from its "in_turn" list
     std::map<std::string, std::string> answeredBy;  // request -> the data file that answers it
-    std::string dataError;                          // why the data files cannot be served
+    std::string dataError;  // why the data files cannot be served
     std::set<std::string> silent;
     Hostile hostile = Hostile::None;
     std::size_t hostileAfter = 0;  // packets still sent normally
@@ -124,7 +129,7 @@ struct GameHost::State {
     std::size_t clients = 0;
     // Set at start:
     std::map<std::pair<unsigned, unsigned>, std::pair<std::string, std::string>> requestNames;  // ids -> module, action
-    std::map<std::string, std::pair<unsigned, unsigned>> replyIds;                             // "module/action" -> ids
+    std::map<std::string, std::pair<unsigned, unsigned>> replyIds;  // "module/action" -> ids
     int listenFd = -1;
     int wakeFd = -1;
     std::uint16_t port = 0;
@@ -136,7 +141,8 @@ struct GameHost::State {
 
     void wake() const {
         std::uint64_t one = 1;
-        if (wakeFd >= 0) [[maybe_unused]] auto n = ::write(wakeFd, &one, sizeof one);
+        if (wakeFd >= 0) [[maybe_unused]]
+            auto n = ::write(wakeFd, &one, sizeof one);
     }
 
     std::string substitute(std::string text) const {
@@ -338,8 +344,9 @@ struct GameHost::State {
         if (entry.isArray()) {
             for (const auto& message : entry) {
                 std::string name = message.get("message", request.actionName).asString();
-                auto ids = name == request.actionName ? std::make_optional(std::make_pair(request.moduleId, request.actionId))
-                                                      : idsOf(name, request.moduleId);
+                auto ids = name == request.actionName
+                               ? std::make_optional(std::make_pair(request.moduleId, request.actionId))
+                               : idsOf(name, request.moduleId);
                 if (ids) add(ids->first, ids->second, message["fields"]);
                 else engine::logf("sandbox %s: unknown message %s", options.name.c_str(), name.c_str());
             }
@@ -397,9 +404,7 @@ struct GameHost::State {
                 bytes.resize(std::max<std::size_t>(4, bytes.size() - (bytes.size() - 4) / 2));
                 gamelink::finishPacket(bytes);
                 break;
-            case Hostile::HugeLength:
-                bytes[0] = 0xFF, bytes[1] = 0xFF, bytes[2] = 0xFF, bytes[3] = 0xF0;
-                break;
+            case Hostile::HugeLength: bytes[0] = 0xFF, bytes[1] = 0xFF, bytes[2] = 0xFF, bytes[3] = 0xF0; break;
             case Hostile::Bomb: {
                 // A valid stream, far too large to take in.
                 bytes.resize(4);
@@ -497,7 +502,8 @@ struct GameHost::State {
                 if (stopping) break;
             }
             std::vector<pollfd> fds{{listenFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
-            for (auto& c : clientList) fds.push_back({c.fd, static_cast<short>(POLLIN | (c.out.empty() ? 0 : POLLOUT)), 0});
+            for (auto& c : clientList)
+                fds.push_back({c.fd, static_cast<short>(POLLIN | (c.out.empty() ? 0 : POLLOUT)), 0});
             const bool slow = std::any_of(clientList.begin(), clientList.end(),
                                           [](const Client& c) { return c.dribble && !c.out.empty(); });
             if (::poll(fds.data(), fds.size(), slow ? 1 : -1) < 0 && errno != EINTR) break;
@@ -743,7 +749,7 @@ std::vector<GameHost::Request> GameHost::received() const {
 std::size_t GameHost::count(std::string_view action) const {
     std::lock_guard lock(state_->mutex);
     return static_cast<std::size_t>(std::count_if(state_->received.begin(), state_->received.end(),
-                                                   [&](const Request& r) { return r.actionName == action; }));
+                                                  [&](const Request& r) { return r.actionName == action; }));
 }
 
 engine::Dictionary* GameHost::last(std::string_view action) const {

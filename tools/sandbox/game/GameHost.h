@@ -35,13 +35,13 @@ namespace sandbox {
 /// once it has sent its first `after` packets normally.
 enum class Hostile {
     None,
-    Dribble,        // the bytes go out one at a time
-    Stall,          // half a packet, then silence (the connection stays open)
-    CutShort,       // half a reply, its length word saying so
-    HugeLength,     // a length word far larger than the data that follows
-    Bomb,           // a compressed reply that inflates to 64 MiB
-    RandomBytes,    // noise in place of the packet
-    RandomValues,   // a well-formed reply of random values, lists and texts
+    Dribble,  // the bytes go out one at a time
+    Stall,  // half a packet, then silence (the connection stays open)
+    CutShort,  // half a reply, its length word saying so
+    HugeLength,  // a length word far larger than the data that follows
+    Bomb,  // a compressed reply that inflates to 64 MiB
+    RandomBytes,  // noise in place of the packet
+    RandomValues,  // a well-formed reply of random values, lists and texts
     CloseMidReply,  // half a packet, then the connection closes
 };
 
@@ -52,14 +52,14 @@ std::optional<Hostile> hostileFromName(std::string_view name);
 class GameHost {
 public:
     struct Options {
-        std::string name = "game";        // for log lines
+        std::string name = "game";  // for log lines
         std::string templateFolder = gamelink::defaultTemplateFolder();  // the protocol templates
         std::vector<std::string> dataFiles;  // reply data; a folder loads every *.json in it
         gamelink::HeaderForm form = gamelink::HeaderForm::TwoByte;
         bool compress = false;
-        std::uint16_t port = 0;            // 0: any free port
-        Hostile hostile = Hostile::None;   // how it misbehaves,
-        std::size_t hostileAfter = 0;      // after this many packets
+        std::uint16_t port = 0;  // 0: any free port
+        Hostile hostile = Hostile::None;  // how it misbehaves,
+        std::size_t hostileAfter = 0;  // after this many packets
     };
 
     /// One request as it arrived.

@@ -5,11 +5,11 @@
 // stall, cut-short, huge-length, bomb, random-bytes, random-values, close-mid-reply).
 // The game server's answer to get_st_login_info points at the cross-server host.
 
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "GameHost.h"
 #include "link/ProtocolTemplate.h"
@@ -43,10 +43,12 @@ int main(int argc, char** argv) {
         else if (a == "--compress") game.compress = cross.compress = true;
         else if (a == "--data") data = next();
         else if (a == "--templates") game.templateFolder = cross.templateFolder = next();
-        else if ((a == "--hostile" || a == "--cross-hostile") && hostile(next(), a == "--hostile" ? game : cross)) continue;
+        else if ((a == "--hostile" || a == "--cross-hostile") && hostile(next(), a == "--hostile" ? game : cross))
+            continue;
         else {
-            std::fprintf(stderr, "usage: sandbox-game [--port N] [--cross-port N] [--version TEXT] [--compress] "
-                                 "[--data DIR] [--templates DIR] [--hostile MODE[:N]] [--cross-hostile MODE[:N]]\n");
+            std::fprintf(stderr,
+                         "usage: sandbox-game [--port N] [--cross-port N] [--version TEXT] [--compress] "
+                         "[--data DIR] [--templates DIR] [--hostile MODE[:N]] [--cross-hostile MODE[:N]]\n");
             return 2;
         }
     }

@@ -5,9 +5,9 @@
 #include "activity/alliance/dice/GangRankingScene.h"
 #include "activity/alliance/dice/GangSmilesOfFortuneScene.h"
 #include "engine/runtime/Screens.h"
-#include "records/JsonRead.h"
 #include "model/Samples.h"
 #include "model/UserinfoModel.h"
+#include "records/JsonRead.h"
 
 namespace {
 const bool kAllianceDiceEntry [[maybe_unused]] = registerActivityScene(
@@ -27,16 +27,19 @@ constexpr const char* kThrow = R"({ "result": 6, "type": 2, "score": 40, "today_
 bool offline() { return !UserinfoModel::getInstanceModel()->getIsInGame(); }
 }  // namespace
 
-COMPANION_SCREEN("alliance_dice", [] {
-    if (offline()) sample::player();  // the ingot bar a logged-in member would see
-    GangSmilesOfFortuneScene* scene = GangSmilesOfFortuneScene::create();
-    if (scene && offline()) {
-        scene->setIsLoadSceneData(true);
-        scene->faction_roll_cake_info(json::sampleReply(kInfo));
-        scene->roll_cake(json::sampleReply(kThrow));
-    }
-    return scene;
-}, 60);  // the changed dice have slid in
+COMPANION_SCREEN(
+    "alliance_dice",
+    [] {
+        if (offline()) sample::player();  // the ingot bar a logged-in member would see
+        GangSmilesOfFortuneScene* scene = GangSmilesOfFortuneScene::create();
+        if (scene && offline()) {
+            scene->setIsLoadSceneData(true);
+            scene->faction_roll_cake_info(json::sampleReply(kInfo));
+            scene->roll_cake(json::sampleReply(kThrow));
+        }
+        return scene;
+    },
+    60);  // the changed dice have slid in
 COMPANION_SCREEN("alliance_dice_ranking", [] {
     GangRankingScene* scene = GangRankingScene::create();
     if (scene && offline()) {

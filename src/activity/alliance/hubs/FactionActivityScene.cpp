@@ -52,7 +52,9 @@ void FactionActivityScene::iconButtonAction(int, engine::Dictionary*, engine::No
     switch (alliance_hub::gateOf(tag, factionLevel_, mayTakePart_)) {
         case alliance_hub::Gate::Open: break;
         case alliance_hub::Gate::NotInAlliance: showMessage(language_->getString("BPHH_weijiarubangpai")); return;
-        case alliance_hub::Gate::LevelTooLow: showMessage(language_->getString("message_content_leve_not_enough")); return;
+        case alliance_hub::Gate::LevelTooLow:
+            showMessage(language_->getString("message_content_leve_not_enough"));
+            return;
         case alliance_hub::Gate::NotToday: showMessage(language_->getString("BPHH_bunengcanjiahuodong")); return;
         case alliance_hub::Gate::Nothing: return;
     }

@@ -11,11 +11,11 @@ enum IconTag { kSealDemon = 0, kIncense = 1, kDice = 2 };
 
 /// What a tap on a home-server icon does.
 enum class Gate {
-    Open,          // push the feature
-    NotInAlliance, // 未加入帮派不能上香
-    LevelTooLow,   // 等级不够暂时不能使用该功能
-    NotToday,      // 今日不可参加此活动
-    Nothing,       // an unknown tag
+    Open,  // push the feature
+    NotInAlliance,  // 未加入帮派不能上香
+    LevelTooLow,  // 等级不够暂时不能使用该功能
+    NotToday,  // 今日不可参加此活动
+    Nothing,  // an unknown tag
 };
 
 /// The gate of the icon `tag` at alliance level `level`, with `mayTakePart` the answer of
@@ -24,7 +24,7 @@ Gate gateOf(int tag, int level, bool mayTakePart);
 
 /// A button of the cross-server hub.
 struct UnionButton {
-    int index;          // 0 tree, 1 donation, 2 shop
+    int index;  // 0 tree, 1 donation, 2 shop
     const char* image;
     int minimumLevel;
 };

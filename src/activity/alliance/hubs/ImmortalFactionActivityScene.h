@@ -10,8 +10,9 @@
 class ImmortalFactionActivityScene : public engine::Make<ImmortalFactionActivityScene, FunctionIconListScene> {
 public:
     /// The templates the alliance screens read, asked for when missing.
-    static constexpr const char* kTemplates[] = {"card_soul", "st_union_job", "st_union_level", "item", "gift_type",
-                                                 "st_union_tree_level_info", "st_union_function"};
+    static constexpr const char* kTemplates[] = {
+        "card_soul",        "st_union_job", "st_union_level", "item", "gift_type", "st_union_tree_level_info",
+        "st_union_function"};
 
     ~ImmortalFactionActivityScene() override;
 

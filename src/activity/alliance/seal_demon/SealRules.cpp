@@ -42,7 +42,10 @@ void seatMembers(std::vector<Seat>& seats, const std::vector<Seat>& members) {
 }
 
 const char* avatarOfRole(std::int64_t role) {
-    struct Row { const char* image; std::int64_t roles[5]; };
+    struct Row {
+        const char* image;
+        std::int64_t roles[5];
+    };
     static const Row rows[] = {
         {"avator_QXFM_JL_1.png", {1, 99, 100, 196, 197}},  {"avator_QXFM_JL_2.png", {2, 101, 102, 198, 199}},
         {"avator_QXFM_WS_1.png", {3, 103, 104, 200, 201}}, {"avator_QXFM_WS_2.png", {4, 105, 106, 202, 203}},

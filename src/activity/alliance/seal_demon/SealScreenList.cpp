@@ -13,5 +13,6 @@ const bool kSealEntry [[maybe_unused]] = registerActivityScene(
 // The alliance hub that opens it is a screen of its own: until it stands, the contact sheet
 // opens the entry as the hub would.
 COMPANION_SCREEN_JOURNEY("seal_demon", "reach hub\nopen SealTheMagicScene\nexpect 封魔人数 2/7\nwait 1s\n");
-COMPANION_SCREEN_JOURNEY("seal_demon_call", "reach hub\nopen SealTheMagicScene\nexpect 封魔人数 2/7\ntap 加入\n"
-                                            "expect 封魔人数 3/7\ntap 召唤\nexpect 是否继续\n");
+COMPANION_SCREEN_JOURNEY("seal_demon_call",
+                         "reach hub\nopen SealTheMagicScene\nexpect 封魔人数 2/7\ntap 加入\n"
+                         "expect 封魔人数 3/7\ntap 召唤\nexpect 是否继续\n");

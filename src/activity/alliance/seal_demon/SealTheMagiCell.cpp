@@ -1,7 +1,7 @@
 #include "activity/alliance/seal_demon/SealTheMagiCell.h"
 
-#include "widget/nodes/CCTableCellBasicDelegate.h"
 #include "text/LanguageManage.h"
+#include "widget/nodes/CCTableCellBasicDelegate.h"
 #include "widget/util/UIUtils.h"
 
 using engine::Vec2;
@@ -52,5 +52,6 @@ void SealTheMagiCell::upData(const seal::Seat& seat, bool joined, std::int64_t m
 
 void SealTheMagiCell::action(engine::Object* sender) {
     auto* node = dynamic_cast<engine::Node*>(sender);
-    if (CCTableCellBasicDelegate* delegate = getActionDelegate()) delegate->cellActionL(node ? node->tag() : 0, nullptr);
+    if (CCTableCellBasicDelegate* delegate = getActionDelegate())
+        delegate->cellActionL(node ? node->tag() : 0, nullptr);
 }

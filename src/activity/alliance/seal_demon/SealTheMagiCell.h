@@ -32,6 +32,6 @@ private:
 
     engine::Ref<engine::ControlButton> join_;  // put into the cell when it shows
     engine::Ref<engine::ControlButton> call_;  // put into the cell when it shows
-    engine::Node* head_ = nullptr;             // child
+    engine::Node* head_ = nullptr;  // child
     seal::Seat seat_;
 };

@@ -76,9 +76,9 @@ void SealTheMagicScene::seal_satan_join_notify(Dictionary* reply) {
 
 void SealTheMagicScene::seal_satan_award_notify(Dictionary* reply) {
     const std::int64_t fame = reply ? reply->number("fame") : 0;
-    const std::string text = fame != 0 ? language_->getString("QXFM_ti_shi_1") + std::to_string(fame) +
-                                             language_->getString("QXFM_ti_shi_2")
-                                       : std::string(language_->getString("QXFM_ti_shi_3"));
+    const std::string text =
+        fame != 0 ? language_->getString("QXFM_ti_shi_1") + std::to_string(fame) + language_->getString("QXFM_ti_shi_2")
+                  : std::string(language_->getString("QXFM_ti_shi_3"));
     // The notice borrows the purchase dialog for its look, but it is no purchase: it has no
     // delegate, so that it cannot touch a spend that a call left waiting for its answer.
     auto* dialog = SpendIgnotTips::create();
@@ -93,7 +93,9 @@ void SealTheMagicScene::seal_satan_award_notify(Dictionary* reply) {
             ok->setPositionX(engine::Director::shared().visibleSize().width / 2);
         }
         dialog->showSpendMesg(
-            text, SpendIgnotTips::GoOn(this, [](engine::Object*) { Module_Mobile::getInstance()->sendSeal_satan_member_list(); }),
+            text,
+            SpendIgnotTips::GoOn(this,
+                                 [](engine::Object*) { Module_Mobile::getInstance()->sendSeal_satan_member_list(); }),
             nullptr);
     }
     joined_ = false;
@@ -118,7 +120,8 @@ engine::TableViewCell* SealTheMagicScene::tableCellAtIndex(engine::TableView* ta
 
 void SealTheMagicScene::cellActionL(int tag, engine::Object*) {
     if (tag == SealTheMagiCell::kJoin) {
-        oneRequest(nullptr, [] { Module_Mobile::getInstance()->sendJoin_seal_satan(); }, kJoinKey);
+        oneRequest(
+            nullptr, [] { Module_Mobile::getInstance()->sendJoin_seal_satan(); }, kJoinKey);
     } else if (tag == SealTheMagiCell::kCall) {
         showSpendMesg(
             kCallIngots, [](engine::Object*) { Module_Mobile::getInstance()->sendSeal_satan_call_npc(); }, nullptr);

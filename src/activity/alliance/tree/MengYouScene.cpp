@@ -87,10 +87,13 @@ void MengYouLayer::BlessingEven(CCButton* button) {
     // The heart goes at the press: its mate is marked, so a redraw cannot bring it back
     // and a second press cannot send again.
     const std::int64_t id = mates_[row].id;
-    oneRequest(nullptr, [id] {
-        Module_St_mobile::getInstance()->sendBless_st_union_player(
-            engine::CocoData<int>::create(static_cast<int>(static_cast<std::uint32_t>(id))));
-    }, kBlessKey);
+    oneRequest(
+        nullptr,
+        [id] {
+            Module_St_mobile::getInstance()->sendBless_st_union_player(
+                engine::CocoData<int>::create(static_cast<int>(static_cast<std::uint32_t>(id))));
+        },
+        kBlessKey);
     if (!requestIsOut(kBlessKey)) return;  // no link: nothing went
     mates_[row].needBless = kNoBless;
     button->setVisible(false);
@@ -98,9 +101,7 @@ void MengYouLayer::BlessingEven(CCButton* button) {
 
 void MengYouLayer::BlessingResult(Dictionary* reply) {
     switch (reply ? reply->u8("result") : -1) {
-        case 0:
-            showMessage(text("XIAN_MENG_ZHU_FU_CHENG_GONG") + std::to_string(reply->u32("award_coin")));
-            break;
+        case 0: showMessage(text("XIAN_MENG_ZHU_FU_CHENG_GONG") + std::to_string(reply->u32("award_coin"))); break;
         case 76: showMessage(text("XIAN_MENG_FEI_TONG_MENG")); break;
         case 79: showMessage(text("XIAN_MENG_GAI_WAN_JIA_YI_XU_YUAN")); break;
         case 80: showMessage(text("XIAN_MENG_YI_ZHU_MENG_YOU")); break;

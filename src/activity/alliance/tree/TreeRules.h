@@ -27,7 +27,7 @@ Bar barFor(std::uint32_t growth, std::int64_t needed);
 /// The action button once a wish is chosen (or blessed today with none chosen).
 struct Button {
     const char* textKey;  // a text of the language table
-    int state;            // 1 pressable, 3 refusing
+    int state;  // 1 pressable, 3 refusing
 };
 Button lockedButton(int giftFlag, int received, int needed, int blessedToday);
 

@@ -4,8 +4,8 @@
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "records/TemplateData.h"
 #include "protocol/Module_St_mobile.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 #include "widget/util/UIUtils.h"
@@ -70,9 +70,9 @@ bool XmTreeLayer::init() {
     mark->setPosition(12 + W * 0.25f, H * 0.6f - 16);
     addChild(mark, 101, kMarkTag);
 
-    CCButton* action = CCButton::create(1, CCButton::kTitled, text("button_queding").c_str(),
-                                        look::kFreeButton, kPriority, false,
-                                        CCButton::Callback(this, &XmTreeLayer::WishEven), look::kButtonCaps, {200, 86});
+    CCButton* action =
+        CCButton::create(1, CCButton::kTitled, text("button_queding").c_str(), look::kFreeButton, kPriority, false,
+                         CCButton::Callback(this, &XmTreeLayer::WishEven), look::kButtonCaps, {200, 86});
     action->setImageForScale9Sprite("btn_none_2.png");
     action->setPosition(W / 2, H * 0.3f);
     addChild(action, 500, kButtonTag);
@@ -282,15 +282,18 @@ void XmTreeLayer::WishEven(CCButton* pressed) {
     if (requestIsOut(kTreeKey) || (pressed && pressed->state() == CCButton::kRefusing)) return;
     auto* module = Module_St_mobile::getInstance();
     if (giftFlag_ == tree::kClaimable) {
-        oneRequest(nullptr, [module] { module->sendPlayer_get_tree_gift(); }, kTreeKey);
+        oneRequest(
+            nullptr, [module] { module->sendPlayer_get_tree_gift(); }, kTreeKey);
     } else if (locked_) {
-        oneRequest(nullptr, [module] { module->sendStart_bless(); }, kTreeKey);
+        oneRequest(
+            nullptr, [module] { module->sendStart_bless(); }, kTreeKey);
     } else {
         const int wish = tree::wishToSend(marked_, wishes_.size());
         if (wish < 0) return;
         const short wishId = static_cast<short>(wishes_[wish].wishId);
-        oneRequest(nullptr, [module, wishId] { module->sendChoose_wish_item(engine::CocoData<short>::create(wishId)); },
-                   kTreeKey);
+        oneRequest(
+            nullptr, [module, wishId] { module->sendChoose_wish_item(engine::CocoData<short>::create(wishId)); },
+            kTreeKey);
         if (!requestIsOut(kTreeKey)) return;  // no link: nothing went
         chosen_ = -1;
         pendingWish_ = wish;
@@ -393,8 +396,8 @@ void XmTreeScene::onEnterTransitionDidFinish() {
     }
     if (mates_) mates_->removeFromParent();
     const engine::Size window = engine::Director::shared().winSize();
-    mates_ = CCButton::create(1, CCButton::kPicture, "mengyouzhufu.png", nullptr, nullptr, XmTreeLayer::kPriority, false,
-                              CCButton::Callback(this, &XmTreeScene::changeScene));
+    mates_ = CCButton::create(1, CCButton::kPicture, "mengyouzhufu.png", nullptr, nullptr, XmTreeLayer::kPriority,
+                              false, CCButton::Callback(this, &XmTreeScene::changeScene));
     if (mates_) {
         mates_->setPosition(window.width * 0.88f - 20, 40);
         addChild(mates_, 500);

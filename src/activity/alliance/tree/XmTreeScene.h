@@ -5,10 +5,10 @@
 
 #include <vector>
 
+#include <json/json.h>
 #include "activity/alliance/AllianceScreen.h"
 #include "activity/alliance/tree/TreeRules.h"
 #include "engine/core/Value.h"
-#include <json/json.h>
 #include "scene/bases/NavigationScene.h"
 #include "widget/button/CCButton.h"
 
@@ -63,11 +63,11 @@ private:
     int needed_ = 0;
     int blessedToday_ = 0;
     int giftFlag_ = 0;
-    int chosen_ = -1;   // the wish chosen (by the player or the server)
-    int marked_ = -1;   // the star the player marked, not yet chosen
+    int chosen_ = -1;  // the wish chosen (by the player or the server)
+    int marked_ = -1;  // the star the player marked, not yet chosen
     int touched_ = -1;  // the star a touch began on
     bool locked_ = false;
-    int pendingWish_ = -1;   // the wish of the choice that is out
+    int pendingWish_ = -1;  // the wish of the choice that is out
     engine::Size window_;
     Json::Value levels_;
     Json::Value items_;
@@ -96,5 +96,5 @@ private:
     Json::Value items_;
     Json::Value gifts_;
     XmTreeLayer* layer_ = nullptr;  // a child
-    CCButton* mates_ = nullptr;     // a child
+    CCButton* mates_ = nullptr;  // a child
 };

@@ -31,9 +31,9 @@ void ActionBetScene::initView() {
     HasBottomBaeScene::initView();
     const engine::Size visible = engine::Director::shared().visibleSize();
     if (BottomBarLayer* bar = bottomBar())
-        if (engine::ControlButton* results = createButn("", "font_WDZC.png", kResultsButtonTag,
-                                                        {635, kBottomBarHeight / 2},
-                                                        ButtonHandler(this, &ActionBetScene::myZhiChiAction), {136, 40}, 45))
+        if (engine::ControlButton* results =
+                createButn("", "font_WDZC.png", kResultsButtonTag, {635, kBottomBarHeight / 2},
+                           ButtonHandler(this, &ActionBetScene::myZhiChiAction), {136, 40}, 45))
             bar->addChild(results, 2);
     isTeamRace_ = true;
     setTitel("活动下注");
@@ -43,12 +43,14 @@ void ActionBetScene::initView() {
         betTable_->setLayerDelegate(this);
         betTable_->setTag(kBetTableTag);
         betTable_->initTableView();
-        betTable_->setPositionX(static_cast<float>(static_cast<int>(visible.width / 2 - betTable_->contentSize().width / 2)));
+        betTable_->setPositionX(
+            static_cast<float>(static_cast<int>(visible.width / 2 - betTable_->contentSize().width / 2)));
         betTable_->setVisible(false);
         addChild(betTable_, 2);
     }
 
-    auto* statusBar = engine::ColorLayer::create(engine::Color4(0, 0, 0, kStatusBarOpacity), visible.width, kStatusBarHeight);
+    auto* statusBar =
+        engine::ColorLayer::create(engine::Color4(0, 0, 0, kStatusBarOpacity), visible.width, kStatusBarHeight);
     statusBar->setPosition(0, kStatusBarY);
     statusBar->setCascadeOpacity(false);  // the shade is see-through, the line on it is not
     addChild(statusBar, 1);
@@ -124,7 +126,8 @@ void ActionBetScene::creatBetListView(int count) {
 }
 
 GoodActionBetItem* ActionBetScene::rowAt(int index) const {
-    return itemviewList_ && index >= 0 ? itemviewList_->atAs<GoodActionBetItem>(static_cast<std::size_t>(index)) : nullptr;
+    return itemviewList_ && index >= 0 ? itemviewList_->atAs<GoodActionBetItem>(static_cast<std::size_t>(index))
+                                       : nullptr;
 }
 
 engine::Dictionary* ActionBetScene::choiceOfRow(int index) const {
@@ -186,7 +189,8 @@ std::int64_t ActionBetScene::getBisaiTime(std::uint8_t step) const { return bet_
 
 bool ActionBetScene::isBet(std::uint8_t step, BetItem* row) {
     if (!row) return false;
-    const std::vector<Dictionary*> bets = server_war_bet_ ? server_war_bet_->list("result") : std::vector<Dictionary*>{};
+    const std::vector<Dictionary*> bets =
+        server_war_bet_ ? server_war_bet_->list("result") : std::vector<Dictionary*>{};
     Dictionary* bet = bet_pages::betOnStage(bets, step);
     engine::Label* state = row->gettitel();
     if (bet) {
@@ -256,8 +260,9 @@ void ActionBetScene::layerActionDelegate(int layerTag, int senderTag, engine::Ob
         nowItem_ = row;
     } else if (layerTag == SMDZBetTable::kLayerTag) {
         hideList();
-        auto* record = can_bet_players_ && senderTag >= 0 ? can_bet_players_->atAs<Dictionary>(static_cast<std::size_t>(senderTag))
-                                                          : nullptr;
+        auto* record = can_bet_players_ && senderTag >= 0
+                           ? can_bet_players_->atAs<Dictionary>(static_cast<std::size_t>(senderTag))
+                           : nullptr;
         if (!record || !nowItem_) return;
         setbet_playerData(record);
         const int index = nowItem_->tag();
@@ -282,7 +287,9 @@ void ActionBetScene::betAction(Dictionary* record) {
     const int row = nowItem_->tag();
     const std::uint32_t id = bet_pages::betId(contest_, record);
     engine::logf("contest bet: row %d, id %u", row, id);
-    if (oneRequest(nowItem_->getbetButn(), [this, id] { sendBet(id); }, betKey(row))) betRow_ = row;
+    if (oneRequest(
+            nowItem_->getbetButn(), [this, id] { sendBet(id); }, betKey(row)))
+        betRow_ = row;
 }
 
 void ActionBetScene::bet_server_war(Dictionary*) {

@@ -102,9 +102,9 @@ private:
     engine::Ref<engine::Dictionary> bet_playerData_;
     engine::Ref<engine::Dictionary> server_war_bet_;
     std::vector<engine::Ref<engine::Dictionary>> rowChoices_;  // by row index
-    GoodActionBetItem* nowItem_ = nullptr;   // a row of the list node, or null
-    engine::Node* listNode_ = nullptr;       // child: holds the rows
-    SMDZBetTable* betTable_ = nullptr;       // child
-    engine::Node* stateNode_ = nullptr;      // child of the status bar
+    GoodActionBetItem* nowItem_ = nullptr;  // a row of the list node, or null
+    engine::Node* listNode_ = nullptr;  // child: holds the rows
+    SMDZBetTable* betTable_ = nullptr;  // child
+    engine::Node* stateNode_ = nullptr;  // child of the status bar
     std::uint8_t curRaceStep_ = 0;
 };

@@ -110,9 +110,10 @@ std::string listName(Contest contest, const engine::Dictionary* record) {
 
 std::vector<engine::Dictionary*> byPower(std::vector<engine::Dictionary*> contestants) {
     std::erase(contestants, nullptr);
-    std::stable_sort(contestants.begin(), contestants.end(), [](const engine::Dictionary* a, const engine::Dictionary* b) {
-        return a->i32("attack_power") > b->i32("attack_power");
-    });
+    std::stable_sort(contestants.begin(), contestants.end(),
+                     [](const engine::Dictionary* a, const engine::Dictionary* b) {
+                         return a->i32("attack_power") > b->i32("attack_power");
+                     });
     return contestants;
 }
 

@@ -7,9 +7,9 @@
 #include "activity/contests/bet_pages/SLHBetActionScene.h"
 #include "activity/contests/bet_pages/XDHBetScene.h"
 #include "engine/runtime/Screens.h"
-#include "records/JsonRead.h"
 #include "model/Samples.h"
 #include "model/UserinfoModel.h"
+#include "records/JsonRead.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ constexpr const char* kTeams = R"("can_bet_team": [
       "member_info": [ { "player_level": 80, "nickname": "白鹤" }, { "player_level": 79, "nickname": "清风" } ] } ])";
 
 std::string teamState(int step, const char* results) {
-    return std::string("{ \"cur_race_step\": ") + std::to_string(step) + ", " + kTeams + ", \"result\": [" + results + "] }";
+    return std::string("{ \"cur_race_step\": ") + std::to_string(step) + ", " + kTeams + ", \"result\": [" + results +
+           "] }";
 }
 
 bool offline() { return !UserinfoModel::getInstanceModel()->getIsInGame(); }
@@ -75,7 +76,8 @@ COMPANION_SCREEN("contest_bets_immortal", [] {
         { "bet_player_id": 7001, "bet_nickname": "云中鹤", "attack_power": 520000, "stage_name": "天榜", "server_name": "青云一服" },
         { "bet_player_id": 7002, "bet_nickname": "踏雪无痕", "attack_power": 610000, "stage_name": "天榜", "server_name": "紫霞二服" } ],
       "result": [ { "race_step": 48, "player_id": 7002, "nickname": "踏雪无痕", "stage_name": "天榜", "server_name": "紫霞二服",
-                    "result": 1, "win_coin": 100000 } ] })", &XDHBetScene::get_server_war_bet);
+                    "result": 1, "win_coin": 100000 } ] })",
+                                           &XDHBetScene::get_server_war_bet);
     if (scene) scene->setRaceType(37);
     return scene;
 });
@@ -90,11 +92,13 @@ COMPANION_SCREEN("contest_bets_twin_dragons_list", [] {
     return scene;
 });
 // 巅峰对决 while its 4-strong runs: the 8-strong backed, the 4-strong not, the later stages shut.
-COMPANION_SCREEN("contest_bets_peak_duel",
-                 [] { return page<DFDJBetActionScene>(teamState(52, kBacked8), &DFDJBetActionScene::get_new_top_war_bet); });
+COMPANION_SCREEN("contest_bets_peak_duel", [] {
+    return page<DFDJBetActionScene>(teamState(52, kBacked8), &DFDJBetActionScene::get_new_top_war_bet);
+});
 // 双龙会 over: every row shows only its bet.
-COMPANION_SCREEN("contest_bets_over",
-                 [] { return page<SLHBetActionScene>(teamState(57, kBacked8), &SLHBetActionScene::get_twin_dragons_bet); });
+COMPANION_SCREEN("contest_bets_over", [] {
+    return page<SLHBetActionScene>(teamState(57, kBacked8), &SLHBetActionScene::get_twin_dragons_bet);
+});
 // 我的支持 of 仙道会 before its final: a won, a lost, an unbacked, a waiting and a later stage.
 COMPANION_SCREEN("contest_my_bets", [] {
     samplePlayer();
@@ -111,5 +115,6 @@ COMPANION_SCREEN("contest_my_bets", [] {
     return scene;
 });
 // 双龙会's page as a player reaches it: Home, 精彩活动, 双龙会 waiting for its 8-strong.
-COMPANION_SCREEN_JOURNEY("contest_bets_from_hub",
-                         "reach hub\ntap 精彩活动\nexpect icon_SLH.png\nwait 1s\ntap icon_SLH.png\nexpect 8强赛\nwait 1s\n");
+COMPANION_SCREEN_JOURNEY(
+    "contest_bets_from_hub",
+    "reach hub\ntap 精彩活动\nexpect icon_SLH.png\nwait 1s\ntap icon_SLH.png\nexpect 8强赛\nwait 1s\n");

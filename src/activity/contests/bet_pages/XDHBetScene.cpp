@@ -7,7 +7,7 @@
 
 namespace {
 constexpr std::uint8_t kCrossServerRace = 37;  // 39 too: the type with bit 1 cleared
-constexpr std::uint8_t kHomeServerRace = 36;   // and 38
+constexpr std::uint8_t kHomeServerRace = 36;  // and 38
 }  // namespace
 
 bool XDHBetScene::init() {

@@ -53,10 +53,10 @@ private:
     void report(int what);
 
     LayerActionDelegate* layerDelegate_ = nullptr;  // not owned: the page
-    DropDownTopButn* bar_ = nullptr;                // child
-    engine::ControlButton* betButn_ = nullptr;      // child
-    engine::Label* titel_ = nullptr;                // child
-    engine::Label* text_ = nullptr;                 // child
+    DropDownTopButn* bar_ = nullptr;  // child
+    engine::ControlButton* betButn_ = nullptr;  // child
+    engine::Label* titel_ = nullptr;  // child
+    engine::Label* text_ = nullptr;  // child
 };
 
 /// The row of the three contest pages, 108 high whatever it is asked for.

@@ -24,7 +24,7 @@ public:
 private:
     engine::Ref<engine::Array> list_;
     engine::ScrollView* scroll_ = nullptr;  // child
-    engine::Node* content_ = nullptr;       // in the scroll view
+    engine::Node* content_ = nullptr;  // in the scroll view
 };
 
 class WonderfulActionItem : public engine::Make<WonderfulActionItem, BasicCCLayer>, public LayerActionDelegate {
@@ -43,6 +43,6 @@ public:
     engine::ControlButton* betButton() const { return bet_; }
 
 private:
-    DropDownTopButn* head_ = nullptr;       // child
+    DropDownTopButn* head_ = nullptr;  // child
     engine::ControlButton* bet_ = nullptr;  // child
 };

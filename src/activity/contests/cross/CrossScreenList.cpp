@@ -10,4 +10,5 @@ const bool kHubEntry [[maybe_unused]] = registerActivityScene(
     ActivityScene::XianJieActionScene, []() -> BasicScene* { return XianJieActionScene::create(); });
 }  // namespace
 
-COMPANION_SCREEN_JOURNEY("cross_hub", "player function.15=open function.16=open\nreach hub\nswipe up\nwait 1s\ntap 仙界活动\nwait 3s\n");
+COMPANION_SCREEN_JOURNEY(
+    "cross_hub", "player function.15=open function.16=open\nreach hub\nswipe up\nwait 1s\ntap 仙界活动\nwait 3s\n");

@@ -13,7 +13,7 @@
 using engine::Dictionary;
 
 namespace {
-constexpr int kEscortUse = 90;   // the function a player needs for the escort
+constexpr int kEscortUse = 90;  // the function a player needs for the escort
 constexpr int kContestUse = 93;  // the same for the championship contests
 }  // namespace
 
@@ -55,13 +55,16 @@ void XianJieActionScene::iconButtonAction(int, Dictionary*, engine::Node* icon) 
     BasicScene* next = nullptr;
     switch (icon->tag()) {
         case cross::kEscort:
-            if (canUseFunctionByFunctionIdAndShowMessge(kEscortUse)) next = createActivityScene(ActivityScene::FetchScene);
+            if (canUseFunctionByFunctionIdAndShowMessge(kEscortUse))
+                next = createActivityScene(ActivityScene::FetchScene);
             break;
         case cross::kGodsAndDemons:
-            if (canUseFunctionByFunctionIdAndShowMessge(kContestUse)) next = createActivityScene(ActivityScene::SMDZScene);
+            if (canUseFunctionByFunctionIdAndShowMessge(kContestUse))
+                next = createActivityScene(ActivityScene::SMDZScene);
             break;
         case cross::kArena:
-            if (canUseFunctionByFunctionIdAndShowMessge(kContestUse)) next = createActivityScene(ActivityScene::SMJJScene);
+            if (canUseFunctionByFunctionIdAndShowMessge(kContestUse))
+                next = createActivityScene(ActivityScene::SMJJScene);
             break;
         // The store asks for its goods template itself when it is not stored.
         case cross::kStore: next = createGrowthScene(GrowthScene::XianJieStore); break;

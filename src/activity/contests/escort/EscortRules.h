@@ -47,14 +47,14 @@ std::string iconPicture(int icon, bool selected, int kind);
 
 /// What a press on the choose panel does.
 enum class Press {
-    None,              // nothing
-    NoEnvoy,           // shows 没有刷新使者
-    AlreadyTop,        // shows 已经是唐僧
-    Start,             // sends "start_st_take_bible" at once
-    RefreshFree,       // sends "refresh_st_take_bible" at once
-    RefreshPaid,       // confirms the refresh price, then sends it
-    Summon,            // confirms the summon price, then "buy_sttb_protection"
-    Bless,             // confirms 15 ingots, then "buy_sttb_bless"
+    None,  // nothing
+    NoEnvoy,  // shows 没有刷新使者
+    AlreadyTop,  // shows 已经是唐僧
+    Start,  // sends "start_st_take_bible" at once
+    RefreshFree,  // sends "refresh_st_take_bible" at once
+    RefreshPaid,  // confirms the refresh price, then sends it
+    Summon,  // confirms the summon price, then "buy_sttb_protection"
+    Bless,  // confirms 15 ingots, then "buy_sttb_bless"
 };
 /// The press of button `tag` with envoy `envoy` on offer and `escortsLeft` escorts left.
 Press choosePress(int envoy, int tag, int escortsLeft);

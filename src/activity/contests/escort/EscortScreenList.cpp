@@ -7,9 +7,9 @@
 #include "engine/core/Clock.h"
 #include "engine/graphics/Director.h"
 #include "engine/runtime/Screens.h"
-#include "records/JsonRead.h"
 #include "model/Samples.h"
 #include "model/UserinfoModel.h"
+#include "records/JsonRead.h"
 #include "scene/bases/HasBottomBaeScene.h"
 #include "text/LanguageManage.h"
 #include "widget/util/GameTables.h"
@@ -55,5 +55,6 @@ engine::Scene* severalEscorts() {
 
 COMPANION_SCREEN_JOURNEY("escort_choose", ESCORT_ROAD "expect 当前使者\n");
 COMPANION_SCREEN_JOURNEY("escort_running", ESCORT_ROAD "expect 当前使者\ntap 护送\nexpect 正在护送\nwait 2s\n");
-COMPANION_SCREEN_JOURNEY("escort_intercept", ESCORT_ROAD "expect 当前使者\ntap text_LJCR.png\nexpect 今日还可拦截\nwait 1s\n");
+COMPANION_SCREEN_JOURNEY("escort_intercept",
+                         ESCORT_ROAD "expect 当前使者\ntap text_LJCR.png\nexpect 今日还可拦截\nwait 1s\n");
 COMPANION_SCREEN("escort_several", [] { return severalEscorts(); });

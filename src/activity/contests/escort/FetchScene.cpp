@@ -100,12 +100,12 @@ void FetchChooseLayer::initTopButn(float y) {
         float x;
     };
     const TopButton topButtons[] = {{"HSQJ_butn_husong", look::kFreeButton, escort::kStart, w / 2.0f},
-                                     {"HSQJ_butn_shuaxin", look::kPaidButton, escort::kRefresh, 3 * w / 2.0f},
-                                     {"HSQJ_butn_zhaohuan", look::kPaidButton, escort::kSummon, 5 * w / 2.0f}};
+                                    {"HSQJ_butn_shuaxin", look::kPaidButton, escort::kRefresh, 3 * w / 2.0f},
+                                    {"HSQJ_butn_zhaohuan", look::kPaidButton, escort::kSummon, 5 * w / 2.0f}};
     for (const TopButton& s : topButtons) {
-        engine::ControlButton* b = createButn(text(s.key), s.image, s.tag, {s.x, y},
-                                              ButtonHandler(this, &FetchChooseLayer::action), look::kButtonCaps,
-                                              kButtonSize, look::kWhiteTitle, kFont);
+        engine::ControlButton* b =
+            createButn(text(s.key), s.image, s.tag, {s.x, y}, ButtonHandler(this, &FetchChooseLayer::action),
+                       look::kButtonCaps, kButtonSize, look::kWhiteTitle, kFont);
         if (!b) continue;
         addChild(b, 1);
         buttons_.push_back(b);
@@ -182,8 +182,8 @@ void FetchChooseLayer::upShuaXinBg(int envoy) {
 
 void FetchChooseLayer::upAngel(int envoy, int level) {
     if (envoy_) {
-        std::string line = text("HSQJ_dang_qian_shi_zhe") + "【" + getShizeName(envoy, kind_) + " Lv." +
-                           std::to_string(level) + "】";
+        std::string line =
+            text("HSQJ_dang_qian_shi_zhe") + "【" + getShizeName(envoy, kind_) + " Lv." + std::to_string(level) + "】";
         if (kind_ == escort::kDeedsKind) line += "X2";
         envoy_->setString(line);
     }
@@ -195,8 +195,7 @@ void FetchChooseLayer::upcan_take_bible_times(int times) {
     if (!timesBox_) return;
     timesBox_->removeAllChildren();
     engine::Label* pieces[] = {leftLabel(text("HSQJ_jin_ri_hai_ke_qujing"), kOrange),
-                               leftLabel(std::to_string(times), kGreen),
-                               leftLabel(" " + text("dan_ge_chi"), kOrange)};
+                               leftLabel(std::to_string(times), kGreen), leftLabel(" " + text("dan_ge_chi"), kOrange)};
     float width = 0;
     for (engine::Label* piece : pieces) width += piece->contentSize().width;
     float x = 360 - width / 2;
@@ -225,8 +224,7 @@ void FetchScene::initView() {
 void FetchScene::creatBottomBar() {
     BottomBarLayer* bar = bottomBar();
     if (!bar) return;
-    engine::ControlButton* button = createButn("", "text_LJCR.png", kInterceptTag,
-                                               {635, bar->contentSize().height / 2},
+    engine::ControlButton* button = createButn("", "text_LJCR.png", kInterceptTag, {635, bar->contentSize().height / 2},
                                                ButtonHandler(this, &FetchScene::shangxiang), {138, 40}, 45);
     if (button) bar->addChild(button, 2);
 }
@@ -248,9 +246,7 @@ void FetchScene::addAllNotification() {
 
 void FetchScene::loadSceneData() { cross()->sendSttb_deeds_so_activity(); }
 
-void FetchScene::askState() {
-    cross()->sendGet_st_take_bible_info_new(engine::CocoData<short>::create(playerLevel()));
-}
+void FetchScene::askState() { cross()->sendGet_st_take_bible_info_new(engine::CocoData<short>::create(playerLevel())); }
 
 void FetchScene::sttb_deeds_so_activity(Dictionary* reply) {
     kind_ = reply ? reply->u8("is_deeds_so_activity") : 0;
@@ -340,8 +336,9 @@ void FetchScene::upprotection() {
     const int buff = info_->u8("buff");
     const int fame = escort::fameWithBonus(row->u16("award_fame"), buff);
     // The coins are unsigned 32-bit: a large award does not show negative.
-    const std::string reward = GameStringFormat("%s+%u   %s+%d", text("user_coin").c_str(),
-                                                static_cast<unsigned>(row->u32("award_coin")), text("user_fame").c_str(), fame);
+    const std::string reward =
+        GameStringFormat("%s+%u   %s+%d", text("user_coin").c_str(), static_cast<unsigned>(row->u32("award_coin")),
+                         text("user_fame").c_str(), fame);
     const std::string fellowship = text("HSQJ_dao_yuan") + "+" + std::to_string(row->u16("award_st_exp"));
     const std::string bonus = "+" + std::to_string(buff) + "%";
     if (FetchChooseLayer* panel = choosePanel()) {
@@ -395,35 +392,53 @@ void FetchScene::choosePress(int tag) {
         case escort::Press::NoEnvoy: showMessage(language_->getString("HSQJ_no_shua_xin")); break;
         case escort::Press::AlreadyTop: showMessage(language_->getString("HSQJ_yi_shi_tangsheng")); break;
         case escort::Press::Start:
-            oneRequest(button, [] { cross()->sendStart_st_take_bible(); }, kStartKey);
+            oneRequest(
+                button, [] { cross()->sendStart_st_take_bible(); }, kStartKey);
             break;
         case escort::Press::RefreshFree:
             // Free: nothing is confirmed, so its answer books nothing.
-            oneRequest(button, [this] {
-                refreshPaid_ = false;
-                cross()->sendRefresh_st_take_bible();
-            }, kRefreshKey);
+            oneRequest(
+                button,
+                [this] {
+                    refreshPaid_ = false;
+                    cross()->sendRefresh_st_take_bible();
+                },
+                kRefreshKey);
             break;
         case escort::Press::RefreshPaid:
             if (requestIsOut(kRefreshKey)) break;
-            showSpendMesg(refreshPrice_, [this](engine::Object*) {
-                oneRequest(choosePanel() ? choosePanel()->button(escort::kRefresh) : nullptr, [this] {
-                    refreshPaid_ = true;
-                    cross()->sendRefresh_st_take_bible();
-                }, kRefreshKey);
-            }, nullptr);
+            showSpendMesg(
+                refreshPrice_,
+                [this](engine::Object*) {
+                    oneRequest(
+                        choosePanel() ? choosePanel()->button(escort::kRefresh) : nullptr,
+                        [this] {
+                            refreshPaid_ = true;
+                            cross()->sendRefresh_st_take_bible();
+                        },
+                        kRefreshKey);
+                },
+                nullptr);
             break;
         case escort::Press::Summon:
             if (requestIsOut(kSummonKey)) break;
-            showSpendMesg(escort::summonPrice(escort::localWeekday(engine::Clock::shared().wallSeconds())),
-                          [](engine::Object*) { oneRequest(nullptr, [] { cross()->sendBuy_sttb_protection(); }, kSummonKey); },
-                          nullptr);
+            showSpendMesg(
+                escort::summonPrice(escort::localWeekday(engine::Clock::shared().wallSeconds())),
+                [](engine::Object*) {
+                    oneRequest(
+                        nullptr, [] { cross()->sendBuy_sttb_protection(); }, kSummonKey);
+                },
+                nullptr);
             break;
         case escort::Press::Bless:
             if (requestIsOut(kBlessKey)) break;
-            showSpendMesg(escort::kBlessPrice,
-                          [](engine::Object*) { oneRequest(nullptr, [] { cross()->sendBuy_sttb_bless(); }, kBlessKey); },
-                          nullptr);
+            showSpendMesg(
+                escort::kBlessPrice,
+                [](engine::Object*) {
+                    oneRequest(
+                        nullptr, [] { cross()->sendBuy_sttb_bless(); }, kBlessKey);
+                },
+                nullptr);
             break;
     }
 }
@@ -431,12 +446,19 @@ void FetchScene::choosePress(int tag) {
 void FetchScene::addSpeed(int kind, int cost) {
     if (requestIsOut(kSpeedUpKey)) return;
     // The kind is the sent request's: a confirmation opened and cancelled changes nothing.
-    showSpendMesg(cost, [this, kind](engine::Object*) {
-        oneRequest(nullptr, [this, kind] {
-            sentKind_ = kind;
-            cross()->sendSttb_quickly(engine::CocoData<unsigned char>::create(static_cast<unsigned char>(kind)));
-        }, kSpeedUpKey);
-    }, nullptr);
+    showSpendMesg(
+        cost,
+        [this, kind](engine::Object*) {
+            oneRequest(
+                nullptr,
+                [this, kind] {
+                    sentKind_ = kind;
+                    cross()->sendSttb_quickly(
+                        engine::CocoData<unsigned char>::create(static_cast<unsigned char>(kind)));
+                },
+                kSpeedUpKey);
+        },
+        nullptr);
 }
 
 void FetchScene::refresh_st_take_bible(Dictionary* reply) {

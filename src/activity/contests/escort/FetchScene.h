@@ -66,7 +66,7 @@ private:
 
     int kind_ = 0;
     int selected_ = 0;
-    engine::Node* bottomBox_ = nullptr;   // children
+    engine::Node* bottomBox_ = nullptr;  // children
     engine::Node* timesBox_ = nullptr;
     engine::Label* envoy_ = nullptr;
     engine::Label* reward_ = nullptr;
@@ -77,7 +77,7 @@ private:
     engine::Ref<engine::ControlButton> morale_;
     engine::ControlButton* refresh_ = nullptr;
     std::vector<engine::ControlButton*> buttons_;  // the three top buttons
-    std::vector<engine::Node*> slots_;             // the five icon slots
+    std::vector<engine::Node*> slots_;  // the five icon slots
 };
 
 class FetchScene : public engine::Make<FetchScene, HasBottomBaeScene>, public LayerActionDelegate {
@@ -139,9 +139,9 @@ private:
     int quickTime_ = 0;
     std::uint16_t refreshPrice_ = 0;
     int takeMinutes_ = 0;
-    int sentKind_ = 0;            // the kind of the speed-up that went out
-    bool ended_ = false;          // a speed-up ended an escort while the scene lives
-    bool refreshPaid_ = false;    // the refresh that went out was confirmed and paid
+    int sentKind_ = 0;  // the kind of the speed-up that went out
+    bool ended_ = false;  // a speed-up ended an escort while the scene lives
+    bool refreshPaid_ = false;  // the refresh that went out was confirmed and paid
     int envoy_ = 0;
     int kind_ = 0;
     engine::Ref<engine::Dictionary> info_;

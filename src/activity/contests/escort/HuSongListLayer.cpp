@@ -5,8 +5,8 @@
 #include "engine/graphics/Sprite.h"
 #include "model/UserinfoModel.h"
 #include "text/LanguageManage.h"
-#include "widget/util/TextFormat.h"
 #include "widget/util/Amounts.h"
+#include "widget/util/TextFormat.h"
 #include "widget/util/TouchPriorities.h"
 #include "widget/util/UIUtils.h"
 
@@ -87,9 +87,9 @@ bool HuSongBottomLayer::init() {
     bless_ = captioned(panel, "HSQJ_baoyou", 150);
 
     auto button = [this, panel](const char* key, int tag, float x) {
-        engine::ControlButton* b = createButn(text(key), look::kPaidButton, tag, {x, 50},
-                                              ButtonHandler(this, &HuSongBottomLayer::action), look::kButtonCaps,
-                                              kSpeedUpSize, look::kWhiteTitle, kFont);
+        engine::ControlButton* b =
+            createButn(text(key), look::kPaidButton, tag, {x, 50}, ButtonHandler(this, &HuSongBottomLayer::action),
+                       look::kButtonCaps, kSpeedUpSize, look::kWhiteTitle, kFont);
         if (b) panel->addChild(b, 1);
         return b;
     };
@@ -102,7 +102,8 @@ bool HuSongBottomLayer::init() {
 
 void HuSongBottomLayer::action(engine::Object* button) {
     if (auto* node = dynamic_cast<engine::Node*>(button))
-        if (LayerActionDelegate* delegate = getLayerDelegate()) delegate->layerActionDelegate(tag(), node->tag(), nullptr);
+        if (LayerActionDelegate* delegate = getLayerDelegate())
+            delegate->layerActionDelegate(tag(), node->tag(), nullptr);
 }
 
 void HuSongBottomLayer::isFreezeButn(bool frozen) {

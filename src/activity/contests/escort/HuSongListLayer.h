@@ -61,7 +61,7 @@ public:
     void isFreezeButn(bool frozen);
 
 private:
-    engine::Label* reward_ = nullptr;      // children of the panel's node
+    engine::Label* reward_ = nullptr;  // children of the panel's node
     engine::Label* bless_ = nullptr;
     engine::Label* fellowship_ = nullptr;
     engine::Label* fameBonus_ = nullptr;

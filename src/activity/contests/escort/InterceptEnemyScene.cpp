@@ -57,8 +57,9 @@ bool InterceptCell::init() {
     envoy_->setPosition(17, 60);
     addChild(envoy_, 1);
     if (engine::Label* time = gettiemtext()) time->setPosition(time->position().x, 60);
-    button_ = createButn("拦截", look::kFreeButton, kInterceptTag, {644, 87}, ButtonHandler(this, &InterceptCell::action),
-                         look::kButtonCaps, {118, 86}, look::kWhiteTitle, kFont);
+    button_ =
+        createButn("拦截", look::kFreeButton, kInterceptTag, {644, 87}, ButtonHandler(this, &InterceptCell::action),
+                   look::kButtonCaps, {118, 86}, look::kWhiteTitle, kFont);
     if (!button_) return false;
     button_->setTouchPriority(touch_priority::kButton);
     addChild(button_, 1);
@@ -84,8 +85,7 @@ void InterceptCell::upShiZhe(const std::string& name) {
 
 void InterceptCell::action(engine::Object*) {
     if (listWasDragged(this)) return;
-    if (CCTableCellBasicDelegate* delegate = getActionDelegate())
-        delegate->cellActionL(kInterceptTag, getData());
+    if (CCTableCellBasicDelegate* delegate = getActionDelegate()) delegate->cellActionL(kInterceptTag, getData());
 }
 
 // --- the list --------------------------------------------------------------------------------
@@ -239,11 +239,14 @@ void InterceptEnemyScene::layerActionDelegate(int, int tag, engine::Object* obje
     }
     engine::Ref<Dictionary> keep(row);
     // The row's button stays off while its robbery is out.
-    oneRequest(list_ ? list_->buttonOf(row) : nullptr, [keep] {
-        Module_St_mobile::getInstance()->sendSt_take_bible_rob_new(
-            engine::CocoData<int>::create(static_cast<int>(keep->u32("st_player_id"))),
-            engine::CocoData<unsigned char>::create(static_cast<unsigned char>(keep->u8("sequence_id"))));
-    }, robKey(row));
+    oneRequest(
+        list_ ? list_->buttonOf(row) : nullptr,
+        [keep] {
+            Module_St_mobile::getInstance()->sendSt_take_bible_rob_new(
+                engine::CocoData<int>::create(static_cast<int>(keep->u32("st_player_id"))),
+                engine::CocoData<unsigned char>::create(static_cast<unsigned char>(keep->u8("sequence_id"))));
+        },
+        robKey(row));
 }
 
 void InterceptEnemyScene::st_take_bible_rob(Dictionary* reply) {
@@ -251,8 +254,8 @@ void InterceptEnemyScene::st_take_bible_rob(Dictionary* reply) {
     // The count is the server's after a defeat too.
     robCount_ = reply->u16("remain_rob_count");
     upinterceptTimes(robCount_);
-    const std::string gains = escort::gainsText(reply->u32("rob_coin"), reply->u16("rob_fame"), reply->u16("rob_st_exp"),
-                                                [](const char* key) { return text(key); });
+    const std::string gains = escort::gainsText(reply->u32("rob_coin"), reply->u16("rob_fame"),
+                                                reply->u16("rob_st_exp"), [](const char* key) { return text(key); });
     if (gains.empty()) {
         showMessage(language_->getString("HSQJ_xianjie_ZHAN_BAI"));
         return;
@@ -263,9 +266,13 @@ void InterceptEnemyScene::st_take_bible_rob(Dictionary* reply) {
 
 void InterceptEnemyScene::action(engine::Object*) {
     if (requestIsOut(kBuyKey)) return;
-    showSpendMesg(price_, [this](engine::Object*) {
-        oneRequest(buy_, [] { Module_St_mobile::getInstance()->sendBuy_sttb_rob_times(); }, kBuyKey);
-    }, nullptr);
+    showSpendMesg(
+        price_,
+        [this](engine::Object*) {
+            oneRequest(
+                buy_, [] { Module_St_mobile::getInstance()->sendBuy_sttb_rob_times(); }, kBuyKey);
+        },
+        nullptr);
 }
 
 void InterceptEnemyScene::buy_sttb_rob_times(Dictionary* reply) {

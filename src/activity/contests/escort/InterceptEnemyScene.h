@@ -27,7 +27,7 @@ public:
 
 private:
     void action(engine::Object* button);
-    engine::Label* envoy_ = nullptr;           // a child
+    engine::Label* envoy_ = nullptr;  // a child
     engine::ControlButton* button_ = nullptr;  // a child
 };
 

@@ -16,8 +16,8 @@
 #include "widget/util/Lists.h"
 #include "widget/util/UIUtils.h"
 
-using engine::Dictionary;
 using contest_hub::Page;
+using engine::Dictionary;
 
 bool GoodActivityScene::init() {
     firstEnter_ = true;
@@ -98,7 +98,7 @@ void GoodActivityScene::iconButtonAction(int, Dictionary*, engine::Node* icon) {
         if (BasicScene* next = createActivityScene(ActivityScene::SignInScene)) pushSenc(next, true);
         return;
     }
-    Dictionary* reply = tag == contest_hub::kImmortalWay  ? getXDH()
+    Dictionary* reply = tag == contest_hub::kImmortalWay   ? getXDH()
                         : tag == contest_hub::kTwinDragons ? getSLH()
                         : tag == contest_hub::kPeakDuel    ? getDFDJ()
                                                            : nullptr;

@@ -57,14 +57,16 @@ struct TeamTexts {
     const char* signUpClosed;
     const char* notSignedUp;
 };
-constexpr TeamTexts kTwinTexts{"SHUANG_LONG_WEI_KAI_SHI",      "SHUANG_LONG_BI_SAI_ZAN_TING",
-                               "SHUANG_LONG_ZHUN_BEI",         "BU_KE_YI_BAO_MING",
+constexpr TeamTexts kTwinTexts{"SHUANG_LONG_WEI_KAI_SHI",
+                               "SHUANG_LONG_BI_SAI_ZAN_TING",
+                               "SHUANG_LONG_ZHUN_BEI",
+                               "BU_KE_YI_BAO_MING",
                                "NI_BU_SHI_DUI_ZHANG_BU_NENG_BAO_MING_SHUANG_LONG",
-                               "SHUANG_LONG_BAO_MING_JIE_SU",  "NIN_DUI_WU_WEI_BAO_MING_SHUANG_LONG"};
-constexpr TeamTexts kPeakTexts{"DIAN_FENG_DUI_JUE_WEI_KAI_QI", "ZHAN_TING_DUI_JUE",
-                               "ZHUN_BEI_DIAN_FENG_DUI_JUE",   "BU_KE_BAO_MING",
-                               "BU_SHI_DUI_ZHANG_BU_NENG_BAO_MING",
-                               "JIE_SU_DUI_JUE_BAO_MING",      "DUI_WU_WEI_BAO_MING"};
+                               "SHUANG_LONG_BAO_MING_JIE_SU",
+                               "NIN_DUI_WU_WEI_BAO_MING_SHUANG_LONG"};
+constexpr TeamTexts kPeakTexts{
+    "DIAN_FENG_DUI_JUE_WEI_KAI_QI",      "ZHAN_TING_DUI_JUE",       "ZHUN_BEI_DIAN_FENG_DUI_JUE", "BU_KE_BAO_MING",
+    "BU_SHI_DUI_ZHANG_BU_NENG_BAO_MING", "JIE_SU_DUI_JUE_BAO_MING", "DUI_WU_WEI_BAO_MING"};
 
 PageState team(Contest contest, int step, int canSignUp, bool homeRace) {
     const TeamTexts& t = contest == Contest::TwinDragons ? kTwinTexts : kPeakTexts;
@@ -151,62 +153,57 @@ struct Schedule {
 };
 
 const Schedule& scheduleOf(ScheduleKind kind) {
-    static const Schedule kImmortalHome{
-        {key("xian_dao_hui_tishi_1")},
-        {{kSignUpOpen, {key("xian_dao_hui_tishi_2"), kT, key("dan_ge_zhi")}},
-         {kSignUpClosed, {kT, lit("\n")}},
-         {kSkyKnockout, {lit("3."), kT, key("xian_dao_hui_tishi_3")}},
-         {kBefore16, {lit("4."), kT, key("TIAN_BANG_JIE_SU_JIN_XING_DI_BANG")}},
-         {kRunning16, {lit("5."), kT, key("JIN_XING_SHI_LIU_QIANG")}},
-         {kRunning8, {lit("6."), kT, key("JIN_XING_BA_QIANG")}},
-         {kRunning4, {lit("7."), kT, key("JIN_XING_SI_QIANG")}},
-         {kRunningSemi, {lit("8."), kT, key("JIN_XING_BAN_JUE_SAI")}},
-         {kRunningFinal, {lit("9."), kT, key("JIN_XING_JUE_SAI")}}},
-        {key("JIN_RU_TIAN_DI_SHUO_MING")}};
-    static const Schedule kImmortalCross{
-        {},
-        {{kSignUpOpen, {lit("1."), kT, key("dan_ge_zhi")}},
-         {kSignUpClosed, {kT, key("JIN_RU_ZHUN_BEI_SHI_JIAN")}},
-         {kSkyKnockout, {lit("2."), kT, key("KUA_FU_TIAN_BANG_TAO_TAI")}},
-         {kBefore16, {lit("3."), kT, key("TIAN_BANG_JIE_SU_JIN_XING_DI_BANG")}},
-         {kRunning16, {lit("4."), kT, key("JIN_XING_KUA_FU_SHI_LIU_QAING")}},
-         {kRunning8, {lit("5."), kT, key("JIN_XING_KUA_FU_BA_QAING")}},
-         {kRunning4, {lit("6."), kT, key("JIN_XING_KUA_FU_SI_QAING")}},
-         {kRunningSemi, {lit("7."), kT, key("JIN_XING_KUA_FU_BAN_QAING")}},
-         {kRunningFinal, {lit("8."), kT, key("JIN_XING_KUA_FU_JUE_SAI")}}},
-        {}};
-    static const Schedule kTwinHome{
-        {key("BAO_MING_XIAN_ZHI")},
-        {{kSignUpOpen, {kT, key("dan_ge_zhi")}},
-         {kSignUpClosed, {kT, key("ZU_DUI_BAO_MING"), lit("\n")}},
-         {kSkyKnockout, {lit("3."), kT, key("JIN_XING_BEN_FU_TAO_TAI")}},
-         {kRunning8, {lit("4."), kT, key("JIN_XING_BEN_FU_BA_QIANG_SAI")}},
-         {kRunning4, {lit("5."), kT, key("JIN_XING_BEN_FU_SI_QIANG_SAI")}},
-         {kRunningSemi, {lit("6."), kT, key("JIN_XING_BEN_FU_BAN_JUE_SAI")}},
-         {kRunningFinal, {lit("7."), kT, key("JIN_XING_BEN_FU_JUE_SAI")}}},
-        {key("TIAN_DI_BANG_HUO_DE_SHUANG_LONG_KUAFU")}};
-    static const Schedule kTwinCross{
-        {},
-        {{kSkyKnockout, {lit("1."), kT, key("JIN_XING_KUA_FU_TAO_TAI_SAI")}},
-         {kEarthKnockout, {lit("1."), kT, key("JIN_XING_KUA_FU_TAO_TAI_SAI")}},
-         {kRunning8, {lit("2."), kT, key("JIN_XING_KUA_FU_BA_QIANGS")}},
-         {kRunning4, {lit("3."), kT, key("JIN_XING_KUA_FU_SI_QIANGS")}},
-         {kRunningSemi, {lit("4."), kT, key("JIN_XING_KUA_FU_BAN_JUE_SAIS")}},
-         {kRunningFinal, {lit("5."), kT, key("JIN_XING_KUA_FU_JUE_SAIS")}}},
-        {}};
+    static const Schedule kImmortalHome{{key("xian_dao_hui_tishi_1")},
+                                        {{kSignUpOpen, {key("xian_dao_hui_tishi_2"), kT, key("dan_ge_zhi")}},
+                                         {kSignUpClosed, {kT, lit("\n")}},
+                                         {kSkyKnockout, {lit("3."), kT, key("xian_dao_hui_tishi_3")}},
+                                         {kBefore16, {lit("4."), kT, key("TIAN_BANG_JIE_SU_JIN_XING_DI_BANG")}},
+                                         {kRunning16, {lit("5."), kT, key("JIN_XING_SHI_LIU_QIANG")}},
+                                         {kRunning8, {lit("6."), kT, key("JIN_XING_BA_QIANG")}},
+                                         {kRunning4, {lit("7."), kT, key("JIN_XING_SI_QIANG")}},
+                                         {kRunningSemi, {lit("8."), kT, key("JIN_XING_BAN_JUE_SAI")}},
+                                         {kRunningFinal, {lit("9."), kT, key("JIN_XING_JUE_SAI")}}},
+                                        {key("JIN_RU_TIAN_DI_SHUO_MING")}};
+    static const Schedule kImmortalCross{{},
+                                         {{kSignUpOpen, {lit("1."), kT, key("dan_ge_zhi")}},
+                                          {kSignUpClosed, {kT, key("JIN_RU_ZHUN_BEI_SHI_JIAN")}},
+                                          {kSkyKnockout, {lit("2."), kT, key("KUA_FU_TIAN_BANG_TAO_TAI")}},
+                                          {kBefore16, {lit("3."), kT, key("TIAN_BANG_JIE_SU_JIN_XING_DI_BANG")}},
+                                          {kRunning16, {lit("4."), kT, key("JIN_XING_KUA_FU_SHI_LIU_QAING")}},
+                                          {kRunning8, {lit("5."), kT, key("JIN_XING_KUA_FU_BA_QAING")}},
+                                          {kRunning4, {lit("6."), kT, key("JIN_XING_KUA_FU_SI_QAING")}},
+                                          {kRunningSemi, {lit("7."), kT, key("JIN_XING_KUA_FU_BAN_QAING")}},
+                                          {kRunningFinal, {lit("8."), kT, key("JIN_XING_KUA_FU_JUE_SAI")}}},
+                                         {}};
+    static const Schedule kTwinHome{{key("BAO_MING_XIAN_ZHI")},
+                                    {{kSignUpOpen, {kT, key("dan_ge_zhi")}},
+                                     {kSignUpClosed, {kT, key("ZU_DUI_BAO_MING"), lit("\n")}},
+                                     {kSkyKnockout, {lit("3."), kT, key("JIN_XING_BEN_FU_TAO_TAI")}},
+                                     {kRunning8, {lit("4."), kT, key("JIN_XING_BEN_FU_BA_QIANG_SAI")}},
+                                     {kRunning4, {lit("5."), kT, key("JIN_XING_BEN_FU_SI_QIANG_SAI")}},
+                                     {kRunningSemi, {lit("6."), kT, key("JIN_XING_BEN_FU_BAN_JUE_SAI")}},
+                                     {kRunningFinal, {lit("7."), kT, key("JIN_XING_BEN_FU_JUE_SAI")}}},
+                                    {key("TIAN_DI_BANG_HUO_DE_SHUANG_LONG_KUAFU")}};
+    static const Schedule kTwinCross{{},
+                                     {{kSkyKnockout, {lit("1."), kT, key("JIN_XING_KUA_FU_TAO_TAI_SAI")}},
+                                      {kEarthKnockout, {lit("1."), kT, key("JIN_XING_KUA_FU_TAO_TAI_SAI")}},
+                                      {kRunning8, {lit("2."), kT, key("JIN_XING_KUA_FU_BA_QIANGS")}},
+                                      {kRunning4, {lit("3."), kT, key("JIN_XING_KUA_FU_SI_QIANGS")}},
+                                      {kRunningSemi, {lit("4."), kT, key("JIN_XING_KUA_FU_BAN_JUE_SAIS")}},
+                                      {kRunningFinal, {lit("5."), kT, key("JIN_XING_KUA_FU_JUE_SAIS")}}},
+                                     {}};
     // The peak duel's points race runs from step 48 to step 49.
-    static const Schedule kPeakHome{
-        {lit("1.")},
-        {{kSignUpOpen, {kT, key("dan_ge_zhi")}},
-         {kSignUpClosed, {kT, key("ZU_DUI_BAO_MING"), lit("\n")}},
-         {kRunning16, {lit("2."), kT, key("dan_ge_zhi")}},
-         {kBefore8, {kT, key("BEN_FU_JI_FEN_SAI_SM"), key("BEN_FU_JI_FEN_SAI_GZ")}},
-         {kSkyKnockout, {lit("4."), kT, key("JIN_XING_KUA_FU_TAO_TAI_SAI")}},
-         {kRunning8, {lit("5."), kT, key("JIN_XING_BEN_FU_BA_QIANG_SAI")}},
-         {kRunning4, {lit("6."), kT, key("JIN_XING_BEN_FU_SI_QIANG_SAI")}},
-         {kRunningSemi, {lit("7."), kT, key("JIN_XING_BEN_FU_BAN_JUE_SAI")}},
-         {kRunningFinal, {lit("8."), kT, key("JIN_XING_BEN_FU_JUE_SAI")}}},
-        {}};
+    static const Schedule kPeakHome{{lit("1.")},
+                                    {{kSignUpOpen, {kT, key("dan_ge_zhi")}},
+                                     {kSignUpClosed, {kT, key("ZU_DUI_BAO_MING"), lit("\n")}},
+                                     {kRunning16, {lit("2."), kT, key("dan_ge_zhi")}},
+                                     {kBefore8, {kT, key("BEN_FU_JI_FEN_SAI_SM"), key("BEN_FU_JI_FEN_SAI_GZ")}},
+                                     {kSkyKnockout, {lit("4."), kT, key("JIN_XING_KUA_FU_TAO_TAI_SAI")}},
+                                     {kRunning8, {lit("5."), kT, key("JIN_XING_BEN_FU_BA_QIANG_SAI")}},
+                                     {kRunning4, {lit("6."), kT, key("JIN_XING_BEN_FU_SI_QIANG_SAI")}},
+                                     {kRunningSemi, {lit("7."), kT, key("JIN_XING_BEN_FU_BAN_JUE_SAI")}},
+                                     {kRunningFinal, {lit("8."), kT, key("JIN_XING_BEN_FU_JUE_SAI")}}},
+                                    {}};
     switch (kind) {
         case ScheduleKind::ImmortalHome: return kImmortalHome;
         case ScheduleKind::ImmortalCross: return kImmortalCross;

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine { class Dictionary; }
+namespace engine {
+class Dictionary;
+}
 
 namespace contests {
 

@@ -37,36 +37,49 @@ constexpr std::int64_t kHour = 3600, kDay = 24 * kHour;
 
 }  // namespace
 
-COMPANION_SCREEN_JOURNEY("contest_immortal_way",
-                         "reach hub\ntap 精彩活动\nexpect icon_XDH_a.png\nwait 1s\ntap icon_XDH_a.png\nexpect 比赛规则\nwait 1s\n");
-COMPANION_SCREEN_JOURNEY("contest_peak_duel",
-                         "reach hub\ntap 精彩活动\nexpect icon_DFDJ.png\nwait 1s\ntap icon_DFDJ.png\nexpect 比赛规则\nwait 1s\n");
+COMPANION_SCREEN_JOURNEY(
+    "contest_immortal_way",
+    "reach hub\ntap 精彩活动\nexpect icon_XDH_a.png\nwait 1s\ntap icon_XDH_a.png\nexpect 比赛规则\nwait 1s\n");
+COMPANION_SCREEN_JOURNEY(
+    "contest_peak_duel",
+    "reach hub\ntap 精彩活动\nexpect icon_DFDJ.png\nwait 1s\ntap icon_DFDJ.png\nexpect 比赛规则\nwait 1s\n");
 
 COMPANION_SCREEN("contest_twin_dragons", [] {
     SLHActivityScene* page = SLHActivityScene::create();
     page->analyzingDaytaBengFu(stateReply(36, 43, 4,
-        timeList({{43, kDay0 - kDay + 20 * kHour}, {44, kDay0 + kDay + 20 * kHour}, {45, kDay0 + 2 * kDay + 20 * kHour},
-                  {50, kDay0 + 3 * kDay + 20 * kHour}, {52, kDay0 + 4 * kDay + 20 * kHour},
-                  {54, kDay0 + 5 * kDay + 20 * kHour}, {56, kDay0 + 6 * kDay + 20 * kHour}})));
+                                          timeList({{43, kDay0 - kDay + 20 * kHour},
+                                                    {44, kDay0 + kDay + 20 * kHour},
+                                                    {45, kDay0 + 2 * kDay + 20 * kHour},
+                                                    {50, kDay0 + 3 * kDay + 20 * kHour},
+                                                    {52, kDay0 + 4 * kDay + 20 * kHour},
+                                                    {54, kDay0 + 5 * kDay + 20 * kHour},
+                                                    {56, kDay0 + 6 * kDay + 20 * kHour}})));
     return page;
 });
 
 COMPANION_SCREEN("contest_twin_dragons_cross", [] {
     SLHActivityScene* page = SLHActivityScene::create();
     page->analyzingDaytaKuaFu(stateReply(37, 43, 5,
-        timeList({{45, kDay0 + 2 * kDay + 20 * kHour}, {50, kDay0 + 3 * kDay + 20 * kHour},
-                  {52, kDay0 + 4 * kDay + 20 * kHour}, {54, kDay0 + 5 * kDay + 20 * kHour},
-                  {56, kDay0 + 6 * kDay + 20 * kHour}})));
+                                         timeList({{45, kDay0 + 2 * kDay + 20 * kHour},
+                                                   {50, kDay0 + 3 * kDay + 20 * kHour},
+                                                   {52, kDay0 + 4 * kDay + 20 * kHour},
+                                                   {54, kDay0 + 5 * kDay + 20 * kHour},
+                                                   {56, kDay0 + 6 * kDay + 20 * kHour}})));
     return page;
 });
 
 COMPANION_SCREEN("contest_immortal_way_cross", [] {
     XIDHActivityScene* page = XIDHActivityScene::create();
     page->analyzingDaytaKuaFu(stateReply(37, 43, 0,
-        timeList({{43, kDay0 - kDay + 20 * kHour}, {44, kDay0 + kDay + 20 * kHour}, {45, kDay0 + 2 * kDay + 20 * kHour},
-                  {47, kDay0 + 3 * kDay + 20 * kHour}, {48, kDay0 + 4 * kDay + 20 * kHour},
-                  {50, kDay0 + 5 * kDay + 20 * kHour}, {52, kDay0 + 6 * kDay + 20 * kHour},
-                  {54, kDay0 + 7 * kDay + 20 * kHour}, {56, kDay0 + 8 * kDay + 20 * kHour}})));
+                                         timeList({{43, kDay0 - kDay + 20 * kHour},
+                                                   {44, kDay0 + kDay + 20 * kHour},
+                                                   {45, kDay0 + 2 * kDay + 20 * kHour},
+                                                   {47, kDay0 + 3 * kDay + 20 * kHour},
+                                                   {48, kDay0 + 4 * kDay + 20 * kHour},
+                                                   {50, kDay0 + 5 * kDay + 20 * kHour},
+                                                   {52, kDay0 + 6 * kDay + 20 * kHour},
+                                                   {54, kDay0 + 7 * kDay + 20 * kHour},
+                                                   {56, kDay0 + 8 * kDay + 20 * kHour}})));
     page->setRaceType(37);
     return page;
 });

@@ -14,8 +14,9 @@ void SLHActivityScene::baoMingAction(engine::Object*) {
 
 void SLHActivityScene::analyzingDaytaBengFu(Dictionary* reply) {
     setdata(reply);
-    apply(contests::homeServerState(contest(), contests::raceStep(reply), 0, reply ? reply->u8("can_sign_up") : 0, true),
-          false, reply);
+    apply(
+        contests::homeServerState(contest(), contests::raceStep(reply), 0, reply ? reply->u8("can_sign_up") : 0, true),
+        false, reply);
 }
 
 void SLHActivityScene::initListBengaFu(const std::vector<contests::ScheduleEntry>& entries) {
@@ -34,7 +35,8 @@ void DFDJActivityScene::analyzingDaytaBengFu(Dictionary* reply) {
     setdata(reply);
     const int canSignUp = reply ? reply->u8("can_sign_up") : 0;
     const bool homeRace = contests::isHomeServerRace(contests::raceType(reply));
-    if (contests::raceStep(reply) == contests::kSignUpOpen && homeRace) engine::logf("peak duel can_sign_up %d", canSignUp);
+    if (contests::raceStep(reply) == contests::kSignUpOpen && homeRace)
+        engine::logf("peak duel can_sign_up %d", canSignUp);
     apply(contests::homeServerState(contest(), contests::raceStep(reply), 0, canSignUp, homeRace), false, reply);
 }
 

@@ -117,7 +117,8 @@ void XIDHActivityScene::analyzingDaytaKuaFu(Dictionary* reply) {
 }
 
 void XIDHActivityScene::initListBengaFu(const std::vector<contests::ScheduleEntry>& entries) {
-    for (const contests::ScheduleEntry& e : entries) engine::logf("schedule: step %d at %lld", e.step, static_cast<long long>(e.time));
+    for (const contests::ScheduleEntry& e : entries)
+        engine::logf("schedule: step %d at %lld", e.step, static_cast<long long>(e.time));
     showSchedule(contests::ScheduleKind::ImmortalHome, entries);
 }
 

@@ -63,7 +63,7 @@ protected:
 
 private:
     engine::Ref<engine::Dictionary> data_;
-    engine::Label* tips_ = nullptr;           // children of the page
+    engine::Label* tips_ = nullptr;  // children of the page
     engine::Node* jiangliBox_ = nullptr;
     engine::ControlButton* singButn_ = nullptr;
     engine::Label* content_ = nullptr;

@@ -5,8 +5,8 @@
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
-#include "records/JsonRead.h"
 #include "protocol/Module_Mobile.h"
+#include "records/JsonRead.h"
 #include "text/LanguageManage.h"
 #include "text/TextFormat.h"
 #include "widget/button/OneRequest.h"
@@ -103,13 +103,15 @@ void ChaoSpaceScene::initView() {
     centre_->addChild(void_);
     const engine::Size vs = void_->contentSize();
     engine::Sprite* none = centred("chaospace_none_bg.png", void_, {0.5f, 0.5f}, {vs.width / 2, vs.height / 2});
-    centred("chaospace_none_mark.png", none, {0.5f, 0.5f}, {none->contentSize().width / 2, none->contentSize().height / 2});
+    centred("chaospace_none_mark.png", none, {0.5f, 0.5f},
+            {none->contentSize().width / 2, none->contentSize().height / 2});
     nothing_ = none;
     engine::Sprite* award = centred("chaospace_award_bg.png", void_, {0.5f, 0}, {vs.width / 2, 0});
     award->setVisible(false);
     award_ = award;
     const engine::Size as = award->contentSize();
-    engine::Sprite* effects = centred("chaospace_award_effects.png", award, {0.5f, 0}, {as.width / 2, as.height / 2 - 67});
+    engine::Sprite* effects =
+        centred("chaospace_award_effects.png", award, {0.5f, 0}, {as.width / 2, as.height / 2 - 67});
     beast_ = centred("chaospace_item_id_1835.png", effects, {0.5f, 0}, {effects->contentSize().width / 2, 20});
     beastName_ = getText(language_->getString("TAO_TIAN"), kOrange, kFont);
     effects->addChild(beastName_, 1);
@@ -263,15 +265,20 @@ void ChaoSpaceScene::handleBuyCount(Dictionary* reply) {
 }
 
 void ChaoSpaceScene::search(int type) {
-    oneRequest(nullptr, [type] {
-        Module_Mobile::getInstance()->sendDo_space_find(engine::CocoData<unsigned char>::create(static_cast<unsigned char>(type)));
-    }, kHuntKey);
+    oneRequest(
+        nullptr,
+        [type] {
+            Module_Mobile::getInstance()->sendDo_space_find(
+                engine::CocoData<unsigned char>::create(static_cast<unsigned char>(type)));
+        },
+        kHuntKey);
 }
 
 void ChaoSpaceScene::sendSuperMsg(engine::Object*) { search(chaos_void::kAdvancedSearch); }
 
 void ChaoSpaceScene::addBuyCount(engine::Object*) {
-    oneRequest(nullptr, [] { Module_Mobile::getInstance()->sendBuy_space_find_count(); }, kBuyKey);
+    oneRequest(
+        nullptr, [] { Module_Mobile::getInstance()->sendBuy_space_find_count(); }, kBuyKey);
 }
 
 void ChaoSpaceScene::onClick(engine::Object* sender) {
@@ -286,13 +293,17 @@ void ChaoSpaceScene::onClick(engine::Object* sender) {
             break;
         case kAdvancedSearch:
             if (!requestIsOut(kHuntKey))
-                showSpendMesg(findIngot_, [this](engine::Object* o) { sendSuperMsg(o); }, nullptr);
+                showSpendMesg(
+                    findIngot_, [this](engine::Object* o) { sendSuperMsg(o); }, nullptr);
             break;
         case kBuy:
-            if (!requestIsOut(kBuyKey)) showSpendMesg(buyIngot_, [this](engine::Object* o) { addBuyCount(o); }, nullptr);
+            if (!requestIsOut(kBuyKey))
+                showSpendMesg(
+                    buyIngot_, [this](engine::Object* o) { addBuyCount(o); }, nullptr);
             break;
         case kCatch:
-            oneRequest(nullptr, [] { Module_Mobile::getInstance()->sendGet_space_find(); }, kHuntKey);
+            oneRequest(
+                nullptr, [] { Module_Mobile::getInstance()->sendGet_space_find(); }, kHuntKey);
             break;
         default: break;
     }
@@ -341,7 +352,8 @@ void ChaoSpaceBagScene::initView() {
     HasBottomBaeScene::initView();
     if (BottomBarLayer* bar = bottomBar()) bar->isHowIncon(false);
     const engine::Size visible = engine::Director::shared().visibleSize();
-    layer_ = ChaoSpaceBagSceneLayer::create(engine::Size{visible.width, visible.height - kBarHeight - kBottomBarHeight});
+    layer_ =
+        ChaoSpaceBagSceneLayer::create(engine::Size{visible.width, visible.height - kBarHeight - kBottomBarHeight});
     layer_->setAnchorPoint({0, 0});
     layer_->setPosition(0, kBottomBarHeight);
     addChild(layer_, 1);

@@ -35,20 +35,20 @@ private:
     void search(int type);
     const Json::Value* items();
 
-    engine::Node* centre_ = nullptr;       // child
-    engine::Label* count_ = nullptr;       // child of the centre
-    engine::Label* times_ = nullptr;       // child of the centre
-    GHButton* buy_ = nullptr;              // child of the centre
-    engine::Label* golden_ = nullptr;      // child of the centre
-    engine::Sprite* beast_ = nullptr;      // child of the award picture
-    engine::Label* beastName_ = nullptr;   // child of the award picture
-    engine::Node* nothing_ = nullptr;      // child of the centre picture
-    engine::Node* award_ = nullptr;        // child of the centre picture
-    engine::Node* awardBar_ = nullptr;     // child of the centre picture
-    engine::Label* awardText_ = nullptr;   // child of the award bar
-    GHButton* search_ = nullptr;           // child of the centre
-    GHButton* advanced_ = nullptr;         // child of the centre
-    GHButton* catch_ = nullptr;            // child of the centre
+    engine::Node* centre_ = nullptr;  // child
+    engine::Label* count_ = nullptr;  // child of the centre
+    engine::Label* times_ = nullptr;  // child of the centre
+    GHButton* buy_ = nullptr;  // child of the centre
+    engine::Label* golden_ = nullptr;  // child of the centre
+    engine::Sprite* beast_ = nullptr;  // child of the award picture
+    engine::Label* beastName_ = nullptr;  // child of the award picture
+    engine::Node* nothing_ = nullptr;  // child of the centre picture
+    engine::Node* award_ = nullptr;  // child of the centre picture
+    engine::Node* awardBar_ = nullptr;  // child of the centre picture
+    engine::Label* awardText_ = nullptr;  // child of the award bar
+    GHButton* search_ = nullptr;  // child of the centre
+    GHButton* advanced_ = nullptr;  // child of the centre
+    GHButton* catch_ = nullptr;  // child of the centre
     int catchCount_ = 0;
     int beastId_ = -1;
     int goldenRate_ = 0;
@@ -65,7 +65,7 @@ public:
     void show(const std::string& name, engine::Color3 colour, const std::string& count);
 
 private:
-    engine::Label* name_ = nullptr;   // child
+    engine::Label* name_ = nullptr;  // child
     engine::Label* count_ = nullptr;  // child
 };
 

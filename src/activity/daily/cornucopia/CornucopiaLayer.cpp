@@ -46,10 +46,9 @@ void CornucopiaLayer::initView() {
 void CornucopiaLayer::upTimes(int usesLeft) {
     LanguageManage* texts = LanguageManage::getInstance();
     usesLine_->removeAllChildren();
-    engine::Node* row = labelRow({{texts->getString("ju_bao_peng_taday_times"), kCaption},
-                                  {std::to_string(usesLeft), kCount},
-                                  {"次", kCaption}},
-                                 look::kTitleSize, RowAlign::Centre);
+    engine::Node* row = labelRow(
+        {{texts->getString("ju_bao_peng_taday_times"), kCaption}, {std::to_string(usesLeft), kCount}, {"次", kCaption}},
+        look::kTitleSize, RowAlign::Centre);
     row->setPosition(contentSize().width / 2, 18);
     usesLine_->addChild(row);
 }
@@ -57,14 +56,13 @@ void CornucopiaLayer::upTimes(int usesLeft) {
 void CornucopiaLayer::upSpendCoins(int ingots, const std::string& coins) {
     LanguageManage* texts = LanguageManage::getInstance();
     priceLine_->removeAllChildren();
-    engine::Node* row = labelRow({{texts->getString("ling_qu_JL_fan_bei1"), kPlain},
-                                  {std::to_string(ingots), kAmount},
-                                  {std::string(texts->getString("ling_qu_JL_fan_bei2")) + "," +
-                                       texts->getString("ju_bao_peng_huo_de"),
-                                   kPlain},
-                                  {coins, kAmount},
-                                  {texts->getString("user_coin"), kPlain}},
-                                 look::kTitleSize, RowAlign::Centre);
+    engine::Node* row = labelRow(
+        {{texts->getString("ling_qu_JL_fan_bei1"), kPlain},
+         {std::to_string(ingots), kAmount},
+         {std::string(texts->getString("ling_qu_JL_fan_bei2")) + "," + texts->getString("ju_bao_peng_huo_de"), kPlain},
+         {coins, kAmount},
+         {texts->getString("user_coin"), kPlain}},
+        look::kTitleSize, RowAlign::Centre);
     row->setPosition(contentSize().width / 2, 18);
     priceLine_->addChild(row);
 }

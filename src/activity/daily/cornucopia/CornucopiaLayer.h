@@ -18,6 +18,6 @@ public:
     void action(engine::Object* sender);
 
 private:
-    engine::Node* usesLine_ = nullptr;   // child
+    engine::Node* usesLine_ = nullptr;  // child
     engine::Node* priceLine_ = nullptr;  // child
 };

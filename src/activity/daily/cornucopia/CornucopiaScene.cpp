@@ -55,5 +55,6 @@ void CornucopiaScene::layerActionDelegate(int, int, engine::Object*) {
         showMessage(language_->getString("ju_bao_peng_tims_end"));
         return;
     }
-    showSpendMesg(price_, [](engine::Object*) { Module_Mobile::getInstance()->sendAgate_use(); }, nullptr);
+    showSpendMesg(
+        price_, [](engine::Object*) { Module_Mobile::getInstance()->sendAgate_use(); }, nullptr);
 }

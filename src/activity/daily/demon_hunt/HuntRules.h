@@ -15,7 +15,7 @@ enum Kind : int { kFree = 0, kCoins = 1, kIngots = 2 };
 struct LeftButton {
     const char* titleKey = "lie_yao_butn1";
     int tag = kCoins;
-    int badge = 0;     // 0: no badge
+    int badge = 0;  // 0: no badge
     bool live = false;
     bool operator==(const LeftButton&) const = default;
 };

@@ -95,8 +95,8 @@ void HuntingMonsterScene::UpawardList(Dictionary* reply) {
         Dictionary* award = element->dict("hunt_demon.award_info");
         if (!award) award = element;  // a record that adds no bytes: the flat shape alike
         const std::int64_t item = award->number("item_id");
-        if (auto text = hunt::awardText(award->u8("award_type"), templateName(kItemTemplate, item), award->number("number"),
-                                        words))
+        if (auto text = hunt::awardText(award->u8("award_type"), templateName(kItemTemplate, item),
+                                        award->number("number"), words))
             awards.push_back(*text);
     }
     const std::string message =

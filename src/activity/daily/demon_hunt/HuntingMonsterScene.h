@@ -24,8 +24,8 @@ public:
     engine::Node* awardNode() const { return awards_; }
 
 private:
-    engine::Node* awards_ = nullptr;         // child
+    engine::Node* awards_ = nullptr;  // child
     engine::ControlButton* left_ = nullptr;  // child
-    engine::ControlButton* right_ = nullptr; // child
+    engine::ControlButton* right_ = nullptr;  // child
     int ingotPrice_ = 0;
 };

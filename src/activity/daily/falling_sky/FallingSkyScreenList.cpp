@@ -10,7 +10,8 @@ const bool kFallingSkyEntry [[maybe_unused]] = registerActivityScene(
     ActivityScene::HappinessFallingSkyScene, []() -> BasicScene* { return HappinessFallingSkyScene::create(); });
 }  // namespace
 
-#define COMPANION_FALLING_SKY_ROAD "player function.1=open\nreach hub\ntap 功能大厅\nwait 1s\ntap icon_XCTJ.png\nexpect 我的龙鱼令\nwait 1s\n"
+#define COMPANION_FALLING_SKY_ROAD \
+    "player function.1=open\nreach hub\ntap 功能大厅\nwait 1s\ntap icon_XCTJ.png\nexpect 我的龙鱼令\nwait 1s\n"
 COMPANION_SCREEN_JOURNEY("falling_sky", COMPANION_FALLING_SKY_ROAD);
 COMPANION_SCREEN_JOURNEY("falling_sky_fish", COMPANION_FALLING_SKY_ROAD "tap 画龙鱼\nexpect 见好就收\nwait 1s\n");
 COMPANION_SCREEN_JOURNEY("falling_sky_one_key",

@@ -72,8 +72,9 @@ void HappinessFallingSkyLayer::initView() {
     bottomBox_->addChild(myFishBOX_);
 
     auto make = [this, c](const char* key, ActionLook look, int tag, float x) {
-        engine::ControlButton* b = createActionButton(text(key), look, tag, Vec2(x, kButtonY),
-                                                      ButtonHandler(this, &HappinessFallingSkyLayer::action), kButtonSize);
+        engine::ControlButton* b =
+            createActionButton(text(key), look, tag, Vec2(x, kButtonY),
+                               ButtonHandler(this, &HappinessFallingSkyLayer::action), kButtonSize);
         (void)c;
         return engine::Ref<engine::ControlButton>(b);
     };
@@ -84,8 +85,8 @@ void HappinessFallingSkyLayer::initView() {
     charge_ = make("XCTJT_jianhaojiushou", ActionLook::Free, kCharge, c - 110);
     buttonRow_ = engine::Node::create();
     bottomBox_->addChild(buttonRow_, 1);
-    for (engine::ControlButton* b : {drowFish_.get(), blowFhis_.get(), smallHarvest_.get(), fullHarvest_.get(),
-                                     charge_.get()})
+    for (engine::ControlButton* b :
+         {drowFish_.get(), blowFhis_.get(), smallHarvest_.get(), fullHarvest_.get(), charge_.get()})
         buttonRow_->addChild(b);
     showButtons(falling_sky::Offer::Draw);
 
@@ -98,8 +99,8 @@ void HappinessFallingSkyLayer::initView() {
     bottomBox_->addChild(oneKeyBox_, 2);
     blowChoice_ = DropDownChooseMenu::create();
     blowChoice_->initView(kMenuWidth, kMenuListHeight);
-    blowChoice_->setList({text("XCTJT_menu1"), text("XCTJT_menu2"), text("XCTJT_menu3"), text("XCTJT_menu4"),
-                          text("XCTJT_menu5")});
+    blowChoice_->setList(
+        {text("XCTJT_menu1"), text("XCTJT_menu2"), text("XCTJT_menu3"), text("XCTJT_menu4"), text("XCTJT_menu5")});
     blowChoice_->setLayerId(kMenuLayerId);
     blowChoice_->setPosition(boxX + boxWidth + 10, -120);
     bottomBox_->addChild(blowChoice_, 3);
@@ -118,14 +119,14 @@ void HappinessFallingSkyLayer::action(engine::Object* sender) {
 }
 
 void HappinessFallingSkyLayer::setButnState(bool on) {
-    for (engine::ControlButton* b : {drowFish_.get(), blowFhis_.get(), smallHarvest_.get(), fullHarvest_.get(),
-                                     charge_.get()})
+    for (engine::ControlButton* b :
+         {drowFish_.get(), blowFhis_.get(), smallHarvest_.get(), fullHarvest_.get(), charge_.get()})
         b->setEnabled(on && (b != drowFish_.get() || tokens_ != 0));
 }
 
 void HappinessFallingSkyLayer::hidAllButn() {
-    for (engine::ControlButton* b : {drowFish_.get(), blowFhis_.get(), smallHarvest_.get(), fullHarvest_.get(),
-                                     charge_.get()})
+    for (engine::ControlButton* b :
+         {drowFish_.get(), blowFhis_.get(), smallHarvest_.get(), fullHarvest_.get(), charge_.get()})
         b->setVisible(false);
 }
 
@@ -145,9 +146,9 @@ void HappinessFallingSkyLayer::showButtons(falling_sky::Offer offer) {
 void HappinessFallingSkyLayer::upMyFish(int tokens) {
     tokens_ = tokens;
     myFishBOX_->removeAllChildren();
-    engine::Node* row = labelRow({{text("XCTJT_tishi_4"), kYellow}, {std::to_string(tokens), kWhite},
-                                  {text("dan_ge_ge"), kYellow}},
-                                 kLineSize, RowAlign::Centre);
+    engine::Node* row =
+        labelRow({{text("XCTJT_tishi_4"), kYellow}, {std::to_string(tokens), kWhite}, {text("dan_ge_ge"), kYellow}},
+                 kLineSize, RowAlign::Centre);
     row->setPosition(contentSize().width / 2, 18);
     myFishBOX_->addChild(row);
     drowFish_->setBackgroundForState(
@@ -200,9 +201,9 @@ engine::Node* HappinessFallingSkyLayer::createRewardItem1(Dictionary& entry, int
     const float height = static_cast<float>(static_cast<int>(lines.size() / 2 + lines.size() % 2) + 1) * kRowStep;
     engine::Node* node = engine::Node::create();
     node->setContentSize(engine::Size(width, height));
-    engine::Label* head = line(text("dan_ge_di") + std::to_string(index + 1) + text("XCTJT_tishi_2") + ": (" +
-                                   entry.text("fishTitel") + ")",
-                               kWhite, Vec2(0, 0.5f));
+    engine::Label* head = line(
+        text("dan_ge_di") + std::to_string(index + 1) + text("XCTJT_tishi_2") + ": (" + entry.text("fishTitel") + ")",
+        kWhite, Vec2(0, 0.5f));
     head->setPosition(static_cast<float>(static_cast<int>(width / 2 - 260)), height - 34);
     node->addChild(head);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -250,7 +251,8 @@ engine::Node* HappinessFallingSkyLayer::createTotal(const std::vector<Dictionary
 engine::Node* HappinessFallingSkyLayer::creatNodeList(const std::vector<Dictionary*>& entries) {
     const float width = contentSize().width;
     std::vector<engine::Node*> blocks{createTotal(entries)};
-    for (std::size_t i = 0; i < entries.size(); ++i) blocks.push_back(createRewardItem1(*entries[i], static_cast<int>(i)));
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        blocks.push_back(createRewardItem1(*entries[i], static_cast<int>(i)));
     float height = 0;
     for (engine::Node* b : blocks) height += b->contentSize().height;
     engine::Node* node = engine::Node::create();

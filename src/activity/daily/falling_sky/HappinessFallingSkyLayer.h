@@ -55,11 +55,11 @@ private:
     engine::Ref<engine::ControlButton> drowFish_, blowFhis_, smallHarvest_, fullHarvest_, charge_;
     engine::Label* tipsFish_ = nullptr;  // child
     engine::Node* myFishBOX_ = nullptr;  // child
-    engine::Sprite* fish_ = nullptr;     // child
+    engine::Sprite* fish_ = nullptr;  // child
     engine::Node* rewardBox_ = nullptr;  // child
     engine::Node* bottomBox_ = nullptr;  // child
     engine::Node* buttonRow_ = nullptr;  // child of the button node
-    CheckBoxWithText* oneKeyBox_ = nullptr;     // child
+    CheckBoxWithText* oneKeyBox_ = nullptr;  // child
     DropDownChooseMenu* blowChoice_ = nullptr;  // child
     int tokens_ = 0;
 };

@@ -22,8 +22,15 @@ namespace {
 constexpr const char* kBusyKey = "falling_sky";
 constexpr int kLayerTag = 0;
 
-enum Result { kSuccess = 6, kFailed = 1, kNoIngots = 10, kNoCoins = 111, kNoTokens = 112, kGoading = 113,
-              kNoFlag = 114 };
+enum Result {
+    kSuccess = 6,
+    kFailed = 1,
+    kNoIngots = 10,
+    kNoCoins = 111,
+    kNoTokens = 112,
+    kGoading = 113,
+    kNoFlag = 114
+};
 
 void sendDraw() { Module_Mobile::getInstance()->sendStart_find_immortal(); }
 void sendBlow() { Module_Mobile::getInstance()->sendGoad(); }
@@ -169,7 +176,8 @@ void HappinessFallingSkyScene::goad(Dictionary* reply) {
     // Its processor booked the blow's spend.
     if (result == kSuccess || result == kFailed) {
         if (!oneKey_)
-            showMessage(language_->getString(result == kSuccess ? "XCTJT_chuilongyu_tishi1" : "XCTJT_chuilongyu_tishi2"));
+            showMessage(
+                language_->getString(result == kSuccess ? "XCTJT_chuilongyu_tishi1" : "XCTJT_chuilongyu_tishi2"));
     }
     replaceLast(reply);
     if (!oneKey_) {
@@ -247,7 +255,7 @@ void HappinessFallingSkyScene::upSit(int offset) {
     content_->setContentSize(size);
     scroll_->setContentSize(size);
     scroll_->setContentOffset(Vec2(0, -static_cast<float>(static_cast<int>(size.height - scroll_->viewSize().height +
-                                                                              static_cast<float>(offset)))));
+                                                                           static_cast<float>(offset)))));
 }
 
 // --- the buttons ---------------------------------------------------------------------------
@@ -267,7 +275,8 @@ void HappinessFallingSkyScene::layerActionDelegate(int layerTag, int senderTag, 
             send(layer_->getdrowFish(), sendDraw);
             break;
         case HappinessFallingSkyLayer::kBlow:
-            showSpendMesg(blowIngot_, [this](engine::Object*) { send(layer_->getblowFhis(), sendBlow); }, nullptr);
+            showSpendMesg(
+                blowIngot_, [this](engine::Object*) { send(layer_->getblowFhis(), sendBlow); }, nullptr);
             break;
         case HappinessFallingSkyLayer::kSmallHarvest: send(layer_->getsmallHarvest(), sendCollect); break;
         case HappinessFallingSkyLayer::kFullHarvest: send(layer_->getfullHarvest(), sendCollect); break;

@@ -41,8 +41,8 @@ private:
 
     engine::Ref<engine::Array> rewardList_;
     HappinessFallingSkyLayer* layer_ = nullptr;  // child of the scroll content
-    engine::ScrollView* scroll_ = nullptr;       // child
-    engine::Node* content_ = nullptr;            // the scroll's container
+    engine::ScrollView* scroll_ = nullptr;  // child
+    engine::Node* content_ = nullptr;  // the scroll's container
     int blowIngot_ = 0;
     int drawsLeft_ = 0;
     bool oneKey_ = false;

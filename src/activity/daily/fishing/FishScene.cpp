@@ -2,8 +2,8 @@
 
 #include "activity/daily/fishing/FishRules.h"
 #include "engine/graphics/Director.h"
-#include "records/TemplateData.h"
 #include "protocol/Module_Mobile.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 #include "widget/util/UIUtils.h"
@@ -81,7 +81,8 @@ void FishScene::onEnterTransitionDidFinish() {
 }
 
 void FishScene::onClick(engine::Object*) {
-    oneRequest(nullptr, [] { Module_Mobile::getInstance()->sendDo_fishing(); }, kCastKey);
+    oneRequest(
+        nullptr, [] { Module_Mobile::getInstance()->sendDo_fishing(); }, kCastKey);
 }
 
 void FishScene::processData(SCENETYPE scene, DATATYPE data, engine::Dictionary* reply) {

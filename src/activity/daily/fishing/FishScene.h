@@ -26,8 +26,8 @@ public:
 private:
     void showCast(engine::Dictionary& reply);
 
-    engine::Label* hookCount_ = nullptr;   // child
+    engine::Label* hookCount_ = nullptr;  // child
     engine::Label* catchLabel_ = nullptr;  // child of the panel
-    engine::Node* catchPanel_ = nullptr;   // child
-    GHButton* castButton_ = nullptr;       // child
+    engine::Node* catchPanel_ = nullptr;  // child
+    GHButton* castButton_ = nullptr;  // child
 };

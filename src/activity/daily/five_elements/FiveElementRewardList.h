@@ -18,7 +18,7 @@ public:
 
 private:
     engine::Label* gained_ = nullptr;  // child
-    engine::Label* name_ = nullptr;    // child
+    engine::Label* name_ = nullptr;  // child
     engine::Label* amount_ = nullptr;  // child
 };
 

@@ -1,8 +1,8 @@
 #include "activity/daily/five_elements/FiveElementRules.h"
 
+#include "records/JsonRead.h"
 #include "records/TemplateData.h"
 #include "widget/util/GameTables.h"
-#include "records/JsonRead.h"
 
 namespace five_elements {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <json/json.h>
 #include "engine/core/Value.h"
 #include "engine/graphics/Geometry.h"
-#include <json/json.h>
 
 namespace five_elements {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
-#include "records/JsonRead.h"
 #include "protocol/Module_Mobile.h"
+#include "records/JsonRead.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 #include "widget/util/UIUtils.h"
@@ -91,8 +91,8 @@ void FiveElementScene::initView() {
     hint->setPosition(w / 2, hintY);
     body->addChild(hint);
 
-    const float buttonY = static_cast<float>(
-        static_cast<int>(hintY - hint->contentSize().height / 2 - kGap - kButtonSize.height / 2));
+    const float buttonY =
+        static_cast<float>(static_cast<int>(hintY - hint->contentSize().height / 2 - kGap - kButtonSize.height / 2));
     const float oneX = static_cast<float>(static_cast<int>(w / 2 - 19 - kButtonSize.width / 2));
     oneTurn_ = actionButton(language_->getString("ZHUAN_YI_CI"), look::kFreeButton, kOneTurn, this);
     oneTurn_->setPosition(oneX, buttonY);
@@ -144,7 +144,8 @@ void FiveElementScene::setTenTurnNum(int n) { setButtonBadge(tenTurns_, n); }
 void FiveElementScene::setScore(int n) { score_->setString(std::to_string(n)); }
 
 void FiveElementScene::handleCountInfoAndScore(Dictionary& reply) {
-    counts_ = Counts{reply.u8("free_count"), reply.u8("coin_count"), reply.u8("ingot_count"), reply.u8("ten_ingot_count")};
+    counts_ =
+        Counts{reply.u8("free_count"), reply.u8("coin_count"), reply.u8("ingot_count"), reply.u8("ten_ingot_count")};
     scoreValue_ = static_cast<int>(reply.u32("score"));
     setScore(scoreValue_);
     changeNotifyState();
@@ -153,7 +154,8 @@ void FiveElementScene::handleCountInfoAndScore(Dictionary& reply) {
 void FiveElementScene::changeNotifyState() {
     const Look one = oneTurnLook(counts_);
     if (!oneTurnOff_) {
-        oneTurn_->changeScaleImage(one == Look::Paid ? look::kPaidButton : look::kFreeButton, look::kButtonCaps, kButtonSize);
+        oneTurn_->changeScaleImage(one == Look::Paid ? look::kPaidButton : look::kFreeButton, look::kButtonCaps,
+                                   kButtonSize);
         if (one == Look::Exhausted) {
             oneTurnOff_ = true;  // not enabled again while the screen lives
             oneTurn_->setIsEnable(false);
@@ -200,9 +202,13 @@ void FiveElementScene::exchange_laba_box(Dictionary* reply) {
 }
 
 void FiveElementScene::draw(int type) {
-    oneRequest(nullptr, [type] {
-        Module_Mobile::getInstance()->sendLaba_draw(engine::CocoData<unsigned char>::create(static_cast<unsigned char>(type)));
-    }, kDrawKey);
+    oneRequest(
+        nullptr,
+        [type] {
+            Module_Mobile::getInstance()->sendLaba_draw(
+                engine::CocoData<unsigned char>::create(static_cast<unsigned char>(type)));
+        },
+        kDrawKey);
 }
 
 void FiveElementScene::sendTurnOneMsg(engine::Object*) { draw(kOneDraw); }
@@ -216,18 +222,20 @@ void FiveElementScene::onClick(engine::Object* sender) {
             if (BasicScene* bag = FiveElementBagScene::create()) pushSenc(bag, true);
             break;
         case kExchange:
-            oneRequest(nullptr, [] { Module_Mobile::getInstance()->sendExchange_laba_box(); }, kExchangeKey);
+            oneRequest(
+                nullptr, [] { Module_Mobile::getInstance()->sendExchange_laba_box(); }, kExchangeKey);
             break;
         case kOneTurn:
             if (requestIsOut(kDrawKey)) return;  // the answer to the last draw decides the next one's price
             if (oneTurnAsks(counts_))
-                showSpendMesg(ingotCost_, [this](engine::Object* o) { sendTurnOneMsg(o); }, nullptr);
-            else
-                sendTurnOneMsg(nullptr);
+                showSpendMesg(
+                    ingotCost_, [this](engine::Object* o) { sendTurnOneMsg(o); }, nullptr);
+            else sendTurnOneMsg(nullptr);
             break;
         case kTenTurns:
             if (requestIsOut(kDrawKey)) return;
-            showSpendMesg(tenCost_, [this](engine::Object* o) { sendTurnTenMsg(o); }, nullptr);
+            showSpendMesg(
+                tenCost_, [this](engine::Object* o) { sendTurnTenMsg(o); }, nullptr);
             break;
         default: break;
     }
@@ -246,8 +254,8 @@ void FiveElementBagScene::initView() {
         pack_->setPosition(visible.width / 2, bar->contentSize().height / 2);
         bar->addChild(pack_, 3);
     }
-    layer_ = FiveElementBagSceneLayer::create(
-        engine::Size{visible.width, visible.height - kBarHeight - kBottomBarHeight});
+    layer_ =
+        FiveElementBagSceneLayer::create(engine::Size{visible.width, visible.height - kBarHeight - kBottomBarHeight});
     layer_->setAnchorPoint({0, 0});
     layer_->setPosition(0, kBottomBarHeight);
     addChild(layer_, 1);

@@ -36,10 +36,10 @@ private:
     void sendTurnTenMsg(engine::Object*);
     void draw(int type);
 
-    engine::Label* score_ = nullptr;     // child
-    GHButton* oneTurn_ = nullptr;        // child
-    GHButton* tenTurns_ = nullptr;       // child
-    GHButton* exchange_ = nullptr;       // child
+    engine::Label* score_ = nullptr;  // child
+    GHButton* oneTurn_ = nullptr;  // child
+    GHButton* tenTurns_ = nullptr;  // child
+    GHButton* exchange_ = nullptr;  // child
     std::vector<engine::Sprite*> reels_;  // children
     FiveElementRewardList* rewards_ = nullptr;  // child
     five_elements::Counts counts_;

@@ -6,8 +6,8 @@
 #include "engine/runtime/Screens.h"
 
 namespace {
-const bool kFiveElementEntry [[maybe_unused]] = registerActivityScene(
-    ActivityScene::FiveElementScene, []() -> BasicScene* { return FiveElementScene::create(); });
+const bool kFiveElementEntry [[maybe_unused]] =
+    registerActivityScene(ActivityScene::FiveElementScene, []() -> BasicScene* { return FiveElementScene::create(); });
 }  // namespace
 
 #define COMPANION_FIVE_ELEMENT_ROAD "reach hub\ntap 功能大厅\nwait 1s\ntap icon_WXTY.png\nexpect 我的积分：\nwait 1s\n"

@@ -80,8 +80,8 @@ AllianceTitle allianceTitle(const std::optional<CakeRow>& bonus, const std::opti
 
 /// Where the fortune dice stand.
 enum class Phase {
-    Idle,     // no throw waits to be collected
-    Thrown,   // a throw waits
+    Idle,  // no throw waits to be collected
+    Thrown,  // a throw waits
     Running,  // a one-key run is under way: no buttons
     Summary,  // the one-key run's totals and the collect button
 };
@@ -98,11 +98,11 @@ Buttons buttonsFor(Phase phase, int throwsLeft, int freeRerolls, bool topResult)
 
 /// What follows a step of a batch or a one-key run.
 enum class Next {
-    Reroll,   // send another reroll
+    Reroll,  // send another reroll
     Collect,  // collect the throw
-    Throw,    // throw the next one
+    Throw,  // throw the next one
     Summary,  // the run is over: show its totals
-    Stop,     // a batch is over, back to the waiting throw
+    Stop,  // a batch is over, back to the waiting throw
     Abandon,  // a one-key run cannot go on: ask for the state afresh
 };
 /// The result codes of the fortune dice.

@@ -7,15 +7,15 @@
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
 #include "link/PINetwork.h"
-#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 #include "widget/util/UIUtils.h"
 
-using engine::Dictionary;
 using dice::Phase;
+using engine::Dictionary;
 
 namespace {
 constexpr const char* kTemplate = "rollcake";
@@ -93,7 +93,9 @@ void SmilesOfFortuneScene::addAllNotification() {
 }
 
 // The opening waits for the template once; a template of another type asks nothing again.
-void SmilesOfFortuneScene::loadSceneData() { whenTemplatesStored({kTemplate}, [this] { sendOpening(); }); }
+void SmilesOfFortuneScene::loadSceneData() {
+    whenTemplatesStored({kTemplate}, [this] { sendOpening(); });
+}
 
 void SmilesOfFortuneScene::getTemplateSuccess(TemplateData*) {}
 
@@ -130,8 +132,7 @@ void SmilesOfFortuneScene::send(Asked what, engine::ControlButton* button) {
     scheduler.unschedule(this, kStepTimer);
     if (asked_ != Asked::Nothing)
         scheduler.scheduleOnce(this, kStepTimer, kRequestTimeoutSeconds, [this] { stepLost(false); });
-    else if (!button)
-        stepLost(false);  // a step of a batch or a run that could not go out
+    else if (!button) stepLost(false);  // a step of a batch or a run that could not go out
 }
 
 bool SmilesOfFortuneScene::takeAnswer(Asked what) {
@@ -300,7 +301,7 @@ void SmilesOfFortuneScene::reroll(Dictionary* reply) {
     if (running) {
         if (accepted) analysisType(reply, true);
         send(dice::runAfterReroll(result, topResult_, freeRerolls_) == dice::Next::Reroll ? Asked::Reroll
-                                                                                         : Asked::Collect,
+                                                                                          : Asked::Collect,
              nullptr);
         return;
     }
@@ -428,8 +429,8 @@ void SmilesOfFortuneScene::upRealm(Dictionary* reply) {
     }
     if (realmStrip_ && realmStrip_->getprogress()) {
         char text[160];
-        std::snprintf(text, sizeof text, "%s  %lld/%lld", language_->getString("JXGZ_JJJY"),
-                      10LL * points, 10LL * total);
+        std::snprintf(text, sizeof text, "%s  %lld/%lld", language_->getString("JXGZ_JJJY"), 10LL * points,
+                      10LL * total);
         ProgressBarLayer* bar = realmStrip_->getprogress();
         if (bar->gettext()) bar->gettext()->setString(text);
         bar->upProgressBar(10.0f * static_cast<float>(total), 10.0f * static_cast<float>(points));
@@ -441,7 +442,8 @@ void SmilesOfFortuneScene::upsit() {
     const engine::Size size = panel_->contentSize();
     if (oneKeyBox_) {
         const float captionWidth = oneKeyBox_->caption() ? oneKeyBox_->caption()->contentSize().width : 0;
-        oneKeyBox_->setPosition(static_cast<float>(static_cast<int>((size.width - 60 - captionWidth) / 2)), kOneKeyBoxY);
+        oneKeyBox_->setPosition(static_cast<float>(static_cast<int>((size.width - 60 - captionWidth) / 2)),
+                                kOneKeyBoxY);
     }
     content_->setContentSize(size);
     scroll_->setContentSize(size);

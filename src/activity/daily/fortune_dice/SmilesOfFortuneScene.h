@@ -65,10 +65,10 @@ private:
     void stepLost(bool linkLost);
 
     HallSmilesOfFortuneTop* panel_ = nullptr;  // in the scroll content
-    CheckBoxWithText* oneKeyBox_ = nullptr;     // in the scroll content
+    CheckBoxWithText* oneKeyBox_ = nullptr;  // in the scroll content
     PetProgressBarView* realmStrip_ = nullptr;  // child
-    engine::ScrollView* scroll_ = nullptr;      // child
-    engine::Node* content_ = nullptr;           // the scroll view's content
+    engine::ScrollView* scroll_ = nullptr;  // child
+    engine::Node* content_ = nullptr;  // the scroll view's content
 
     std::vector<dice::Entry> resultList_;
     dice::Phase phase_ = dice::Phase::Idle;

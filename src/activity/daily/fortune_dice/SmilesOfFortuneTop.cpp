@@ -88,8 +88,8 @@ bool SmilesOfFortuneTop::init() {
 void SmilesOfFortuneTop::creatButn(int y) {
     throwButn_ = createButn(LanguageManage::getInstance()->getString("JXGZ_TOU_ZHI"), look::kFreeButton, kThrowTag,
                             Vec2(visibleWidth() / 2, static_cast<float>(y)),
-                            ButtonHandler(this, &SmilesOfFortuneTop::butnAction), look::kButtonCaps, {154, 86},
-                            kWhite, look::kTitleSize);
+                            ButtonHandler(this, &SmilesOfFortuneTop::butnAction), look::kButtonCaps, {154, 86}, kWhite,
+                            look::kTitleSize);
     if (!throwButn_) return;
     throwButn_->setVisible(false);
     bottomBox_->addChild(throwButn_);
@@ -111,9 +111,10 @@ void SmilesOfFortuneTop::upTadyThrowTimes(int n) {
     LanguageManage* texts = LanguageManage::getInstance();
     throwTimesBox_->removeAllChildren();
     float x = 0;
-    for (const auto& [text, colour] : {std::pair<std::string, engine::Color3>{texts->getString("JXGZ_taday_times"), kWhite},
-                                       {std::to_string(n), kGreen},
-                                       {" " + std::string(texts->getString("dan_ge_chi")), kWhite}}) {
+    for (const auto& [text, colour] :
+         {std::pair<std::string, engine::Color3>{texts->getString("JXGZ_taday_times"), kWhite},
+          {std::to_string(n), kGreen},
+          {" " + std::string(texts->getString("dan_ge_chi")), kWhite}}) {
         engine::Label* label = getText(text, colour, look::kTitleSize);
         label->setAnchorPoint({0, 0.5f});
         label->setPosition(x, 0);
@@ -149,14 +150,14 @@ void SmilesOfFortuneTop::upShowList(const std::vector<int>& faces) {
 void SmilesOfFortuneTop::creatAction(engine::Node* node, Vec2 to, bool fadeOut, float delay) {
     node->setTag(fadeOut ? kFadeOutTag : kFadeInTag);
     engine::Node* target = node;
-    node->runAction(engine::Sequence::create({engine::Delay::create(delay), engine::MoveTo::create(kDieSlide, to),
-                                              engine::Call::create([target] {
-                                                  target->stopAllActions();
-                                                  if (target->tag() == kFadeOutTag) target->removeFromParent();
-                                              })}));
     node->runAction(engine::Sequence::create(
-        {engine::Delay::create(delay),
-         fadeOut ? engine::FadeOut::create(kDieSlide) : engine::FadeIn::create(kDieSlide)}));
+        {engine::Delay::create(delay), engine::MoveTo::create(kDieSlide, to), engine::Call::create([target] {
+             target->stopAllActions();
+             if (target->tag() == kFadeOutTag) target->removeFromParent();
+         })}));
+    node->runAction(
+        engine::Sequence::create({engine::Delay::create(delay),
+                                  fadeOut ? engine::FadeOut::create(kDieSlide) : engine::FadeIn::create(kDieSlide)}));
 }
 
 void SmilesOfFortuneTop::upTextList(const std::vector<std::string>& texts) {
@@ -193,9 +194,10 @@ void HallSmilesOfFortuneTop::creatButn(int y) {
     const float c = static_cast<float>(static_cast<int>(contentSize().width / 2 - 210));
     const float d = static_cast<float>(y - 40);
     const auto make = [this](const std::string& title, const char* image, int tag, Vec2 at) {
-        return engine::Ref<engine::ControlButton>(createButn(title, image, tag, at,
-                                                             ButtonHandler(static_cast<SmilesOfFortuneTop*>(this), &SmilesOfFortuneTop::butnAction),
-                                                             look::kButtonCaps, {200, 86}, kWhite, look::kTitleSize));
+        return engine::Ref<engine::ControlButton>(
+            createButn(title, image, tag, at,
+                       ButtonHandler(static_cast<SmilesOfFortuneTop*>(this), &SmilesOfFortuneTop::butnAction),
+                       look::kButtonCaps, {200, 86}, kWhite, look::kTitleSize));
     };
     throwPoint_ = Vec2(c, d);
     if (throwButn_) {

@@ -56,10 +56,10 @@ protected:
     virtual void initTextList(int y);
     void creatAction(engine::Node* node, engine::Vec2 to, bool fadeOut, float delay);
 
-    engine::Label* typeText_ = nullptr;      // child
-    engine::Node* iconlistBox_ = nullptr;    // child
-    engine::Node* resultBox_ = nullptr;      // child
-    engine::Node* bottomBox_ = nullptr;      // child
+    engine::Label* typeText_ = nullptr;  // child
+    engine::Node* iconlistBox_ = nullptr;  // child
+    engine::Node* resultBox_ = nullptr;  // child
+    engine::Node* bottomBox_ = nullptr;  // child
     engine::Node* throwTimesBox_ = nullptr;  // child of the button row
     engine::Ref<engine::ControlButton> throwButn_;
     std::vector<engine::Ref<engine::Label>> textList_;

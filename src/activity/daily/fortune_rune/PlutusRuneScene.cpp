@@ -123,7 +123,8 @@ void PlutusRuneScene::confirmUse(int price, long long coins, void (*send)()) {
                              language_->getString("ling_qu_JL_fan_bei2") + "," +
                              language_->getString("ju_bao_peng_huo_de") + std::to_string(coins) +
                              language_->getString("user_coin") + "?";
-    showSpendMesg(text, [send](engine::Object*) { send(); }, nullptr, price);
+    showSpendMesg(
+        text, [send](engine::Object*) { send(); }, nullptr, price);
 }
 
 void PlutusRuneScene::action(engine::Object* sender) {

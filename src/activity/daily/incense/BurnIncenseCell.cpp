@@ -31,6 +31,7 @@ bool BurnIncenseCell::init() {
 }
 
 void BurnIncenseCell::setPaidLook(bool paid) {
-    if (auto* background = engine::NineSliceSprite::create(paid ? look::kPaidButton : look::kFreeButton, look::kButtonCaps))
+    if (auto* background =
+            engine::NineSliceSprite::create(paid ? look::kPaidButton : look::kFreeButton, look::kButtonCaps))
         getbtn_118()->setBackgroundForState(background, engine::ControlState::Normal);
 }

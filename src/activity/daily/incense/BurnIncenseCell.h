@@ -18,6 +18,6 @@ public:
     void setPaidLook(bool paid);
 
 private:
-    engine::Label* spend_ = nullptr;   // child
+    engine::Label* spend_ = nullptr;  // child
     engine::Label* reward_ = nullptr;  // child
 };

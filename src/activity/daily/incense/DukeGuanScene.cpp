@@ -12,8 +12,8 @@ bool DukeGuanScene::init() {
     if (engine::Sprite* mark = setJiShenackground("shuiyin_BGG.png")) {
         const float height = engine::Director::shared().visibleSize().height;
         mark->setAnchorPoint(engine::Vec2(0, 0.5f));
-        mark->setPosition(0, static_cast<float>(static_cast<int>(height - kBarHeight - 98 -
-                                                                   mark->contentSize().height / 2)));
+        mark->setPosition(
+            0, static_cast<float>(static_cast<int>(height - kBarHeight - 98 - mark->contentSize().height / 2)));
     }
     setTemplateChoice(true);
     return true;
@@ -36,11 +36,13 @@ void DukeGuanScene::DukeGuanMessage(engine::Dictionary* reply) {
 }
 
 std::string DukeGuanScene::getZhuFu(int count) {
-    return incense::blessingText(language_->getString("ling_qu_JL_exp_buff"), count, language_->getString("dan_ge_chi"));
+    return incense::blessingText(language_->getString("ling_qu_JL_exp_buff"), count,
+                                 language_->getString("dan_ge_chi"));
 }
 
 void DukeGuanScene::cellActionL(int row, engine::Object*) {
     // The cell's button carries its row.
     if (row < 0) return;
-    offer(static_cast<std::size_t>(row), [](int id) { Module_Mobile::getInstance()->sendIncense(engine::CocoData<int>::create(id)); });
+    offer(static_cast<std::size_t>(row),
+          [](int id) { Module_Mobile::getInstance()->sendIncense(engine::CocoData<int>::create(id)); });
 }

@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Sprite.h"
-#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 
@@ -57,9 +57,9 @@ engine::TableViewCell* IncenseListScene::tableCellAtIndex(engine::TableView* tab
 
 void IncenseListScene::initCellData(BurnIncenseCell* cell, const incense::Offering& offering) {
     cell->getCellTitel()->setString(offering.name);
-    const incense::Price price = incense::priceOf(offering, language_->getString("dan_ge_xu"),
-                                                  language_->getString("user_skill"),
-                                                  language_->getString("ling_qu_JL_fan_bei2"));
+    const incense::Price price =
+        incense::priceOf(offering, language_->getString("dan_ge_xu"), language_->getString("user_skill"),
+                         language_->getString("ling_qu_JL_fan_bei2"));
     cell->getspendText()->setString(price.text);
     cell->getspendText()->setPositionX(17 + cell->getCellTitel()->contentSize().width + 10);
     cell->setPaidLook(price.paidLook);
@@ -101,7 +101,8 @@ void IncenseListScene::offer(std::size_t row, void (*send)(int offeringId)) {
         engine::TableView* table = getTable();
         engine::TableViewCell* cell = table ? table->cellAtIndex(*selected_) : nullptr;
         auto* incenseCell = dynamic_cast<BurnIncenseCell*>(cell);
-        if (oneRequest(incenseCell ? incenseCell->getbtn_118() : nullptr, [send, id] { send(id); }, kOfferingKey)) {
+        if (oneRequest(
+                incenseCell ? incenseCell->getbtn_118() : nullptr, [send, id] { send(id); }, kOfferingKey)) {
             offeringOut_ = requestIsOut(kOfferingKey);
             tableReload();  // every row's button waits for the notice
         }

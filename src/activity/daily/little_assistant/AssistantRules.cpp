@@ -41,9 +41,7 @@ int reachedStep(const std::vector<Step>& steps, std::int64_t activity, std::int6
     return reached;
 }
 
-int claimedSteps(const std::vector<int>& flags) {
-    return static_cast<int>(std::count(flags.begin(), flags.end(), 1));
-}
+int claimedSteps(const std::vector<int>& flags) { return static_cast<int>(std::count(flags.begin(), flags.end(), 1)); }
 
 bool canClaim(const std::vector<Step>& steps, int claimed, int reached, std::int64_t activity, std::int64_t vip) {
     if (steps.empty()) return false;

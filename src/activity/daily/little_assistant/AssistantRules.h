@@ -24,8 +24,8 @@ struct Step {
     std::int64_t vip = 0;
     std::int64_t skill = 0;
     std::int64_t coin = 0;
-    std::int64_t fishFlag = 0;    // dragon-fish tokens
-    std::int64_t cardNum = 0;     // topaz tablets
+    std::int64_t fishFlag = 0;  // dragon-fish tokens
+    std::int64_t cardNum = 0;  // topaz tablets
     std::int64_t jewelScrap = 0;  // demon-stone scraps
     std::int64_t fishhook = 0;
 };

@@ -110,9 +110,7 @@ void LittleHelperLayer::palyTo(int frames) {
     if (run) run->setTag(kRingActionTag);
 }
 
-void LittleHelperLayer::upNumber(long long activity) {
-    setSitAction(assistant::digitPictures(activity));
-}
+void LittleHelperLayer::upNumber(long long activity) { setSitAction(assistant::digitPictures(activity)); }
 
 void LittleHelperLayer::setSitAction(const std::vector<std::string>& digits) {
     numberBox_->removeAllChildren();

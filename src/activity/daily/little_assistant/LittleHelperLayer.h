@@ -45,9 +45,9 @@ private:
     void setSitAction(const std::vector<std::string>& digits);
     void showFrame(int frame);
 
-    engine::Sprite* ring_ = nullptr;         // child
-    engine::Node* numberBox_ = nullptr;      // child
-    engine::Label* tips_ = nullptr;          // child
-    engine::ControlButton* claim_ = nullptr; // child
+    engine::Sprite* ring_ = nullptr;  // child
+    engine::Node* numberBox_ = nullptr;  // child
+    engine::Label* tips_ = nullptr;  // child
+    engine::ControlButton* claim_ = nullptr;  // child
     int ringFrame_ = 0;
 };

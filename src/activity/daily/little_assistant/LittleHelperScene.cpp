@@ -2,9 +2,9 @@
 
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
-#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 
@@ -37,7 +37,9 @@ void LittleHelperScene::addAllNotification() {
     engine::observe(this, "get_award_assistant_sucess", &LittleHelperScene::get_award_assistant_sucess);
 }
 
-void LittleHelperScene::loadSceneData() { whenTemplatesStored({kAwardTemplate}, [this] { startLoading(); }); }
+void LittleHelperScene::loadSceneData() {
+    whenTemplatesStored({kAwardTemplate}, [this] { startLoading(); });
+}
 
 void LittleHelperScene::startLoading() {
     Module_Mobile* mobile = Module_Mobile::getInstance();
@@ -95,9 +97,7 @@ void LittleHelperScene::upStepState() {
             layer_->upObtainButnBG(true);
             return;
         case assistant::Tips::Hidden: return;
-        case assistant::Tips::AllClaimed:
-            line->setString(language_->getString("xiao_ZS_quan_bu_ling_qu"));
-            break;
+        case assistant::Tips::AllClaimed: line->setString(language_->getString("xiao_ZS_quan_bu_ling_qu")); break;
         case assistant::Tips::Missing:
             line->setString(language_->getString("xiao_ZS_huo_yue_du1") + std::to_string(tips.missing) +
                             language_->getString("xiao_ZS_huo_yue_du2"));
@@ -118,10 +118,10 @@ void LittleHelperScene::get_award_assistant_sucess(Dictionary*) {
 void LittleHelperScene::showAward() {
     if (claimed_ < 0 || static_cast<std::size_t>(claimed_) >= steps_.size()) return;
     const assistant::Step& step = steps_[static_cast<std::size_t>(claimed_)];
-    const std::string text = assistant::awardMessage(
-        step, {language_->getString("user_skill"), language_->getString("user_coin"),
-               language_->getString("user_long_yu_ling"), language_->getString("user_huang_yu_pai"),
-               language_->getString("user_yu_gou")});
+    const std::string text =
+        assistant::awardMessage(step, {language_->getString("user_skill"), language_->getString("user_coin"),
+                                       language_->getString("user_long_yu_ling"),
+                                       language_->getString("user_huang_yu_pai"), language_->getString("user_yu_gou")});
     tokens_ += step.fishFlag;
     showMessage(text);
 }

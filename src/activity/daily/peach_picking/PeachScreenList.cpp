@@ -6,11 +6,13 @@
 #include "engine/runtime/Screens.h"
 
 namespace {
-const bool kPeachEntry [[maybe_unused]] = registerActivityScene(
-    ActivityScene::PickXiantaoScene, []() -> BasicScene* { return PickXiantaoScene::create(); });
+const bool kPeachEntry [[maybe_unused]] =
+    registerActivityScene(ActivityScene::PickXiantaoScene, []() -> BasicScene* { return PickXiantaoScene::create(); });
 }  // namespace
 
-COMPANION_SCREEN_JOURNEY("peach_picking", "reach hub\ntap 功能大厅\nwait 1s\ntap icon_ZXT.png\nexpect 仙桃5\n"
-                                          "expect (经验＋12万)\nwait 1s\n");
-COMPANION_SCREEN_JOURNEY("peach_summon", "reach hub\ntap 功能大厅\nwait 1s\ntap icon_ZXT.png\nexpect 仙桃5\ntap 召唤\n"
-                                         "expect 是否继续\n");
+COMPANION_SCREEN_JOURNEY("peach_picking",
+                         "reach hub\ntap 功能大厅\nwait 1s\ntap icon_ZXT.png\nexpect 仙桃5\n"
+                         "expect (经验＋12万)\nwait 1s\n");
+COMPANION_SCREEN_JOURNEY("peach_summon",
+                         "reach hub\ntap 功能大厅\nwait 1s\ntap icon_ZXT.png\nexpect 仙桃5\ntap 召唤\n"
+                         "expect 是否继续\n");

@@ -37,10 +37,10 @@ private:
     engine::Label* addCaption(const std::string& text, float x, float y);
 
     PickXiantaoBottomDelegate* delegate_ = nullptr;  // not owned
-    engine::ControlButton* summon_ = nullptr;        // child
-    engine::Label* spend_ = nullptr;                 // child
-    engine::Label* deployed_ = nullptr;              // child
-    engine::Label* monkeys_ = nullptr;               // child
-    engine::Label* level_ = nullptr;                 // child
-    engine::Label* levelUnit_ = nullptr;             // child
+    engine::ControlButton* summon_ = nullptr;  // child
+    engine::Label* spend_ = nullptr;  // child
+    engine::Label* deployed_ = nullptr;  // child
+    engine::Label* monkeys_ = nullptr;  // child
+    engine::Label* level_ = nullptr;  // child
+    engine::Label* levelUnit_ = nullptr;  // child
 };

@@ -22,6 +22,6 @@ public:
     void upData(int number, const std::string& text);
 
 private:
-    engine::Label* picked_ = nullptr;      // child
+    engine::Label* picked_ = nullptr;  // child
     engine::Label* experience_ = nullptr;  // child
 };

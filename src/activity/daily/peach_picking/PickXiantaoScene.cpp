@@ -4,9 +4,9 @@
 #include "activity/daily/peach_picking/PickXiantaoCell.h"
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
-#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 
@@ -32,9 +32,9 @@ bool PickXiantaoScene::init() {
     setTitel(language_->getString("zahi_xian_tao_titel"));
     const engine::Size visible = engine::Director::shared().visibleSize();
     if (engine::TableView* table = getTable()) {
-        table->setViewSize(engine::Size(720, static_cast<float>(static_cast<int>(
-                                                  visible.height - kBarHeight - kBottomBarHeight -
-                                                  PickXiantaoBottom::kSize.height))));
+        table->setViewSize(
+            engine::Size(720, static_cast<float>(static_cast<int>(visible.height - kBarHeight - kBottomBarHeight -
+                                                                  PickXiantaoBottom::kSize.height))));
         table->setPosition(0, kBottomBarHeight + PickXiantaoBottom::kSize.height);
     }
     bottom_ = PickXiantaoBottom::create();
@@ -52,7 +52,9 @@ void PickXiantaoScene::addAllNotification() {
     engine::observe(this, "buy_monkeysSuccess", &PickXiantaoScene::buy_monkeysSuccess);
 }
 
-void PickXiantaoScene::loadSceneData() { whenTemplatesStored({kPeachTemplate}, [this] { askPeaches(); }); }
+void PickXiantaoScene::loadSceneData() {
+    whenTemplatesStored({kPeachTemplate}, [this] { askPeaches(); });
+}
 
 void PickXiantaoScene::askPeaches() {
     Module_Mobile* mobile = Module_Mobile::getInstance();
@@ -81,8 +83,8 @@ void PickXiantaoScene::peach_info(Dictionary* reply) {
 void PickXiantaoScene::upList() {
     TemplateData* peaches = storedTemplate(kPeachTemplate);
     static const Json::Value none;
-    const long long experience = peach::experiencePerPeach(peaches ? peaches->getJson() : none,
-                                                           userModel_->getPeach_lv());
+    const long long experience =
+        peach::experiencePerPeach(peaches ? peaches->getJson() : none, userModel_->getPeach_lv());
     auto* rows = engine::Array::create();
     for (bool picked : peach::pickedPeaches(peachesLeft_)) {
         auto* row = Dictionary::create();
@@ -163,8 +165,9 @@ void PickXiantaoScene::cellActionL(int, engine::Object* data) {
     setNowXiantao(row);
     engine::TableView* table = getTable();
     auto* cell = table ? dynamic_cast<PickXiantaoCell*>(table->cellAtIndex(static_cast<std::size_t>(index))) : nullptr;
-    oneRequest(cell ? cell->getbtn_118() : nullptr, [] { Module_Mobile::getInstance()->sendGet_peach(); },
-               rowKey(kPickKey, index));
+    oneRequest(
+        cell ? cell->getbtn_118() : nullptr, [] { Module_Mobile::getInstance()->sendGet_peach(); },
+        rowKey(kPickKey, index));
 }
 
 void PickXiantaoScene::pickXiantaoBottom() {

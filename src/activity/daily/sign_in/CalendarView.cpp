@@ -48,8 +48,9 @@ void CalendarView::initView(engine::Size size) {
         tileHeight = ts.height;
         tileY = static_cast<float>(static_cast<int>(titleMiddle - arrowHeight / 2 - ts.height / 2 - 20));
         tile->setAnchorPoint({0, 0.5f});
-        tile->setPosition(static_cast<float>(static_cast<int>(w / 2 - ts.width * 3.5f - 18 + static_cast<float>(i) * (ts.width + 6))),
-                          tileY);
+        tile->setPosition(
+            static_cast<float>(static_cast<int>(w / 2 - ts.width * 3.5f - 18 + static_cast<float>(i) * (ts.width + 6))),
+            tileY);
         engine::Label* day = getText(sign_in::weekString(i), kWhite, 21);
         day->setPosition(ts.width / 2, ts.height / 2);
         tile->addChild(day);
@@ -94,7 +95,8 @@ void CalendarView::showMonth() {
             cells_[i]->setAnchorPoint({0, 0.5f});
             cells_[i]->setPosition(
                 static_cast<float>(static_cast<int>(w / 2 - cw * 3.5f - 18 + static_cast<float>(column) * (cw + 6))),
-                static_cast<float>(static_cast<int>(gridTop_ - cellHeight_ / 2 - 10 - static_cast<float>(row) * (cellHeight_ + 6))));
+                static_cast<float>(
+                    static_cast<int>(gridTop_ - cellHeight_ / 2 - 10 - static_cast<float>(row) * (cellHeight_ + 6))));
             addChild(cells_[i]);
             days_[i] = getText("", kWhite, 30);
             days_[i]->setPosition(cw / 2, cellHeight_ / 2);
@@ -103,7 +105,8 @@ void CalendarView::showMonth() {
         setNodeImage(cells_[i], marked ? kSignedLook : kPlainLook);
         days_[i]->setString(std::to_string(grid[static_cast<std::size_t>(i)].day));
     }
-    title_->setString(text::format(LanguageManage::getInstance()->getString("NIAN_YUE_BI_LI"), month_.year, month_.month0 + 1));
+    title_->setString(
+        text::format(LanguageManage::getInstance()->getString("NIAN_YUE_BI_LI"), month_.year, month_.month0 + 1));
     const float middle = title_->position().y - title_->contentSize().height / 2;
     const float half = previous_->contentSize().width * 1.3f / 2;
     previous_->setPosition(title_->position().x - title_->contentSize().width / 2 - 5 - half, middle);

@@ -43,9 +43,9 @@ private:
     int contentHeight_ = 0;
     std::int64_t start_ = 0, end_ = 0;
     float gridTop_ = 0, cellHeight_ = 0;
-    engine::Label* title_ = nullptr;      // child
-    GHButton* previous_ = nullptr;        // child
-    GHButton* next_ = nullptr;            // child
+    engine::Label* title_ = nullptr;  // child
+    GHButton* previous_ = nullptr;  // child
+    GHButton* next_ = nullptr;  // child
     engine::Sprite* cells_[kCells] = {};  // children
-    engine::Label* days_[kCells] = {};    // children of the cells
+    engine::Label* days_[kCells] = {};  // children of the cells
 };

@@ -43,7 +43,8 @@ void SignInScene::initView() {
     GHButton* makeUp = GHButton::create("resignin.png");
     GHButton* sign = GHButton::create("signin.png");
     const engine::Size bs = makeUp->contentSize();
-    const float buttonY = calendar_->position().y - static_cast<float>(calendar_->getContentHeight()) - 10 - bs.height / 2;
+    const float buttonY =
+        calendar_->position().y - static_cast<float>(calendar_->getContentHeight()) - 10 - bs.height / 2;
     makeUp->setPosition(static_cast<float>(static_cast<int>(w / 2 - 10 - bs.width / 2)), buttonY);
     sign->setPosition(10 + w / 2 + bs.width / 2, buttonY);
     for (auto [button, tag] : {std::pair{makeUp, kMakeUp}, std::pair{sign, kSign}}) {
@@ -109,8 +110,8 @@ void SignInScene::showInfo(Dictionary& reply) {
     calendar_->setStart(start);
     calendar_->setEnd(end);
     const sign_in::Date a = sign_in::localDate(start), b = sign_in::localDate(end);
-    period_->setString(text::format(language_->getString("HUO_DONG_SHI_JIAN_BI_LI"), a.year, a.month, a.day, b.year,
-                                    b.month, b.day));
+    period_->setString(
+        text::format(language_->getString("HUO_DONG_SHI_JIAN_BI_LI"), a.year, a.month, a.day, b.year, b.month, b.day));
 }
 
 void SignInScene::player_repair_sign_in(Dictionary* reply) {
@@ -128,16 +129,19 @@ void SignInScene::get_player_sign_in_info(Dictionary* reply) {
 }
 
 void SignInScene::signBtnClick() {
-    oneRequest(nullptr, [] { Module_Mobile::getInstance()->sendPlayer_sign_in(); }, kSignKey);
+    oneRequest(
+        nullptr, [] { Module_Mobile::getInstance()->sendPlayer_sign_in(); }, kSignKey);
 }
 
 void SignInScene::sendResign(engine::Object*) {
-    oneRequest(nullptr, [] { Module_Mobile::getInstance()->sendPlayer_repair_sign_in(); }, kMakeUpKey);
+    oneRequest(
+        nullptr, [] { Module_Mobile::getInstance()->sendPlayer_repair_sign_in(); }, kMakeUpKey);
 }
 
 void SignInScene::reSignBtnClick() {
     if (requestIsOut(kMakeUpKey)) return;
-    showSpendMesg(repairIngot_, [this](engine::Object* o) { sendResign(o); }, nullptr);
+    showSpendMesg(
+        repairIngot_, [this](engine::Object* o) { sendResign(o); }, nullptr);
 }
 
 void SignInScene::onClick(engine::Object* sender) {

@@ -7,12 +7,12 @@
 #include "activity/ActivityScenes.h"
 #include "activity/daily/sign_in/SignInScene.h"
 #include "engine/runtime/Screens.h"
-#include "records/JsonRead.h"
 #include "model/UserinfoModel.h"
+#include "records/JsonRead.h"
 
 namespace {
-const bool kSignInEntry [[maybe_unused]] = registerActivityScene(
-    ActivityScene::SignInScene, []() -> BasicScene* { return SignInScene::create(); });
+const bool kSignInEntry [[maybe_unused]] =
+    registerActivityScene(ActivityScene::SignInScene, []() -> BasicScene* { return SignInScene::create(); });
 
 // The sandbox's answer: the contact sheet shows the screen on its own, logged in nowhere.
 constexpr const char* kSample = R"({ "start_time": 1766188800, "end_time": 1769817600,
@@ -21,13 +21,14 @@ constexpr const char* kSample = R"({ "start_time": 1766188800, "end_time": 17698
 
 class SignInPicture : public engine::Make<SignInPicture, SignInScene> {
 public:
-    void loadSceneData() override {
-        showInfo(*json::sampleReply(kSample));
-    }
+    void loadSceneData() override { showInfo(*json::sampleReply(kSample)); }
 };
 }  // namespace
 
-COMPANION_SCREEN("sign_in", [] {
-    UserinfoModel::getInstanceModel()->setIngot(1280);
-    return SignInPicture::create();
-}, 60);
+COMPANION_SCREEN(
+    "sign_in",
+    [] {
+        UserinfoModel::getInstanceModel()->setIngot(1280);
+        return SignInPicture::create();
+    },
+    60);

@@ -41,7 +41,8 @@ engine::Color3 getColorByDragonQuality(int quality) {
         case 3: return {0, 174, 239};
         case 4: return {128, 0, 128};
         case 5: return {255, 241, 0};
-        case 6: case 7: return {255, 0, 0};
+        case 6:
+        case 7: return {255, 0, 0};
         case 8: return {247, 148, 29};
         default: return {255, 255, 255};
     }

@@ -6,8 +6,8 @@
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
-#include "records/JsonRead.h"
 #include "protocol/Module_Mobile.h"
+#include "records/JsonRead.h"
 #include "text/LanguageManage.h"
 #include "widget/util/Lists.h"
 #include "widget/util/TextFormat.h"
@@ -99,7 +99,8 @@ engine::TableViewCell* DragonUpRewardList::tableCellAtIndex(engine::TableView* t
         return cell;
     }
     level->setString(GameStringFormat("Lv.%d", ball->u8("level")));
-    detail->setString(dragon::rewardDetail(ball->u32("price"), ball->u16("cur_experience"), ball->u16("max_experience")));
+    detail->setString(
+        dragon::rewardDetail(ball->u32("price"), ball->u16("cur_experience"), ball->u16("max_experience")));
     const std::int64_t id = ball->u16("dragonball_id");
     name->setString(getNameByDragonId(id));
     name->setColor(getColorByDragonId(id));
@@ -272,8 +273,8 @@ void DragonUpScene::onClick(engine::Object* sender) {
             if (advancedSpent_) return;
             const bool batch = batchBox_ && batchBox_->getSelect();
             // Nothing is held back from the ingots: the server's count comes after the answer.
-            showSpendMesg(dragon::advancedQuestion(info_, batch), [this](engine::Object*) { sendSuperUpon(); }, nullptr,
-                          0);
+            showSpendMesg(
+                dragon::advancedQuestion(info_, batch), [this](engine::Object*) { sendSuperUpon(); }, nullptr, 0);
             break;
         }
         default: break;

@@ -67,14 +67,14 @@ private:
     GHButton* makeButton(const char* title, const char* image, int tag, engine::Vec2 at, engine::Label** badge);
     void showCount(GHButton* button, engine::Label* badge, int left, bool& spent);
 
-    engine::Label* normalBadge_ = nullptr;    // on the normal button
+    engine::Label* normalBadge_ = nullptr;  // on the normal button
     engine::Label* advancedBadge_ = nullptr;  // on the advanced button
-    RadioButton* batchBox_ = nullptr;         // child
+    RadioButton* batchBox_ = nullptr;  // child
     dragon::OfferingInfo info_;
     DragonUpRewardList* rewardList_ = nullptr;  // child of the container
-    GHButton* normalButton_ = nullptr;          // child of the container
-    GHButton* advancedButton_ = nullptr;        // child of the container
-    bool normalSpent_ = false;    // disabled for the screen's life
+    GHButton* normalButton_ = nullptr;  // child of the container
+    GHButton* advancedButton_ = nullptr;  // child of the container
+    bool normalSpent_ = false;  // disabled for the screen's life
     bool advancedSpent_ = false;
 };
 
@@ -88,7 +88,7 @@ public:
 
 private:
     DragonUpBagSceneLayer* list_ = nullptr;  // child
-    engine::Label* fill_ = nullptr;          // child of the bottom bar
+    engine::Label* fill_ = nullptr;  // child of the bottom bar
     int capacity_ = 0;
     int filled_ = 0;
 };

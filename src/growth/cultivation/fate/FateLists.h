@@ -21,7 +21,7 @@ public:
     void show(const std::string& name, engine::Color3 colour, const std::string& detail);
 
 private:
-    engine::Label* name_ = nullptr;    // child
+    engine::Label* name_ = nullptr;  // child
     engine::Label* detail_ = nullptr;  // child
     float detailGap_ = 0;
 };

@@ -156,7 +156,8 @@ int getnpc(const std::vector<Teller>& tellers) {
 
 std::vector<std::string> coinChoices(const Json::Value& fateTemplate, const std::string& tenThousand) {
     std::vector<std::string> rows;
-    for (const Json::Value& coin : table(fateTemplate, "coin")) rows.push_back(std::to_string(json::numberOf(coin)) + tenThousand);
+    for (const Json::Value& coin : table(fateTemplate, "coin"))
+        rows.push_back(std::to_string(json::numberOf(coin)) + tenThousand);
     return rows;
 }
 

@@ -25,4 +25,5 @@ constexpr const char* kToFateHunting =
 }  // namespace
 
 COMPANION_SCREEN_JOURNEY("fate_hunting", std::string(kToFateHunting) + "tap 开始猎命\nexpect x3\nwait 2s\n");
-COMPANION_SCREEN_JOURNEY("fate_bag", std::string(kToFateHunting) + "tap text_MGBB.png\nexpect Lv.3\nexpect 猎命背包2/20\nwait 1s\n");
+COMPANION_SCREEN_JOURNEY("fate_bag", std::string(kToFateHunting) +
+                                         "tap text_MGBB.png\nexpect Lv.3\nexpect 猎命背包2/20\nwait 1s\n");

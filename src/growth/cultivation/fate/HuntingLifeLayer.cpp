@@ -25,8 +25,8 @@ struct TellerHead {
     const char* image;
 };
 constexpr TellerHead kTellers[] = {
-    {80, "lie_ming_ti_ZYX", "avator_ZYX.png"}, {220, "lie_ming_ti_XXN", "avator_XXN.png"},
-    {360, "lie_ming_ti_ZC", "avator_ZC.png"},  {500, "lie_ming_ti_ZDL", "avator_ZDL.png"},
+    {80, "lie_ming_ti_ZYX", "avator_ZYX.png"},  {220, "lie_ming_ti_XXN", "avator_XXN.png"},
+    {360, "lie_ming_ti_ZC", "avator_ZC.png"},   {500, "lie_ming_ti_ZDL", "avator_ZDL.png"},
     {640, "lie_ming_ti_JZY", "avator_JZY.png"},
 };
 
@@ -63,7 +63,8 @@ void HuntingLifeLayer::initView() {
     engine::Label* spend = rowText(text("ling_qu_JL_fan_bei1"));
     engine::Label* autoHunt = rowText(text("lie_ming_ti_shi_2"));
     const int w1 = static_cast<int>(spend->contentSize().width);
-    const float x1 = static_cast<float>(static_cast<int>((w - kCoinMenuWidth - w1 - autoHunt->contentSize().width) / 2));
+    const float x1 =
+        static_cast<float>(static_cast<int>((w - kCoinMenuWidth - w1 - autoHunt->contentSize().width) / 2));
     spend->setPosition(x1, y1);
     addChild(spend);
     menu_ = DropDownChooseMenu::create();

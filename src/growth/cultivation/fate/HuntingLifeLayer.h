@@ -4,8 +4,8 @@
 // start button, which stays dead while either menu is open.
 
 #include "engine/controls/ControlButton.h"
-#include "widget/nodes/BasicCCLayer.h"
 #include "widget/choice/DropDownChooseMenu.h"
+#include "widget/nodes/BasicCCLayer.h"
 
 class HuntingLifeLayer : public engine::Make<HuntingLifeLayer, BasicCCLayer>, public LayerActionDelegate {
 public:
@@ -39,9 +39,9 @@ public:
     float startButtonY() const { return startY_; }
 
 private:
-    DropDownChooseMenu* menu_ = nullptr;       // child
+    DropDownChooseMenu* menu_ = nullptr;  // child
     DropDownChooseMenu* colorMenu_ = nullptr;  // child
-    engine::ControlButton* butn_ = nullptr;    // child
-    engine::Node* timesRow_ = nullptr;         // child
+    engine::ControlButton* butn_ = nullptr;  // child
+    engine::Node* timesRow_ = nullptr;  // child
     float startY_ = 0;
 };

@@ -2,8 +2,8 @@
 
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
-#include "records/TemplateData.h"
 #include "protocol/Module_Mobile.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 
 using engine::Dictionary;

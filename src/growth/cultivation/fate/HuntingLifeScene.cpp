@@ -4,9 +4,9 @@
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
 #include "growth/cultivation/fate/HuntingLifePackScene.h"
-#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_Mobile.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 #include "widget/util/Amounts.h"
@@ -54,7 +54,8 @@ void HuntingLifeScene::initView() {
     coinIcon->setPosition(kCoinIconX, y);
     bar->addChild(coinIcon, 1, kCoinIconTag);
     engine::Dictionary* player = userModel_->getGameUserInfo();
-    engine::Label* coins = getText(amountText(static_cast<std::int64_t>(player ? player->u64("coins") : 0)), kCoinText, 36);
+    engine::Label* coins =
+        getText(amountText(static_cast<std::int64_t>(player ? player->u64("coins") : 0)), kCoinText, 36);
     coins->setAnchorPoint({0, 0.5f});
     coins->setPosition(kCoinIconX + coinIcon->contentSize().width / 2 + 3, y);
     bar->addChild(coins, 1, kCoinTextTag);
@@ -132,7 +133,8 @@ void HuntingLifeScene::get_fate_npc(Dictionary* reply) {
     freeHunts_ = reply->u8("free_appoint_times");
     hunting_->upTadyTimes(freeHunts_);
     std::vector<fate::Teller> tellers;
-    for (const Dictionary* npc : reply->list("fate_npc")) tellers.push_back({npc->u8("fate_npc_id"), npc->u8("status")});
+    for (const Dictionary* npc : reply->list("fate_npc"))
+        tellers.push_back({npc->u8("fate_npc_id"), npc->u8("status")});
     teller_ = fate::getnpc(tellers);
     setnpclist(std::move(tellers));
 }

@@ -49,7 +49,7 @@ private:
     /// The ingots to the left, the coins in the middle and the fate-bag button to the right.
     void placeBar();
 
-    HuntingLifeLayer* hunting_ = nullptr;        // child
+    HuntingLifeLayer* hunting_ = nullptr;  // child
     HuntingLifeResultLayer* result_ = nullptr;  // child
     std::vector<fate::Teller> tellers_;
     int teller_ = -1;

@@ -25,8 +25,8 @@ bool BottomBarHerbalGarden::init() {
 
     LanguageManage* language = LanguageManage::getInstance();
     buy_ = createButn(language->getString("SMSR_gou_mai"), "btn_buy.png", kBuyTag, {625, kBarY},
-                      ButtonHandler(this, &BottomBarHerbalGarden::action), look::kButtonCaps, kBuySize, look::kWhiteTitle,
-                      look::kTitleSize);
+                      ButtonHandler(this, &BottomBarHerbalGarden::action), look::kButtonCaps, kBuySize,
+                      look::kWhiteTitle, look::kTitleSize);
     if (!buy_) return false;
     // The grey picture says it is spent; the title stays white to be read on it.
     buy_->setTitleColorForState(look::kWhiteTitle, engine::ControlState::Disabled);
@@ -52,7 +52,8 @@ void BottomBarHerbalGarden::upSpendIngot(int price) {
 }
 
 void BottomBarHerbalGarden::placePrice() {
-    spend_->setPosition(garden::priceLabelX(spend_->contentSize().width, buy_->contentSize().width), buy_->position().y);
+    spend_->setPosition(garden::priceLabelX(spend_->contentSize().width, buy_->contentSize().width),
+                        buy_->position().y);
 }
 
 void BottomBarHerbalGarden::upRemainingPurchases(int remaining) {

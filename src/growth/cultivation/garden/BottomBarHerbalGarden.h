@@ -41,9 +41,9 @@ public:
 private:
     void placePrice();
 
-    engine::Label* dew_ = nullptr;          // a child
+    engine::Label* dew_ = nullptr;  // a child
     engine::ControlButton* buy_ = nullptr;  // a child
-    engine::Label* spend_ = nullptr;        // a child
+    engine::Label* spend_ = nullptr;  // a child
     BottomBarHerbalGardenDelegate* delegate_ = nullptr;  // not owned: the garden, which owns the bar
     int price_ = 0;
 };

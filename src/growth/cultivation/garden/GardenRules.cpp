@@ -167,6 +167,8 @@ SeedUpgrade topSeed(int starLevel, std::int64_t vipLevel) {
     return SeedUpgrade::Confirm;
 }
 
-SeedUpgrade refreshSeed(int starLevel) { return starLevel == kTopStar ? SeedUpgrade::AlreadyTop : SeedUpgrade::Confirm; }
+SeedUpgrade refreshSeed(int starLevel) {
+    return starLevel == kTopStar ? SeedUpgrade::AlreadyTop : SeedUpgrade::Confirm;
+}
 
 }  // namespace garden

@@ -15,8 +15,8 @@ namespace garden {
 /// The three trees: the "type" of plots, plantings and harvests.
 enum PlantKind : int {
     kExperienceTree = 123,  // planted from the planting screen in mode 1; brings experience
-    kFortuneTree = 124,     // mode 2; needs one dew; brings coins; no cooldown after it
-    kTokenTree = 125,       // planted at once, without a role; brings one immortal token
+    kFortuneTree = 124,  // mode 2; needs one dew; brings coins; no cooldown after it
+    kTokenTree = 125,  // planted at once, without a role; brings one immortal token
 };
 
 /// "is_plant" of a plot.
@@ -41,7 +41,13 @@ inline constexpr int kTokenTreeFunction = 6;
 inline constexpr int kFortuneTreeFunction = 43;
 
 /// The buttons' tags in a plot's row and their x positions.
-enum PlotButton : int { kTokenButton = 2, kHarvestButton = 3, kClearButton = 4, kFortuneButton = 5, kExperienceButton = 6 };
+enum PlotButton : int {
+    kTokenButton = 2,
+    kHarvestButton = 3,
+    kClearButton = 4,
+    kFortuneButton = 5,
+    kExperienceButton = 6
+};
 inline constexpr float kExperienceX = 297, kFortuneX = 461, kTokenX = 625;
 
 /// Ingots per started quarter hour of cooldown.
@@ -56,7 +62,7 @@ struct PlotLook {
     enum class State { Planted, Cooling, Free, Other };
     State state = State::Other;
     bool harvest = false;
-    bool clear = false;      // the clear-cooldown button, with the countdown running
+    bool clear = false;  // the clear-cooldown button, with the countdown running
     bool experience = false;
     bool fortune = false;
     bool token = false;

@@ -9,9 +9,9 @@
 #include "growth/GrowthScenes.h"
 #include "growth/cultivation/garden/HerbalGardenGrowList.h"
 #include "growth/cultivation/garden/PlantHerbalGardenScene.h"
-#include "records/JsonRead.h"
 #include "model/Samples.h"
 #include "model/UserinfoModel.h"
+#include "records/JsonRead.h"
 
 using engine::Dictionary;
 
@@ -97,7 +97,10 @@ engine::Scene* buildPlanting(int mode) {
 
 COMPANION_SCREEN("garden", buildGarden, 60);
 COMPANION_SCREEN("garden_spent", buildSpentGarden, 60);
-COMPANION_SCREEN("garden_planting_experience", [] { return buildPlanting(1); }, 60);
-COMPANION_SCREEN("garden_planting_fortune", [] { return buildPlanting(2); }, 60);
-COMPANION_SCREEN_JOURNEY("garden_from_hall", "player function.8=open\nreach hub\ntap 功能大厅\ntap icon_YYZZ.png\n"
-                                             "expect 药园仙露x2\nexpect 消耗20元宝\nwait 1s\n");
+COMPANION_SCREEN(
+    "garden_planting_experience", [] { return buildPlanting(1); }, 60);
+COMPANION_SCREEN(
+    "garden_planting_fortune", [] { return buildPlanting(2); }, 60);
+COMPANION_SCREEN_JOURNEY("garden_from_hall",
+                         "player function.8=open\nreach hub\ntap 功能大厅\ntap icon_YYZZ.png\n"
+                         "expect 药园仙露x2\nexpect 消耗20元宝\nwait 1s\n");

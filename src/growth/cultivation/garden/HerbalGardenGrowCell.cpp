@@ -14,18 +14,21 @@ bool HerbalGardenGrowCell::init() {
     LanguageManage* language = LanguageManage::getInstance();
     plotWord_ = language->getString("YYZZ_di_kuai");
     token_ = makeButton(language->getString("YYZZ_butn_xian_ling"), look::kFreeButton, garden::kTokenButton, kTreeSize);
-    harvest_ = makeButton(language->getString("YYZZ_butn_shou_huo"), look::kFreeButton, garden::kHarvestButton, kSmallSize);
+    harvest_ =
+        makeButton(language->getString("YYZZ_butn_shou_huo"), look::kFreeButton, garden::kHarvestButton, kSmallSize);
     clear_ = makeButton("", "btn_cd.png", garden::kClearButton, kSmallSize);
-    fortune_ = makeButton(language->getString("YYZZ_butn_fa_cai"), look::kFreeButton, garden::kFortuneButton, kTreeSize);
+    fortune_ =
+        makeButton(language->getString("YYZZ_butn_fa_cai"), look::kFreeButton, garden::kFortuneButton, kTreeSize);
     experience_ =
         makeButton(language->getString("YYZZ_butn_jin_yan"), look::kFreeButton, garden::kExperienceButton, kTreeSize);
     return token_ && harvest_ && clear_ && fortune_ && experience_;
 }
 
 engine::ControlButton* HerbalGardenGrowCell::makeButton(const std::string& title, const char* image, int tag,
-                                                         engine::Size size) {
-    engine::ControlButton* button = createButn(title, image, tag, {0, kButtonY}, ButtonHandler(this, &HerbalGardenGrowCell::action),
-                                               look::kButtonCaps, size, look::kWhiteTitle, look::kTitleSize);
+                                                        engine::Size size) {
+    engine::ControlButton* button =
+        createButn(title, image, tag, {0, kButtonY}, ButtonHandler(this, &HerbalGardenGrowCell::action),
+                   look::kButtonCaps, size, look::kWhiteTitle, look::kTitleSize);
     // Inside a scrolling table: asked before the table.
     if (button) button->setTouchPriority(0);
     return button;
@@ -37,7 +40,7 @@ void HerbalGardenGrowCell::removeButtons() {
 }
 
 void HerbalGardenGrowCell::showPlot(engine::Dictionary* plot, int number, const garden::PlotLook& look,
-                                     const Deadline& cooldownEnd) {
+                                    const Deadline& cooldownEnd) {
     setCellData(plot);
     number_ = number;
     removeButtons();

@@ -7,9 +7,9 @@
 #include "growth/cultivation/garden/HerbalGardenGrowCell.h"
 #include "growth/cultivation/garden/PlantHerbalGardenScene.h"
 #include "link/PINetwork.h"
-#include "records/TemplateData.h"
 #include "protocol/Module_Mobile.h"
 #include "protocol/Notices.h"
+#include "records/TemplateData.h"
 #include "scene/stack/SceneControl.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
@@ -47,7 +47,8 @@ bool HerbalGardenGrowList::init() {
     tokenTreeOpen_ = getFunctionState(garden::kTokenTreeFunction);
     const engine::Size visible = engine::Director::shared().visibleSize();
     if (engine::TableView* table = getTable()) {
-        table->setViewSize({visible.width, static_cast<float>(static_cast<int>(visible.height - kBarHeight - kTableTop))});
+        table->setViewSize(
+            {visible.width, static_cast<float>(static_cast<int>(visible.height - kBarHeight - kTableTop))});
         table->setPosition(0, kTableTop);
     }
     return true;
@@ -164,7 +165,8 @@ void HerbalGardenGrowList::cellActionL(int tag, engine::Object* data) {
                         nullptr,
                         [&] {
                             clears_.sent(farmlandId);
-                            Module_Mobile::getInstance()->sendClear_farmland_cd(engine::CocoData<int>::create(farmlandId));
+                            Module_Mobile::getInstance()->sendClear_farmland_cd(
+                                engine::CocoData<int>::create(farmlandId));
                         },
                         rowKey("clear", farmlandId));
                 },
@@ -200,7 +202,8 @@ engine::ControlButton* HerbalGardenGrowList::buttonOf(Dictionary* plot, int tag)
         table->walk([&](engine::Node& n) {
             auto* cell = dynamic_cast<HerbalGardenGrowCell*>(&n);
             if (cell && cell->getCellData() == plot) {
-                if (engine::ControlButton* b = tag == garden::kHarvestButton ? cell->getShouhuo() : cell->getXianlinTree())
+                if (engine::ControlButton* b =
+                        tag == garden::kHarvestButton ? cell->getShouhuo() : cell->getXianlinTree())
                     found = b;
             }
             return found == nullptr;
@@ -228,7 +231,8 @@ void HerbalGardenGrowList::buyXianLu(int price) {
     showSpendMesg(
         price,
         [this](engine::Object*) {
-            oneRequest(bar_ ? bar_->getbuy() : nullptr, [] { Module_Mobile::getInstance()->sendBuy_coin_tree_count(); });
+            oneRequest(bar_ ? bar_->getbuy() : nullptr,
+                       [] { Module_Mobile::getInstance()->sendBuy_coin_tree_count(); });
         },
         nullptr);
 }

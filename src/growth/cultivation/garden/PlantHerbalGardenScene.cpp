@@ -92,8 +92,8 @@ void PlantHerbalGardenScene::addSeedIcons() {
 }
 
 void PlantHerbalGardenScene::getSerbsSeedData() {
-    Module_Mobile::getInstance()->sendGet_herbs_seed(engine::CocoData<unsigned char>::create(
-        static_cast<unsigned char>(plantType())));
+    Module_Mobile::getInstance()->sendGet_herbs_seed(
+        engine::CocoData<unsigned char>::create(static_cast<unsigned char>(plantType())));
 }
 
 // --- the answers --------------------------------------------------------------------------

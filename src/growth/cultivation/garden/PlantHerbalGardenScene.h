@@ -82,8 +82,8 @@ private:
     std::int64_t seedId_ = 0;
     int starLevel_ = -1;
     bool rolesArrived_ = false;
-    RoleListLayer* roles_ = nullptr;       // a child
-    SeedsDescribe* describe_ = nullptr;    // a child
+    RoleListLayer* roles_ = nullptr;  // a child
+    SeedsDescribe* describe_ = nullptr;  // a child
     PlantHerbalGardenDelegate* delegate_ = nullptr;
     engine::Ref<engine::ControlButton> plant_, topSeed_, refresh_;
     float roleListY_ = 0;

@@ -31,8 +31,8 @@ void PlantHerbalGardenCell::addData(engine::Dictionary* role, std::int64_t playe
     };
     const std::int64_t level = role->u32("player_role_level");
     name_ = line(role->text("player_role_name"), kNameColour, 40, 174);
-    level_ = line(GameStringFormat("%s: %lld", language->getString("user_roleleve"), static_cast<long long>(level)), kWhite,
-                  36, 126);
+    level_ = line(GameStringFormat("%s: %lld", language->getString("user_roleleve"), static_cast<long long>(level)),
+                  kWhite, 36, 126);
     experience_ = line(garden::experienceLine(language->getString("user_experience"), level, playerLevel,
                                               role->u64("player_role_experience"), role->u64("max_experience")),
                        kWhite, 36, 78);
@@ -48,8 +48,8 @@ bool RoleListLayer::init() {
     setContentSize(kSize);
     addChild(engine::ColorLayer::create(engine::Color4(0, 0, 0, 109), kSize.width, kSize.height));
     auto arrow = [this](const char* picture, int tag, float x) {
-        engine::ControlButton* b = createButn("", picture, tag, {x, 112}, ButtonHandler(this, &RoleListLayer::action),
-                                              kArrowSize, 36);
+        engine::ControlButton* b =
+            createButn("", picture, tag, {x, 112}, ButtonHandler(this, &RoleListLayer::action), kArrowSize, 36);
         if (b) addChild(b, kArrowZ);
     };
     arrow("arrow_YYZZ_left.png", garden::kLeftArrow, 45);

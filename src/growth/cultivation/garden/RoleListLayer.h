@@ -6,8 +6,8 @@
 
 #include "engine/controls/ControlButton.h"
 #include "engine/graphics/Label.h"
-#include "widget/nodes/BasicNode.h"
 #include "widget/guide/GuideLayer.h"
+#include "widget/nodes/BasicNode.h"
 
 /// One role's page.
 class PlantHerbalGardenCell : public engine::Make<PlantHerbalGardenCell, BasicNode> {
@@ -30,8 +30,8 @@ public:
 
 private:
     engine::Ref<engine::Dictionary> data_;
-    engine::Label* name_ = nullptr;        // a child
-    engine::Label* level_ = nullptr;       // a child
+    engine::Label* name_ = nullptr;  // a child
+    engine::Label* level_ = nullptr;  // a child
     engine::Label* experience_ = nullptr;  // a child
 };
 

@@ -40,7 +40,7 @@ void SeedsIcon::setSelect(int mode, int quality) {
 bool SeedsDescribe::init() { return BasicNode::init(); }
 
 engine::Label* SeedsDescribe::creatText(engine::Color3 colour, const std::string& caption, float y,
-                                         const std::string& value) {
+                                        const std::string& value) {
     auto* captionLabel = getText(caption, kWhite, 36);
     const int half = static_cast<int>(captionLabel->contentSize().width / 2);
     captionLabel->setPosition(static_cast<float>(half + 58), y);

@@ -23,7 +23,7 @@ public:
 
 private:
     engine::Sprite* image_ = nullptr;  // a child
-    engine::Label* label_ = nullptr;   // a child
+    engine::Label* label_ = nullptr;  // a child
 };
 
 class SeedsDescribe : public engine::Make<SeedsDescribe, BasicNode> {

@@ -41,8 +41,8 @@ protected:
 
 private:
     SkillPackageSceneListLayer* list_ = nullptr;  // child of the body
-    engine::Label* count_ = nullptr;              // child of the bottom bar
-    GHButton* link_ = nullptr;                    // child of the bottom bar
+    engine::Label* count_ = nullptr;  // child of the bottom bar
+    GHButton* link_ = nullptr;  // child of the bottom bar
     int max_ = 0;
     int cur_ = 0;
 };

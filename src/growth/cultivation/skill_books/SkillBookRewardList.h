@@ -8,12 +8,12 @@
 
 #include "growth/cultivation/skill_books/SkillBookRules.h"
 #include "records/TemplateData.h"
-#include "widget/nodes/CCTableCell.h"
 #include "widget/lists/PackageSceneListLayer.h"
+#include "widget/nodes/CCTableCell.h"
 
 /// What a list's rows show.
 enum PACKAGE_TYPE : int {
-    PACKAGE_TYPE_REWARD = 0,      // the rewards of the searches: name and count
+    PACKAGE_TYPE_REWARD = 0,  // the rewards of the searches: name and count
     PACKAGE_TYPE_SKILL_BOOK = 1,  // the skill book bag: name, level and count
     PACKAGE_TYPE_BOOK_SLICE = 2,  // the book slice bag: name and count
 };

@@ -5,8 +5,8 @@
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
 #include "growth/cultivation/skill_books/SkillBookPackageScene.h"
-#include "records/JsonRead.h"
 #include "protocol/Module_Mobile.h"
+#include "records/JsonRead.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 #include "widget/util/UIUtils.h"
@@ -72,7 +72,8 @@ void SkillBookScene::initView() {
         tabHeight = size.height;
         tabY = static_cast<float>(static_cast<int>(bodyHeight - kSpacing - size.height / 2));
         tab->setAnchorPoint({0, 0.5f});
-        tab->setPosition(static_cast<float>(gap) * static_cast<float>(i + 1) + size.width * static_cast<float>(i), tabY);
+        tab->setPosition(static_cast<float>(gap) * static_cast<float>(i + 1) + size.width * static_cast<float>(i),
+                         tabY);
         tab->setTag(all[i].tab);
         tab->setTarget(this);
         if (auto* caption = engine::Sprite::create(all[i].caption)) {
@@ -150,7 +151,9 @@ void SkillBookScene::getTemplateSuccess(TemplateData* tmpl) {
 
 // --- the lands ----------------------------------------------------------------------------
 
-const Search* SkillBookScene::getInfoByType(int land, int kind) const { return skill_books::getInfoByType(lands_, land, kind); }
+const Search* SkillBookScene::getInfoByType(int land, int kind) const {
+    return skill_books::getInfoByType(lands_, land, kind);
+}
 
 void SkillBookScene::setCurWorld(int land) {
     for (GHButton* tab : tabs_) {
@@ -262,7 +265,8 @@ void SkillBookScene::sendNorMsg() {
         return;
     }
     // The server's ingots are asked for after the search; no amount is booked for it.
-    showSpendMesg(question, [land](engine::Object*) { send(land, kNormalSearch); }, nullptr, 0);
+    showSpendMesg(
+        question, [land](engine::Object*) { send(land, kNormalSearch); }, nullptr, 0);
 }
 
 void SkillBookScene::sendSuperMsg() {
@@ -277,7 +281,8 @@ void SkillBookScene::sendSuperMsg() {
         send(land, kBatchSearch);
         return;
     }
-    showSpendMesg(question, [land](engine::Object*) { send(land, kBatchSearch); }, nullptr, 0);
+    showSpendMesg(
+        question, [land](engine::Object*) { send(land, kBatchSearch); }, nullptr, 0);
 }
 
 // --- the answers --------------------------------------------------------------------------

@@ -57,12 +57,12 @@ private:
     std::vector<skill_books::LandInfo> lands_;
     skill_books::Search normalInfo_;
     skill_books::Search batchInfo_;
-    engine::Node* body_ = nullptr;            // child
-    GHButton* tabs_[3] = {};                  // children of the body
-    engine::Label* obtainable_ = nullptr;     // child of the body
-    GHButton* normal_ = nullptr;              // child of the body
-    GHButton* batch_ = nullptr;               // child of the body
-    GHButton* bag_ = nullptr;                 // child of the bottom bar
+    engine::Node* body_ = nullptr;  // child
+    GHButton* tabs_[3] = {};  // children of the body
+    engine::Label* obtainable_ = nullptr;  // child of the body
+    GHButton* normal_ = nullptr;  // child of the body
+    GHButton* batch_ = nullptr;  // child of the body
+    GHButton* bag_ = nullptr;  // child of the bottom bar
     SkillBookRewardList* rewards_ = nullptr;  // child of the body
     int booksShownFor_ = skill_books::kNoLand;
 };

@@ -12,5 +12,6 @@ const bool kSpiritVeinEntry [[maybe_unused]] =
 
 }  // namespace
 
-COMPANION_SCREEN_JOURNEY("spirit_vein", "reach hub\ntap 功能大厅\ntap icon_LM.png\nexpect 我的灵气 12800\nwait 1s\n"
-                                        "tap 木葫芦\nexpect 获得灵气 +240\nwait 500ms\n");
+COMPANION_SCREEN_JOURNEY("spirit_vein",
+                         "reach hub\ntap 功能大厅\ntap icon_LM.png\nexpect 我的灵气 12800\nwait 1s\n"
+                         "tap 木葫芦\nexpect 获得灵气 +240\nwait 500ms\n");

@@ -3,9 +3,9 @@
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
 #include "growth/cultivation/training/TrainingRules.h"
-#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_St_mobile.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/util/UIUtils.h"
 
@@ -61,8 +61,7 @@ void St_Training_Room_Info_Layer::show(int seat, int roomQuality, const std::str
 }
 
 void St_Training_Room_Info_Layer::butnAction(engine::Node*) {
-    if (CCTableCellBasicDelegate* delegate = getActionDelegate())
-        delegate->cellActionL(state_, engine::boxInt(seat_));
+    if (CCTableCellBasicDelegate* delegate = getActionDelegate()) delegate->cellActionL(state_, engine::boxInt(seat_));
 }
 
 bool St_Training_Room_Info::init(int quality) {
@@ -118,12 +117,17 @@ void St_Training_Room_Info::initView() {
 }
 
 void St_Training_Room_Info::loadSceneData() {
-    Module_St_mobile::getInstance()->sendGet_st_practice_room_info(shortBox(training::wireQuality(training::roomIndex(roomQuality_))));
+    Module_St_mobile::getInstance()->sendGet_st_practice_room_info(
+        shortBox(training::wireQuality(training::roomIndex(roomQuality_))));
 }
 
-void St_Training_Room_Info::collect(engine::Object*) { Module_St_mobile::getInstance()->sendGet_st_practice_room_exp(); }
+void St_Training_Room_Info::collect(engine::Object*) {
+    Module_St_mobile::getInstance()->sendGet_st_practice_room_exp();
+}
 
-void St_Training_Room_Info::buySeizures(engine::Object*) { Module_St_mobile::getInstance()->sendBuy_st_practice_rob_times(); }
+void St_Training_Room_Info::buySeizures(engine::Object*) {
+    Module_St_mobile::getInstance()->sendBuy_st_practice_rob_times();
+}
 
 void St_Training_Room_Info::processData(SCENETYPE scene, DATATYPE data, Dictionary* reply) {
     if (scene != SCENE_PRACTICE_ROOM_INFO || !reply) return;
@@ -135,8 +139,8 @@ void St_Training_Room_Info::processData(SCENETYPE scene, DATATYPE data, Dictiona
                 seats->add(info ? info : element);
             }
             setData(seats);
-            experience_->setString("累积经验: " + std::to_string(training::experienceShown(reply->u32("exp_total"),
-                                                                                        reply->u8("exp_plus_percent"))));
+            experience_->setString("累积经验: " + std::to_string(training::experienceShown(
+                                                      reply->u32("exp_total"), reply->u8("exp_plus_percent"))));
             seizures_->setString("今日还可争夺 " + std::to_string(reply->i16("rob_time_left")) + " 次");
             tableReload();
             break;
@@ -185,7 +189,9 @@ void St_Training_Room_Info::cellActionL(int state, engine::Object* seat) {
     const int seq = static_cast<int>(engine::integerOf(seat).value_or(0));
     Module_St_mobile* st = Module_St_mobile::getInstance();
     switch (state) {
-        case St_Training_Room_Info_Layer::kSit: st->sendSt_practice_sit_down(shortBox(quality), shortBox(seq), shortBox(training::kSit)); break;
+        case St_Training_Room_Info_Layer::kSit:
+            st->sendSt_practice_sit_down(shortBox(quality), shortBox(seq), shortBox(training::kSit));
+            break;
         case St_Training_Room_Info_Layer::kSeize:
             st->sendSt_practice_sit_down(shortBox(quality), shortBox(seq), shortBox(training::kSeize));
             break;

@@ -29,9 +29,9 @@ public:
     void show(int seat, int roomQuality, const std::string& name, const std::string& head, int state);
 
 private:
-    engine::Sprite* flag_ = nullptr;   // a child
-    engine::Sprite* head_ = nullptr;   // a child
-    engine::Label* name_ = nullptr;    // a child
+    engine::Sprite* flag_ = nullptr;  // a child
+    engine::Sprite* head_ = nullptr;  // a child
+    engine::Label* name_ = nullptr;  // a child
     engine::Ref<engine::Dictionary> role_;
     int seat_ = 0, state_ = 0, roomQuality_ = 0, playerId_ = 0;
 };
@@ -62,6 +62,6 @@ private:
 
     int roomQuality_ = 100, playerRoomQuality_ = 0;
     engine::Label* experience_ = nullptr;  // a child
-    engine::Label* seizures_ = nullptr;    // a child
-    engine::Label* time_ = nullptr;        // a child
+    engine::Label* seizures_ = nullptr;  // a child
+    engine::Label* time_ = nullptr;  // a child
 };

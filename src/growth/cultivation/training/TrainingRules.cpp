@@ -17,7 +17,9 @@ int roomIndex(int wireQuality) {
 
 int wireQuality(int index) { return index == 0 ? kCommonRoom : index; }
 
-std::string roomName(int index) { return index >= 0 && index <= kStarRooms ? kNames[static_cast<std::size_t>(index)] : ""; }
+std::string roomName(int index) {
+    return index >= 0 && index <= kStarRooms ? kNames[static_cast<std::size_t>(index)] : "";
+}
 
 int roomSeats(int index) { return index >= 0 && index <= kStarRooms ? kSeats[static_cast<std::size_t>(index)] : 0; }
 
@@ -47,7 +49,8 @@ std::vector<SeatRow> seatRows(const std::vector<Seat>& taken, int seats, const P
         rows.push_back({seat, kind});
     }
     if (seats != 0 && static_cast<int>(rows.size()) >= seats) {
-        for (SeatRow& row : rows) row.kind = row.seat.playerId == player.crossServerId ? SeatKind::Leave : SeatKind::Seize;
+        for (SeatRow& row : rows)
+            row.kind = row.seat.playerId == player.crossServerId ? SeatKind::Leave : SeatKind::Seize;
         return rows;
     }
     rows.push_back({Seat{0, 0, kNoRole, " "}, SeatKind::Sit});

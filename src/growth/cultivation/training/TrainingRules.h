@@ -42,8 +42,8 @@ std::vector<int> roomRows(const std::vector<int>& qualities);
 /// What a seat row's button does.
 enum class SeatKind : int {
     Seize = 1,  // 争夺
-    None = 2,   // no button
-    Sit = 3,    // 坐下, the free seat
+    None = 2,  // no button
+    Sit = 3,  // 坐下, the free seat
     Leave = 4,  // 离开, the player's own seat
     Collect = 9,
     BuySeizures = 10,

@@ -11,10 +11,10 @@
 #include "growth/cultivation/training/St_Training_Room_Info.h"
 #include "growth/cultivation/training/Xianjie_Training_Room.h"
 #include "growth/cultivation/training/XjPracticeRoomScene.h"
-#include "records/JsonData.h"
-#include "records/JsonRead.h"
 #include "model/Samples.h"
 #include "model/UserinfoModel.h"
+#include "records/JsonData.h"
+#include "records/JsonRead.h"
 #include "store/DataBaseManager.h"
 #include "text/LanguageManage.h"
 
@@ -28,7 +28,8 @@ const bool kRoomsEntry [[maybe_unused]] = registerGrowthScene(
 class RoomsPicture : public engine::Make<RoomsPicture, Xianjie_Training_Room> {
 public:
     void loadSceneData() override {
-        processData(SCENE_PRACTICE_ROOMS, DATA_PRACTICE_ROOMS, json::sampleReply(R"({ "in_practice_flag": 24, "self_room_quality": 0,
+        processData(SCENE_PRACTICE_ROOMS, DATA_PRACTICE_ROOMS,
+                    json::sampleReply(R"({ "in_practice_flag": 24, "self_room_quality": 0,
             "room_list": [ { "room_quality": 3, "player_count": 5 }, { "room_quality": 100, "player_count": 40 },
                            { "room_quality": 1, "player_count": 6 }, { "room_quality": 5, "player_count": 12 },
                            { "room_quality": 2, "player_count": 0 }, { "room_quality": 4, "player_count": 7 } ] })"));
@@ -58,19 +59,20 @@ engine::Scene* buildSeats(bool common) {
     SeatsPicture* scene = SeatsPicture::create(common ? 100 : 5, common ? 100 : 5, 39);
     if (!scene || !scene->layer()) return scene;
     std::string seats;
-    const char* names[] = {"碧瑶", "张小凡", "陆雪琪", "林惊羽", "曾书书", "田灵儿", "齐昊", "宋大仁", "文敏", "小环",
-                           "鬼厉", "法相"};
+    const char* names[] = {"碧瑶", "张小凡", "陆雪琪", "林惊羽", "曾书书", "田灵儿",
+                           "齐昊", "宋大仁", "文敏",   "小环",   "鬼厉",   "法相"};
     for (int i = 0; i < (common ? 2 : 12); ++i) {
         if (!seats.empty()) seats += ",";
         const int player = i == 4 && !common ? 9001 : 9100 + i;
-        seats += "{ \"st_practice_player_info\": { \"seat_seq\": " + std::to_string(i + 1) + ", \"role_id\": " +
-                 std::to_string(1 + i % 4) + ", \"st_player_id\": " + std::to_string(player) + ", \"nickname\": \"" +
-                 (player == 9001 ? "青云子" : names[i]) + "\" } }";
+        seats += "{ \"st_practice_player_info\": { \"seat_seq\": " + std::to_string(i + 1) +
+                 ", \"role_id\": " + std::to_string(1 + i % 4) + ", \"st_player_id\": " + std::to_string(player) +
+                 ", \"nickname\": \"" + (player == 9001 ? "青云子" : names[i]) + "\" } }";
     }
-    scene->layer()->getPracticeRoomInfo(json::sampleReply(("{ \"practice_time_left\": 3726, \"exp_total\": 500, "
-                                                "\"rob_time_left\": 3, \"exp_plus_percent\": 50, \"seat_list\": [ " +
-                                                seats + " ] }")
-                                                   .c_str()));
+    scene->layer()->getPracticeRoomInfo(
+        json::sampleReply(("{ \"practice_time_left\": 3726, \"exp_total\": 500, "
+                           "\"rob_time_left\": 3, \"exp_plus_percent\": 50, \"seat_list\": [ " +
+                           seats + " ] }")
+                              .c_str()));
     // The rooms answer that comes with the room's: how many sit in it.
     scene->layer()->getPracticeInfo(json::sampleReply(
         (std::string(R"({ "in_practice_flag": 39, "self_room_quality": )") + (common ? "100" : "5") +
@@ -83,7 +85,8 @@ engine::Scene* buildSeats(bool common) {
 class EarlierSeatsPicture : public engine::Make<EarlierSeatsPicture, St_Training_Room_Info> {
 public:
     void loadSceneData() override {
-        processData(SCENE_PRACTICE_ROOM_INFO, DATA_PRACTICE_ROOM_INFO, json::sampleReply(R"({ "exp_total": 500, "exp_plus_percent": 150,
+        processData(SCENE_PRACTICE_ROOM_INFO, DATA_PRACTICE_ROOM_INFO,
+                    json::sampleReply(R"({ "exp_total": 500, "exp_plus_percent": 150,
             "rob_time_left": 2, "seat_list": [
               { "st_practice_player_info": { "seat_seq": 0, "role_id": 1, "st_player_id": 9100, "nickname": "碧瑶" } },
               { "st_practice_player_info": { "seat_seq": 1, "role_id": 2, "st_player_id": 9001, "nickname": "青云子" } } ] })"));
@@ -99,7 +102,10 @@ engine::Scene* buildEarlierSeats() {
 
 }  // namespace
 
-COMPANION_SCREEN("training_rooms", [] { return RoomsPicture::create(); }, 60);
-COMPANION_SCREEN("training_room_full", [] { return buildSeats(false); }, 90);
-COMPANION_SCREEN("training_room_common", [] { return buildSeats(true); }, 90);
+COMPANION_SCREEN(
+    "training_rooms", [] { return RoomsPicture::create(); }, 60);
+COMPANION_SCREEN(
+    "training_room_full", [] { return buildSeats(false); }, 90);
+COMPANION_SCREEN(
+    "training_room_common", [] { return buildSeats(true); }, 90);
 COMPANION_SCREEN("training_room_earlier", buildEarlierSeats, 60);

@@ -122,9 +122,13 @@ Dictionary* Xianjie_Training_Room::getDataByQuality(int row) const {
     return rooms->atAs<Dictionary>(static_cast<std::size_t>(rows[static_cast<std::size_t>(row)]));
 }
 
-int Xianjie_Training_Room::getTotalNumberByQuality(int quality) { return training::roomSeats(training::roomIndex(quality)); }
+int Xianjie_Training_Room::getTotalNumberByQuality(int quality) {
+    return training::roomSeats(training::roomIndex(quality));
+}
 
-std::string Xianjie_Training_Room::getNameByQuality(int quality) { return training::roomName(training::roomIndex(quality)); }
+std::string Xianjie_Training_Room::getNameByQuality(int quality) {
+    return training::roomName(training::roomIndex(quality));
+}
 
 engine::TableViewCell* Xianjie_Training_Room::tableCellAtIndex(engine::TableView* table, std::size_t index) {
     auto* row = dynamic_cast<Xianjie_Training_Room_List_Layer*>(table->dequeueCell());
@@ -143,5 +147,6 @@ engine::TableViewCell* Xianjie_Training_Room::tableCellAtIndex(engine::TableView
 }
 
 void Xianjie_Training_Room::cellActionL(int quality, engine::Object*) {
-    if (BasicScene* seats = XjPracticeRoomScene::create(quality, selfRoomQuality_, inPracticeFlag_)) pushSenc(seats, true);
+    if (BasicScene* seats = XjPracticeRoomScene::create(quality, selfRoomQuality_, inPracticeFlag_))
+        pushSenc(seats, true);
 }

@@ -22,9 +22,9 @@ public:
     int quality() const { return quality_; }
 
 private:
-    engine::Label* name_ = nullptr;   // a child
+    engine::Label* name_ = nullptr;  // a child
     engine::Label* count_ = nullptr;  // a child
-    engine::Node* stars_ = nullptr;   // a child
+    engine::Node* stars_ = nullptr;  // a child
     int quality_ = 0;
 };
 

@@ -6,15 +6,15 @@
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Sprite.h"
-#include "records/TemplateData.h"
 #include "model/UserinfoModel.h"
 #include "protocol/Module_St_mobile.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "text/TextFormat.h"
 #include "widget/button/OneRequest.h"
 #include "widget/util/Amounts.h"
-#include "widget/util/TextFormat.h"
 #include "widget/util/Lists.h"
+#include "widget/util/TextFormat.h"
 #include "widget/util/UIUtils.h"
 
 using engine::Dictionary;
@@ -89,7 +89,7 @@ bool XjPracticeRoomLayer::init(int quality, const Json::Value& roles, std::int64
     const float panelHeight = 25 + 0.13f * size.height;
     auto* panel = engine::ColorLayer::create(engine::Color4(0, 0, 0, 109), size.width, panelHeight);
     panel->setPosition(0, 0.1f * size.height - 40);  // centred: it is the window's width
-    panel->setCascadeOpacity(false);                 // the shade, not its texts
+    panel->setCascadeOpacity(false);  // the shade, not its texts
     addChild(panel, 0, kPanelTag);
     auto line = [&](int tag, const std::string& text, engine::Vec2 anchor, float y) {
         engine::Label* label = getText(text, kWhite, 32);
@@ -100,8 +100,8 @@ bool XjPracticeRoomLayer::init(int quality, const Json::Value& roles, std::int64
     };
     engine::Label* experience =
         line(kExperienceTag, text::format(language->getString("LAI_JI_JING_YAN_BI_LI"), 0), {0, 1}, 0.9f * panelHeight);
-    engine::Label* seizures =
-        line(kSeizuresTag, text::format(language->getString("JIN_RI_HAI_KE_ZHENG_DUO"), 0), {0, 0.5f}, 0.5f * panelHeight);
+    engine::Label* seizures = line(kSeizuresTag, text::format(language->getString("JIN_RI_HAI_KE_ZHENG_DUO"), 0),
+                                   {0, 0.5f}, 0.5f * panelHeight);
     line(kTimeTag, language->getString("SHENG_YU_SHI_JIAN"), {0, 0}, 0.1f * panelHeight);
 
     table_ = engine::TableView::create(this, engine::Size(size.width, 0.72f * size.height - 37));
@@ -132,9 +132,9 @@ bool XjPracticeRoomLayer::init(int quality, const Json::Value& roles, std::int64
 
     auto panelButton = [&](const char* title, const char* image, training::SeatKind kind, engine::Size buttonSize,
                            float y) {
-        CCButton* button = CCButton::create(static_cast<int>(kind), CCButton::kTitled, title, image, kTouchPriority, false,
-                                            CCButton::Callback(this, &XjPracticeRoomLayer::PlayerEven), look::kButtonCaps,
-                                            buttonSize);
+        CCButton* button =
+            CCButton::create(static_cast<int>(kind), CCButton::kTitled, title, image, kTouchPriority, false,
+                             CCButton::Callback(this, &XjPracticeRoomLayer::PlayerEven), look::kButtonCaps, buttonSize);
         if (!button) return button;
         button->number = static_cast<int>(kind);
         button->setAnchorPoint({0, 0.5f});
@@ -142,9 +142,9 @@ bool XjPracticeRoomLayer::init(int quality, const Json::Value& roles, std::int64
         panel->addChild(button, 500);
         return button;
     };
-    if (CCButton* collect = panelButton(language->getString("button_lingqu"), look::kFreeButton,
-                                        training::SeatKind::Collect, {118, 86},
-                                        experience->position().y - experience->contentSize().height / 2))
+    if (CCButton* collect =
+            panelButton(language->getString("button_lingqu"), look::kFreeButton, training::SeatKind::Collect, {118, 86},
+                        experience->position().y - experience->contentSize().height / 2))
         collect->setScaleImageScalse(0.8f);
     panelButton("", "AddsBtn.png", training::SeatKind::BuySeizures, {56, 54}, seizures->position().y);
     return true;
@@ -191,7 +191,8 @@ void XjPracticeRoomLayer::startTimer(int seconds) {
 void XjPracticeRoomLayer::stopTimer() {
     engine::Scheduler::shared().unschedule(this, kTick);
     practiceEnd_ = Deadline();
-    if (engine::Label* time = panelLabel(kTimeTag)) time->setString(LanguageManage::getInstance()->getString("SHENG_YU_SHI_JIAN"));
+    if (engine::Label* time = panelLabel(kTimeTag))
+        time->setString(LanguageManage::getInstance()->getString("SHENG_YU_SHI_JIAN"));
 }
 
 void XjPracticeRoomLayer::upTime() {
@@ -236,15 +237,15 @@ engine::TableViewCell* XjPracticeRoomLayer::tableCellAtIndex(engine::TableView* 
     name->setAnchorPoint({0, 0.5f});
     name->setPosition(170, kRowHeight / 2);
     cell->addChild(name, 8);
-    const char* key = row.kind == training::SeatKind::Seize ? "ZHENG_DUO"
-                      : row.kind == training::SeatKind::Sit ? "ZUO_XIA"
+    const char* key = row.kind == training::SeatKind::Seize   ? "ZHENG_DUO"
+                      : row.kind == training::SeatKind::Sit   ? "ZUO_XIA"
                       : row.kind == training::SeatKind::Leave ? "LI_KAI"
                                                               : nullptr;
     if (key) {
-        CCButton* button = CCButton::create(static_cast<int>(row.kind), CCButton::kTitled,
-                                            LanguageManage::getInstance()->getString(key), look::kFreeButton,
-                                            kTouchPriority, false, CCButton::Callback(this, &XjPracticeRoomLayer::PlayerEven),
-                                            look::kButtonCaps, engine::Size(118, 86));
+        CCButton* button = CCButton::create(
+            static_cast<int>(row.kind), CCButton::kTitled, LanguageManage::getInstance()->getString(key),
+            look::kFreeButton, kTouchPriority, false, CCButton::Callback(this, &XjPracticeRoomLayer::PlayerEven),
+            look::kButtonCaps, engine::Size(118, 86));
         if (button) {
             button->index = row.seat.seat;
             button->number = static_cast<int>(row.kind);
@@ -268,7 +269,8 @@ void XjPracticeRoomLayer::PlayerEven(CCButton* button) {
     Module_St_mobile* st = Module_St_mobile::getInstance();
     switch (static_cast<training::SeatKind>(button->number)) {
         case training::SeatKind::Seize:
-            st->sendSt_practice_sit_down(shortBox(requestQuality()), shortBox(button->index), shortBox(training::kSeize));
+            st->sendSt_practice_sit_down(shortBox(requestQuality()), shortBox(button->index),
+                                         shortBox(training::kSeize));
             break;
         case training::SeatKind::Sit:
             st->sendSt_practice_sit_down(shortBox(requestQuality()), shortBox(button->index), shortBox(training::kSit));
@@ -278,7 +280,8 @@ void XjPracticeRoomLayer::PlayerEven(CCButton* button) {
         case training::SeatKind::BuySeizures:
             // Bought without a confirmation: a second tap while one is out buys nothing more.
             if (requestIsOut(kSeizurePurchase)) break;
-            oneRequest(nullptr, [st] { st->sendBuy_st_practice_rob_times(); }, kSeizurePurchase);
+            oneRequest(
+                nullptr, [st] { st->sendBuy_st_practice_rob_times(); }, kSeizurePurchase);
             break;
         default: break;
     }
@@ -306,8 +309,9 @@ void XjPracticeRoomLayer::getPracticeRoomInfo(Dictionary* reply) {
     if (!reply) return;
     const std::int64_t time = reply->u32("practice_time_left");
     if (engine::Label* label = panelLabel(kExperienceTag))
-        label->setString(text::format(LanguageManage::getInstance()->getString("LAI_JI_JING_YAN_BI_LI"),
-                                      training::experienceShown(reply->u32("exp_total"), reply->u8("exp_plus_percent"))));
+        label->setString(
+            text::format(LanguageManage::getInstance()->getString("LAI_JI_JING_YAN_BI_LI"),
+                         training::experienceShown(reply->u32("exp_total"), reply->u8("exp_plus_percent"))));
     showSeizures(reply->i16("rob_time_left"));
     // One countdown, restarted by each reply; a reply without time ends it.
     if (time > 0) startTimer(static_cast<int>(time));
@@ -316,7 +320,8 @@ void XjPracticeRoomLayer::getPracticeRoomInfo(Dictionary* reply) {
     for (Dictionary* element : reply->list("seat_list")) {
         Dictionary* info = element->dict("st_practice_player_info");
         if (!info) info = element;
-        taken.push_back({info->u8("seat_seq"), info->u32("st_player_id"), info->u32("role_id"), info->text("nickname")});
+        taken.push_back(
+            {info->u8("seat_seq"), info->u32("st_player_id"), info->u32("role_id"), info->text("nickname")});
     }
     rows_ = training::seatRows(taken, seats_, player_);
     if (table_) table_->reloadData();

@@ -68,7 +68,7 @@ private:
     Deadline practiceEnd_;
     std::vector<training::SeatRow> rows_;
     engine::TableView* table_ = nullptr;  // a child
-    engine::Label* count_ = nullptr;      // a child of the stars
+    engine::Label* count_ = nullptr;  // a child of the stars
 };
 
 class XjPracticeRoomScene : public engine::Make<XjPracticeRoomScene, NavigationScene> {

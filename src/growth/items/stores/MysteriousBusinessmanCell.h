@@ -18,5 +18,5 @@ public:
 private:
     engine::Label* bought_ = nullptr;  // a child
     engine::Sprite* currency_ = nullptr;  // a child
-    engine::Label* price_ = nullptr;   // a child
+    engine::Label* price_ = nullptr;  // a child
 };

@@ -150,12 +150,15 @@ void MysteriousBusinessmanScene::cellActionL(int, engine::Object* data) {
     setItem(offer);
     auto send = [itemId = offer->u32("item_id"), storeId = offer->u32("lucky_store_id"),
                  key = purchaseKey(offer)](engine::Object*) {
-        oneRequest(nullptr, [&] {
-            auto* fields = Dictionary::create();
-            fields->set("item_id", engine::CocoData<int>::create(static_cast<int>(itemId)));
-            fields->set("lucky_store_id", engine::CocoData<int>::create(static_cast<int>(storeId)));
-            Module_Mobile::getInstance()->sendBuy_lucky_store_item(fields);
-        }, key);
+        oneRequest(
+            nullptr,
+            [&] {
+                auto* fields = Dictionary::create();
+                fields->set("item_id", engine::CocoData<int>::create(static_cast<int>(itemId)));
+                fields->set("lucky_store_id", engine::CocoData<int>::create(static_cast<int>(storeId)));
+                Module_Mobile::getInstance()->sendBuy_lucky_store_item(fields);
+            },
+            key);
     };
     if (price.ingotFee() == 0) send(nullptr);
     else showSpendMesg(price.ingotFee(), send, nullptr);

@@ -9,10 +9,10 @@
 #include "growth/GrowthScenes.h"
 #include "growth/items/stores/MysteriousBusinessmanScene.h"
 #include "growth/items/stores/XianJieStore.h"
-#include "records/JsonData.h"
-#include "records/JsonRead.h"
 #include "model/Samples.h"
 #include "model/UserinfoModel.h"
+#include "records/JsonData.h"
+#include "records/JsonRead.h"
 #include "store/DataBaseManager.h"
 
 using engine::Dictionary;
@@ -86,8 +86,11 @@ engine::Scene* buildStore() {
 
 }  // namespace
 
-COMPANION_SCREEN("merchant", [] { return buildMerchant(false); }, 60);
-COMPANION_SCREEN("merchant_confirm", [] { return buildMerchant(true); }, 60);
+COMPANION_SCREEN(
+    "merchant", [] { return buildMerchant(false); }, 60);
+COMPANION_SCREEN(
+    "merchant_confirm", [] { return buildMerchant(true); }, 60);
 COMPANION_SCREEN("xianjie_store", buildStore, 60);
-COMPANION_SCREEN_JOURNEY("merchant_from_hall", "player function.11=open\nreach hub\ntap 功能大厅\ntap icon_SMSR.png\n"
-                                               "expect 灵符x60\nexpect 已购买\nwait 1s\n");
+COMPANION_SCREEN_JOURNEY("merchant_from_hall",
+                         "player function.11=open\nreach hub\ntap 功能大厅\ntap icon_SMSR.png\n"
+                         "expect 灵符x60\nexpect 已购买\nwait 1s\n");

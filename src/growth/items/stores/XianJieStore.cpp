@@ -68,7 +68,9 @@ void XianJieStore::addAllNotification() {
     centre.observe(this, link_notice::kLinkLost, [this](engine::Object*) { out_.clear(); });
 }
 
-void XianJieStore::loadSceneData() { whenTemplatesStored({kGoodsTemplate}, [this] { askGoods(); }); }
+void XianJieStore::loadSceneData() {
+    whenTemplatesStored({kGoodsTemplate}, [this] { askGoods(); });
+}
 
 void XianJieStore::askGoods() {
     Module_St_mobile::getInstance()->sendDaoyuan_shop_item_list();
@@ -85,7 +87,9 @@ void XianJieStore::onExit() {
 
 std::size_t XianJieStore::numberOfCellsInTableView(engine::TableView*) { return getData() ? getData()->size() : 0; }
 
-stores::GoodPrice XianJieStore::priceOf(std::int64_t itemId) { return stores::goodPrice(templateRow(kGoodsTemplate, itemId)); }
+stores::GoodPrice XianJieStore::priceOf(std::int64_t itemId) {
+    return stores::goodPrice(templateRow(kGoodsTemplate, itemId));
+}
 
 Dictionary* XianJieStore::goodOf(std::int64_t itemId) const {
     if (engine::Array* goods = getData())
@@ -123,13 +127,16 @@ void XianJieStore::cellActionL(int tag, engine::Object* data) {
     const int quantity = good->i32("buy_number");
     const stores::GoodPrice price = priceOf(itemId);
     auto send = [this, itemId, quantity](engine::Object*) {
-        oneRequest(nullptr, [&] {
-            auto* fields = Dictionary::create();
-            fields->set("item_id", engine::CocoData<unsigned char>::create(static_cast<unsigned char>(itemId)));
-            fields->set("item_num", engine::CocoData<short>::create(static_cast<short>(quantity)));
-            out_.push_back({itemId, quantity});
-            Module_St_mobile::getInstance()->sendBuy_daoyuan_shop_item(fields);
-        }, purchaseKey(itemId));
+        oneRequest(
+            nullptr,
+            [&] {
+                auto* fields = Dictionary::create();
+                fields->set("item_id", engine::CocoData<unsigned char>::create(static_cast<unsigned char>(itemId)));
+                fields->set("item_num", engine::CocoData<short>::create(static_cast<short>(quantity)));
+                out_.push_back({itemId, quantity});
+                Module_St_mobile::getInstance()->sendBuy_daoyuan_shop_item(fields);
+            },
+            purchaseKey(itemId));
         tableReload();  // its button is off while the purchase is out
     };
     switch (stores::goodPurchase(price, quantity, daoyuan_)) {
@@ -156,9 +163,9 @@ void XianJieStore::upDaoyuan(int daoyuan) {
     if (!daoyuanText_) return;
     daoyuanText_->setString(std::to_string(daoyuan));
     if (daoyuanIcon_)
-        daoyuanIcon_->setPosition(static_cast<float>(static_cast<int>(daoyuanText_->position().x -
-                                                                      daoyuanText_->contentSize().width - 28)),
-                                  daoyuanIcon_->position().y);
+        daoyuanIcon_->setPosition(
+            static_cast<float>(static_cast<int>(daoyuanText_->position().x - daoyuanText_->contentSize().width - 28)),
+            daoyuanIcon_->position().y);
 }
 
 void XianJieStore::daoyuan_shop_item_list(Dictionary* reply) {

@@ -48,5 +48,5 @@ private:
     int daoyuan_ = 0;
     int invite_ = 0;
     engine::Sprite* daoyuanIcon_ = nullptr;  // on the bottom bar
-    engine::Label* daoyuanText_ = nullptr;   // on the bottom bar
+    engine::Label* daoyuanText_ = nullptr;  // on the bottom bar
 };

@@ -55,8 +55,8 @@ bool XianJieStoreCell::init() {
     priceText_ = label(kPriceColour, {0, 0.5f}, {afterTitle + 69, 44});
 
     auto small = [this](const char* picture, int tag, float x) {
-        engine::ControlButton* b = createButn("", picture, tag, {x, 133}, ButtonHandler(this, &XianJieStoreCell::action),
-                                              {65, 65}, 36);
+        engine::ControlButton* b =
+            createButn("", picture, tag, {x, 133}, ButtonHandler(this, &XianJieStoreCell::action), {65, 65}, 36);
         if (!b) return;
         b->setTouchPriority(0);
         addChild(b, 1);
@@ -85,13 +85,15 @@ void XianJieStoreCell::setbuyNumber(int n) {
 }
 
 void XianJieStoreCell::butnAction(engine::Node* sender) {
-    if (CCTableCellBasicDelegate* delegate = getActionDelegate()) delegate->cellActionL(sender ? sender->tag() : 0, getData());
+    if (CCTableCellBasicDelegate* delegate = getActionDelegate())
+        delegate->cellActionL(sender ? sender->tag() : 0, getData());
 }
 
 void XianJieStoreCell::action(engine::Object* button) {
     auto* node = dynamic_cast<engine::Node*>(button);
     if (!node) return;
-    const int n = node->tag() == kPlus ? stores::quantityAfterPlus(buyNumber_, stock_) : stores::quantityAfterMinus(buyNumber_);
+    const int n =
+        node->tag() == kPlus ? stores::quantityAfterPlus(buyNumber_, stock_) : stores::quantityAfterMinus(buyNumber_);
     setbuyNumber(n);
     // The good keeps its quantity: a row reused by scrolling shows each good's own.
     if (engine::Dictionary* good = getData()) good->set("buy_number", engine::boxInt(n));
@@ -124,8 +126,8 @@ void XianJieStoreCell::showPrice(const stores::GoodPrice& price) {
 void XianJieStoreCell::canBuy(bool buyable) {
     engine::ControlButton* buy = getbtn_118();
     buy->setEnabled(buyable);
-    if (auto* background = engine::NineSliceSprite::create(buyable ? look::kFreeButton : look::kExhaustedButton,
-                                                           look::kButtonCaps))
+    if (auto* background =
+            engine::NineSliceSprite::create(buyable ? look::kFreeButton : look::kExhaustedButton, look::kButtonCaps))
         buy->setBackgroundForState(background, engine::ControlState::Normal);
     buy->setPreferredSize(CCTableCellOneButtn::kButtonSize);
 }

@@ -47,13 +47,13 @@ public:
     int stock() const { return stock_; }
 
 private:
-    engine::Node* mask_ = nullptr;            // a child
-    engine::Sprite* icon_ = nullptr;          // a child
-    engine::Label* name_ = nullptr;           // a child
-    engine::Label* stockText_ = nullptr;      // a child
-    engine::Label* quantityText_ = nullptr;   // a child
-    engine::Label* priceText_ = nullptr;      // a child
-    engine::Label* spendText_ = nullptr;      // a child
-    engine::Sprite* currency_ = nullptr;      // a child
+    engine::Node* mask_ = nullptr;  // a child
+    engine::Sprite* icon_ = nullptr;  // a child
+    engine::Label* name_ = nullptr;  // a child
+    engine::Label* stockText_ = nullptr;  // a child
+    engine::Label* quantityText_ = nullptr;  // a child
+    engine::Label* priceText_ = nullptr;  // a child
+    engine::Label* spendText_ = nullptr;  // a child
+    engine::Sprite* currency_ = nullptr;  // a child
     int stock_ = 0, buyNumber_ = 0, gold_ = 0, daoyuan_ = 0;
 };

@@ -33,7 +33,11 @@ std::vector<Bonus> bonuses(const Json::Value& stageTemplate, const Beast& beast)
     std::vector<Bonus> out;
     const Json::Value* p = formEntry(stageTemplate, beast.form);
     if (!p) return out;
-    struct Column { const char* base; const char* step; const char* key; };
+    struct Column {
+        const char* base;
+        const char* step;
+        const char* key;
+    };
     for (const Column c : {Column{"attack_base", "attack", "YGHL_jiachenh_gong_ji"},
                            Column{"defense_base", "defense", "YGHL_jiachenh_fang_yu"},
                            Column{"health_base", "health", "YGHL_jiachenh_sheng_ming"}}) {
@@ -66,8 +70,7 @@ Prices feedPrices(const Json::Value& stageTemplate, int playerLevel) {
 
 std::string beastTitle(const std::string& formName, const Beast& beast) {
     const std::string rank = transformationNumberToChian(beast.rank);
-    if (beast.form == 1)
-        return GameStringFormat("【%s%s%s】", rank.c_str(), text("dan_ge_jie"), formName.c_str());
+    if (beast.form == 1) return GameStringFormat("【%s%s%s】", rank.c_str(), text("dan_ge_jie"), formName.c_str());
     return GameStringFormat("【%s%s%s】 %s%s%s", rank.c_str(), text("dan_ge_jie"), formName.c_str(), text("dan_ge_di"),
                             transformationNumberToChian(beast.form - 1).c_str(), text("dan_ge_bian"));
 }
@@ -80,8 +83,9 @@ std::optional<Bar> experienceBar(const Beast& beast, std::optional<std::int64_t>
     const std::int64_t e = *need;
     if (!(beast.exp < e || beast.form == kTopForm || beast.rank == kTopRank)) return std::nullopt;
     const char* caption = text("YGHL_jlong_wang_exp");
-    if (isTop(beast)) return Bar{GameStringFormat("%s %lld/%lld", caption, static_cast<long long>(e),
-                                                  static_cast<long long>(e)), e, e};
+    if (isTop(beast))
+        return Bar{GameStringFormat("%s %lld/%lld", caption, static_cast<long long>(e), static_cast<long long>(e)), e,
+                   e};
     return Bar{GameStringFormat("%s %lld/%lld", caption, static_cast<long long>(beast.exp), static_cast<long long>(e)),
                beast.exp, e};
 }

@@ -25,9 +25,9 @@ inline constexpr int kFed = 6;
 
 /// The beast's state as a reply carries it.
 struct Beast {
-    int form = 0;           // "lv", 1 … 10
-    int rank = 0;           // "stage", up to 10
-    std::int64_t exp = 0;   // "exp"
+    int form = 0;  // "lv", 1 … 10
+    int rank = 0;  // "stage", up to 10
+    std::int64_t exp = 0;  // "exp"
 };
 
 /// The numeral of 0 … 10 ("零" … "十"); the empty text for any other value.
@@ -73,19 +73,19 @@ bool isTop(const Beast& beast);
 
 /// Which buttons the layer holds.
 enum class Buttons {
-    None,     // the top, or no feedings left
+    None,  // the top, or no feedings left
     Feeding,  // 普通喂养 and 元宝喂养
-    Evolve,   // only 进化
+    Evolve,  // only 进化
 };
 Buttons beastButtons(const Beast& beast, std::optional<std::int64_t> need, int feedingsLeft);
 
 /// What a press of a feeding button does.
 enum class Feed {
-    Nothing,       // no feedings left, or no price known for an ingot feeding
-    Send,          // coin feeding sent at once
-    NoCoins,       // 铜钱不足
-    Confirm,       // the ingot spending confirmation
-    VipTooLow,     // VIP等级不足
+    Nothing,  // no feedings left, or no price known for an ingot feeding
+    Send,  // coin feeding sent at once
+    NoCoins,  // 铜钱不足
+    Confirm,  // the ingot spending confirmation
+    VipTooLow,  // VIP等级不足
 };
 Feed coinFeeding(int feedingsLeft, std::int64_t coins, int coinPrice);
 Feed ingotFeeding(int feedingsLeft, int vipLevel, int ingotPrice);

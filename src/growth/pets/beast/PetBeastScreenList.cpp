@@ -13,6 +13,8 @@ const bool kPetBeastEntry [[maybe_unused]] =
 }  // namespace
 
 // The sandbox's dragon king stands one rank below the top: a coin feeding lifts it there.
-COMPANION_SCREEN_JOURNEY("pet_beast", "reach hub\ntap 功能大厅\ntap icon_YGHL.png\nexpect 龙王经验 2200/2900\nwait 2s\n");
-COMPANION_SCREEN_JOURNEY("pet_beast_top", "reach hub\ntap 功能大厅\ntap icon_YGHL.png\nexpect 龙王经验 2200/2900\n"
-                                          "tap 普通喂养\nexpect 当前龙王已升至最高等级\nwait 2s\n");
+COMPANION_SCREEN_JOURNEY("pet_beast",
+                         "reach hub\ntap 功能大厅\ntap icon_YGHL.png\nexpect 龙王经验 2200/2900\nwait 2s\n");
+COMPANION_SCREEN_JOURNEY("pet_beast_top",
+                         "reach hub\ntap 功能大厅\ntap icon_YGHL.png\nexpect 龙王经验 2200/2900\n"
+                         "tap 普通喂养\nexpect 当前龙王已升至最高等级\nwait 2s\n");

@@ -11,8 +11,8 @@
 #include "growth/pets/beast/PetBeastRules.h"
 #include "records/TemplateData.h"
 #include "scene/bases/HasBottomBaeScene.h"
-#include "widget/nodes/BasicCCLayer.h"
 #include "widget/bars/ProgressBarLayer.h"
+#include "widget/nodes/BasicCCLayer.h"
 
 /// The feeding screen's content: title, bonus lines, bar, price and feedings lines, and the
 /// three buttons, which it holds and puts on itself as the state asks.
@@ -53,10 +53,10 @@ private:
     engine::Ref<engine::ControlButton> yuanbaoButn_;
     engine::Ref<engine::ControlButton> evolvement_;
     engine::Label* petTitel_ = nullptr;  // child
-    engine::Label* spend_ = nullptr;     // not set
-    engine::Node* spendBox_ = nullptr;   // child
+    engine::Label* spend_ = nullptr;  // not set
+    engine::Node* spendBox_ = nullptr;  // child
     engine::Node* rewardBox_ = nullptr;  // child
-    engine::Node* timesBox_ = nullptr;   // child
+    engine::Node* timesBox_ = nullptr;  // child
     ProgressBarLayer* progress_ = nullptr;  // child
 };
 

@@ -14,11 +14,11 @@ namespace {
 
 /// The attribute columns and the text each is shown with, in the order they are listed.
 constexpr std::pair<const char*, const char*> kBonusColumns[] = {
-    {"health", "ZHUANG_TAI_SM"},        {"attack", "ZHUANG_TAI_PG"},     {"defense", "ZHUANG_TAI_PF"},
-    {"stunt_attack", "ZHUANG_TAI_JG"},  {"stunt_defense", "ZHUANG_TAI_JF"}, {"hit", "ZHUANG_TAI_MZ"},
-    {"dodge", "ZHUANG_TAI_SB"},         {"critical", "ZHUANG_TAI_BJ"},   {"break_critical", "ZHUANG_TAI_RX"},
-    {"block", "ZHUANG_TAI_GD"},         {"kill", "ZHUANG_TAI_BS"},       {"protect", "ZHUANG_TAI_SH"},
-    {"strength", "ZHUANG_TAI_WL"},      {"agile", "ZHUANG_TAI_JJ"},      {"intellect", "ZHUANG_TAI_FS"},
+    {"health", "ZHUANG_TAI_SM"},       {"attack", "ZHUANG_TAI_PG"},        {"defense", "ZHUANG_TAI_PF"},
+    {"stunt_attack", "ZHUANG_TAI_JG"}, {"stunt_defense", "ZHUANG_TAI_JF"}, {"hit", "ZHUANG_TAI_MZ"},
+    {"dodge", "ZHUANG_TAI_SB"},        {"critical", "ZHUANG_TAI_BJ"},      {"break_critical", "ZHUANG_TAI_RX"},
+    {"block", "ZHUANG_TAI_GD"},        {"kill", "ZHUANG_TAI_BS"},          {"protect", "ZHUANG_TAI_SH"},
+    {"strength", "ZHUANG_TAI_WL"},     {"agile", "ZHUANG_TAI_JJ"},         {"intellect", "ZHUANG_TAI_FS"},
 };
 
 /// Template values are decimal texts (or numbers); read them as `atoi` would.
@@ -50,9 +50,12 @@ const char* summonRefusalKey(int result) {
 
 engine::Color3 getColorByQualityId(int quality) {
     switch (quality) {
-        case 1: case 5: return {0, 255, 0};
-        case 2: case 6: return {0, 174, 239};
-        case 3: case 7: return {255, 0, 255};
+        case 1:
+        case 5: return {0, 255, 0};
+        case 2:
+        case 6: return {0, 174, 239};
+        case 3:
+        case 7: return {255, 0, 255};
         case 4: return {255, 255, 0};
         default: return {255, 255, 255};
     }

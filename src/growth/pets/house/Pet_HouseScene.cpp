@@ -2,14 +2,14 @@
 
 #include "engine/graphics/Director.h"
 #include "engine/graphics/Texture.h"
-#include "growth/pets/house/Pet_HandBookScene.h"
 #include "growth/pets/house/PetHouseRules.h"
-#include "records/TemplateData.h"
-#include "records/JsonRead.h"
+#include "growth/pets/house/Pet_HandBookScene.h"
 #include "protocol/Module_Mobile.h"
+#include "records/JsonRead.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
-#include "widget/util/TextFormat.h"
 #include "widget/button/OneRequest.h"
+#include "widget/util/TextFormat.h"
 #include "widget/util/UIUtils.h"
 
 using engine::Vec2;
@@ -104,8 +104,8 @@ void Pet_HouseScene::initView() {
 }
 
 engine::ControlButton* Pet_HouseScene::makeButton(const char* title, int tag, Vec2 at) {
-    auto* button = createActionButton(title, ActionLook::Free, tag, at, ButtonHandler(this, &Pet_HouseScene::buttonAction),
-                                      kButtonSize);
+    auto* button = createActionButton(title, ActionLook::Free, tag, at,
+                                      ButtonHandler(this, &Pet_HouseScene::buttonAction), kButtonSize);
     addChild(button, 2, tag);
     return button;
 }
@@ -168,10 +168,13 @@ void Pet_HouseScene::procHandle_courtyard_pet_call(engine::Dictionary* reply) {
 
 void Pet_HouseScene::summon(engine::ControlButton* button, int type) {
     // Both summons wait for the answer (one key): a second summon would hide the first's pet.
-    oneRequest(button, [type] {
-        Module_Mobile::getInstance()->sendCourtyard_pet_call(
-            engine::CocoData<unsigned char>::create(static_cast<unsigned char>(type)));
-    }, kSummonKey);
+    oneRequest(
+        button,
+        [type] {
+            Module_Mobile::getInstance()->sendCourtyard_pet_call(
+                engine::CocoData<unsigned char>::create(static_cast<unsigned char>(type)));
+        },
+        kSummonKey);
 }
 
 void Pet_HouseScene::buttonAction(engine::Object* sender) {
@@ -239,8 +242,8 @@ void Pet_HouseScene::setPetInfo(int petId) {
     }
 
     if (const Json::Value* row = pets::firstLevelAttributes(attrTemplate ? attrTemplate->getJson() : none, petId, q)) {
-        bonus_->setString(GameStringFormat("%s%s", language_->getString("ZHUANG_TAI_JC"),
-                                           pets::bonusEntries(*row).c_str()));
+        bonus_->setString(
+            GameStringFormat("%s%s", language_->getString("ZHUANG_TAI_JC"), pets::bonusEntries(*row).c_str()));
         bonus_->setVisible(true);
     }
     placeSkillRow();

@@ -34,17 +34,17 @@ private:
     void placeSkillRow();
     void summon(engine::ControlButton* button, int type);
 
-    engine::Sprite* portrait_ = nullptr;       // child of the panel
-    engine::Label* talismanCount_ = nullptr;   // child of the panel
-    engine::Label* talismanBadge_ = nullptr;   // on button 1
-    engine::Label* advancedBadge_ = nullptr;   // on button 2
+    engine::Sprite* portrait_ = nullptr;  // child of the panel
+    engine::Label* talismanCount_ = nullptr;  // child of the panel
+    engine::Label* talismanBadge_ = nullptr;  // on button 1
+    engine::Label* advancedBadge_ = nullptr;  // on button 2
     engine::ControlButton* talismanButton_ = nullptr;  // child
     engine::ControlButton* advancedButton_ = nullptr;  // child
-    engine::ControlButton* confirmButton_ = nullptr;   // child
-    engine::Label* petName_ = nullptr;         // child of the panel
-    engine::Label* bonus_ = nullptr;           // child of the panel
-    engine::Label* skillCaption_ = nullptr;    // child of the panel
-    engine::Sprite* skillFrame_ = nullptr;     // child of the panel
+    engine::ControlButton* confirmButton_ = nullptr;  // child
+    engine::Label* petName_ = nullptr;  // child of the panel
+    engine::Label* bonus_ = nullptr;  // child of the panel
+    engine::Label* skillCaption_ = nullptr;  // child of the panel
+    engine::Sprite* skillFrame_ = nullptr;  // child of the panel
     int normalCallCount_ = 0;
     int ingotCallCount_ = 0;
     int ingotCost_ = 0;

@@ -22,7 +22,9 @@ RowState shownState(RowState state, std::int64_t secondsLeft) {
     return state == kRunning && secondsLeft <= 0 ? kCollect : state;
 }
 
-std::string countdownText(std::int64_t secondsLeft) { return "剩于\n" + clockText(std::max<std::int64_t>(0, secondsLeft)); }
+std::string countdownText(std::int64_t secondsLeft) {
+    return "剩于\n" + clockText(std::max<std::int64_t>(0, secondsLeft));
+}
 
 std::vector<FigurePlace> figurePlaces(int count, int figureWidth) {
     std::vector<FigurePlace> places;

@@ -16,10 +16,10 @@ namespace pet_quests {
 enum RowState : int { kEnter = 1, kRunning = 2, kCollect = 3, kCollected = 4, kError = 9 };
 
 /// Server flag values of a quest record.
-inline constexpr int kCanEnter = 5;       // "is_accept_quest"
-inline constexpr int kUnderWay = 231;     // "complete_flag"
-inline constexpr int kAwardReady = 4;     // "award_flag"
-inline constexpr int kAwardTaken = 5;     // "award_flag", with "complete_flag" 0
+inline constexpr int kCanEnter = 5;  // "is_accept_quest"
+inline constexpr int kUnderWay = 231;  // "complete_flag"
+inline constexpr int kAwardReady = 4;  // "award_flag"
+inline constexpr int kAwardTaken = 5;  // "award_flag", with "complete_flag" 0
 /// "is_on_quest" of a pet that is free.
 inline constexpr int kPetFree = 5;
 

@@ -15,7 +15,8 @@ const bool kPetQuestEntry [[maybe_unused]] =
     registerGrowthScene(GrowthScene::Pet_TaskScene, []() -> BasicScene* { return Pet_TaskScene::create(); });
 
 constexpr const char* kToTheList =
-    "player function.25=open\nreach hub\ntap 功能大厅\nwait 1s\nswipe up\nwait 1s\nswipe up\nwait 1s\ntap icon_pet_task.png\nexpect 寻找灵草 (2小时)\n";
+    "player function.25=open\nreach hub\ntap 功能大厅\nwait 1s\nswipe up\nwait 1s\nswipe up\nwait 1s\ntap "
+    "icon_pet_task.png\nexpect 寻找灵草 (2小时)\n";
 
 }  // namespace
 
@@ -28,7 +29,8 @@ COMPANION_SCREEN("pet_quest_earlier_view", []() -> engine::Scene* {
     auto* view = pet_TaskAcceptLayer::create();
     if (!scene || !view) return scene;
     Json::Value pets;
-    json::parse(R"({"21": {"quality": "1"}, "22": {"quality": "2"}, "23": {"quality": "3"}, "25": {"quality": "4"}})", pets);
+    json::parse(R"({"21": {"quality": "1"}, "22": {"quality": "2"}, "23": {"quality": "3"}, "25": {"quality": "4"}})",
+                pets);
     view->setPetJson(pets);
     view->setUsedPets(engine::Array::create());
     auto* quest = engine::Dictionary::create();

@@ -4,9 +4,9 @@
 #include "engine/core/Notifications.h"
 #include "engine/graphics/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "protocol/Module_Mobile.h"
 #include "records/JsonRead.h"
 #include "records/TemplateData.h"
-#include "protocol/Module_Mobile.h"
 #include "text/LanguageManage.h"
 #include "text/TextFormat.h"
 #include "widget/button/OneRequest.h"
@@ -75,8 +75,8 @@ bool PetTaskLayer::init() {
     addChild(rate_, 0, kRateTag);
 
     start_ = createButn(language->getString("XIAN_MENG_KAI_SHI_REN_WU"), look::kFreeButton, 0,
-                        Vec2(w / 2, h * 0.1f - 50), ButtonHandler(this, &PetTaskLayer::startTaskEven), look::kButtonCaps,
-                        kStartSize, look::kWhiteTitle, look::kTitleSize);
+                        Vec2(w / 2, h * 0.1f - 50), ButtonHandler(this, &PetTaskLayer::startTaskEven),
+                        look::kButtonCaps, kStartSize, look::kWhiteTitle, look::kTitleSize);
     if (start_) {
         start_->setTouchPriority(kButtonPriority);
         addChild(start_, kStartZ);
@@ -210,8 +210,7 @@ void PetTaskLayer::showHeader() {
         difficulty_->setPosition(backdrop_->contentSize().width / 2, backdrop_->contentSize().height / 2);
         backdrop_->addChild(difficulty_);
     }
-    title_->setString(text::format(LanguageManage::getInstance()->getString("XIAN_MENG_YONG_SHI"),
-                                   name,
+    title_->setString(text::format(LanguageManage::getInstance()->getString("XIAN_MENG_YONG_SHI"), name,
                                    static_cast<std::int64_t>(quest_->u8("cost_hours"))));
 }
 
@@ -233,8 +232,8 @@ void PetTaskLayer::showMonsters() {
         base->addChild(avatar);
         const engine::Size a = avatar->contentSize();
         const std::string name = templateName(monsterTemplate_, monster->u16("monster_id"));
-        auto* label = getText(GameStringFormat("%s Lv.%d", name.c_str(), static_cast<int>(monster->u16("level"))),
-                              kWhite, 36);
+        auto* label =
+            getText(GameStringFormat("%s Lv.%d", name.c_str(), static_cast<int>(monster->u16("level"))), kWhite, 36);
         label->setAnchorPoint(Vec2(0.5f, 1));
         label->setPosition(a.width / 2, a.height / 2);
         // A long name keeps to its own monster: wider than the avatar, the caption is drawn smaller.
@@ -340,9 +339,8 @@ engine::TableViewCell* PetTaskLayer::tableCellAtIndex(engine::TableView* table, 
     background->setAnchorPoint(Vec2(0, 0));
     cell->addChild(background);
     const std::string icon = exists(petIcon(pet.id)) ? petIcon(pet.id) : petFrame(pet.quality);
-    CCButton* button =
-        CCButton::create(1, CCButton::kDragHandle, icon.c_str(), nullptr, nullptr, kButtonPriority, false,
-                         CCButton::Callback(this, &PetTaskLayer::selectListViewEven));
+    CCButton* button = CCButton::create(1, CCButton::kDragHandle, icon.c_str(), nullptr, nullptr, kButtonPriority,
+                                        false, CCButton::Callback(this, &PetTaskLayer::selectListViewEven));
     if (!button) return cell;
     button->dragEnded = CCButton::Callback(this, &PetTaskLayer::endSelectListViewEven);
     button->index = static_cast<int>(pet.id);
@@ -446,8 +444,9 @@ Dictionary* PetTaskLayer::getSendData() const {
 }
 
 void PetTaskLayer::sendLineUp() {
-    Module_Mobile::getInstance()->sendCourtyard_pet_reload(engine::CocoData<short>::create(static_cast<short>(questId_)),
-                                                           engine::CocoData<Dictionary*>::create(getSendData()));
+    Module_Mobile::getInstance()->sendCourtyard_pet_reload(
+        engine::CocoData<short>::create(static_cast<short>(questId_)),
+        engine::CocoData<Dictionary*>::create(getSendData()));
 }
 
 void PetTaskLayer::dataReturn(Dictionary* reply) {

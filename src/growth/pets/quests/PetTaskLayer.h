@@ -89,20 +89,20 @@ private:
     Json::Value petTemplate_;  // null while no pet template is known
     bool itemsKnown_ = false;
     pet_quests::Assignment assignment_;
-    std::vector<engine::Sprite*> slots_;     // children
-    std::vector<engine::Node*> monsters_;    // children
-    std::vector<engine::Sprite*> heads_;     // children, one per occupied slot
-    std::vector<int> headSlots_;             // the slot of each head
-    engine::Sprite* backdrop_ = nullptr;     // child
-    engine::Sprite* difficulty_ = nullptr;   // child of the backdrop
-    engine::Label* title_ = nullptr;         // child
-    engine::Label* rate_ = nullptr;          // child
-    engine::Node* awards_ = nullptr;         // child
-    engine::TableView* strip_ = nullptr;     // child
+    std::vector<engine::Sprite*> slots_;  // children
+    std::vector<engine::Node*> monsters_;  // children
+    std::vector<engine::Sprite*> heads_;  // children, one per occupied slot
+    std::vector<int> headSlots_;  // the slot of each head
+    engine::Sprite* backdrop_ = nullptr;  // child
+    engine::Sprite* difficulty_ = nullptr;  // child of the backdrop
+    engine::Label* title_ = nullptr;  // child
+    engine::Label* rate_ = nullptr;  // child
+    engine::Node* awards_ = nullptr;  // child
+    engine::TableView* strip_ = nullptr;  // child
     engine::ControlButton* start_ = nullptr;  // child
     engine::Ref<engine::Sprite> dragImage_;  // the pet dragged from the strip
     std::uint32_t dragPet_ = 0;
-    engine::Sprite* heldHead_ = nullptr;     // the placed head being dragged, one of heads_
+    engine::Sprite* heldHead_ = nullptr;  // the placed head being dragged, one of heads_
     int homeSlot_ = 1;
     std::uint16_t questId_ = 1;
     int monsterCount_ = 0;

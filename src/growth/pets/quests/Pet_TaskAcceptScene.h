@@ -4,15 +4,14 @@
 
 #include "growth/pets/quests/PetTaskLayer.h"
 #include "scene/bases/NavigationScene.h"
-#include "widget/nodes/LayerActionDelegate.h"
 #include "widget/button/GHButton.h"
+#include "widget/nodes/LayerActionDelegate.h"
 
 class Pet_TaskAcceptScene : public engine::Make<Pet_TaskAcceptScene, NavigationScene>,
                             public OnClickListener,
                             public LayerActionDelegate {
 public:
-    static constexpr const char* kTemplates[] = {"courtyard_pet_quest", "courtyard_pet_quest_monster",
-                                                 "courtyard_pet"};
+    static constexpr const char* kTemplates[] = {"courtyard_pet_quest", "courtyard_pet_quest_monster", "courtyard_pet"};
     /// The tag of the start of the earlier assignment view, which no button of this screen has.
     static constexpr int kEarlierStartTag = 120;
 

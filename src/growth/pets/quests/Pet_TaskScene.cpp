@@ -2,11 +2,11 @@
 
 #include "engine/graphics/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "growth/pets/quests/Pet_TaskAcceptScene.h"
 #include "growth/pets/quests/PetQuestRules.h"
+#include "growth/pets/quests/Pet_TaskAcceptScene.h"
 #include "growth/pets/quests/TaskListLayer.h"
-#include "records/TemplateData.h"
 #include "protocol/Module_Mobile.h"
+#include "records/TemplateData.h"
 #include "text/LanguageManage.h"
 #include "widget/button/OneRequest.h"
 #include "widget/lists/Countdown.h"
@@ -169,8 +169,8 @@ engine::TableViewCell* Pet_TaskScene::tableCellAtIndex(engine::TableView* table,
     setDiffByID(row, questId, monsters);
 
     // The countdown runs from the list's arrival, however often the row is drawn.
-    const auto state = pet_quests::rowState(quest->u8("is_accept_quest"), quest->u8("award_flag"),
-                                            quest->u8("complete_flag"));
+    const auto state =
+        pet_quests::rowState(quest->u8("is_accept_quest"), quest->u8("award_flag"), quest->u8("complete_flag"));
     row->btn_style(state);
     row->startTimer(Deadline::of(quest, kQuestEnd));
     row->setWaiting(requestIsOut(TaskListLayer::awardKey(questId)));

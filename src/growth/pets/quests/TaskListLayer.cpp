@@ -88,10 +88,13 @@ void TaskListLayer::butnAction(engine::Node*) {
     if (state != pet_quests::kCollect || !quest) return;
     // The row asks for its award; its button stays off until the answer.
     const std::int64_t questId = quest->number("quest_id");
-    oneRequest(getbtn_118(), [questId] {
-        Module_Mobile::getInstance()->sendGet_courtyard_pet_award(
-            engine::CocoData<short>::create(static_cast<short>(questId)));
-    }, awardKey(questId));
+    oneRequest(
+        getbtn_118(),
+        [questId] {
+            Module_Mobile::getInstance()->sendGet_courtyard_pet_award(
+                engine::CocoData<short>::create(static_cast<short>(questId)));
+        },
+        awardKey(questId));
 }
 
 std::string TaskListLayer::awardKey(std::int64_t questId) { return rowKey("quest-award", questId); }

@@ -69,10 +69,10 @@ private:
 
     engine::Label* nameAndTime_ = nullptr;  // child
     engine::Sprite* difficulty_ = nullptr;  // child
-    engine::Node* awards_ = nullptr;        // child
-    engine::Label* lessTime_ = nullptr;     // child
-    engine::Sprite* diffText_ = nullptr;    // child of the backdrop
-    engine::Node* figures_ = nullptr;       // child of the backdrop
+    engine::Node* awards_ = nullptr;  // child
+    engine::Label* lessTime_ = nullptr;  // child
+    engine::Sprite* diffText_ = nullptr;  // child of the backdrop
+    engine::Node* figures_ = nullptr;  // child of the backdrop
     engine::Ref<engine::Dictionary> data_;
     int style_ = pet_quests::kEnter;
     Deadline end_;

@@ -5,9 +5,9 @@
 #include "engine/controls/Touch.h"
 #include "engine/graphics/Director.h"
 #include "growth/pets/quests/PetQuestRules.h"
-#include "records/TemplateData.h"
-#include "records/JsonRead.h"
 #include "protocol/Module_Mobile.h"
+#include "records/JsonRead.h"
+#include "records/TemplateData.h"
 #include "widget/util/Lists.h"
 
 using engine::Dictionary;
@@ -180,7 +180,8 @@ void pet_TaskAcceptLayer::initData(Dictionary* quest) {
     if (used_) {
         used_->clear();
         for (int i = 0; i < slots_->count(); ++i)
-            if (pet_Head* h = slots_->head(i); h && !h->isEmpty()) used_->add(engine::CocoData<int>::create(h->petId()));
+            if (pet_Head* h = slots_->head(i); h && !h->isEmpty())
+                used_->add(engine::CocoData<int>::create(h->petId()));
     }
 }
 

@@ -91,7 +91,7 @@ private:
     engine::Ref<engine::Array> used_;
     std::uint16_t questId_ = 1;
     pet_bottomLayer* slots_ = nullptr;  // child, the upper row
-    pet_bottomLayer* pets_ = nullptr;   // child, the lower row
+    pet_bottomLayer* pets_ = nullptr;  // child, the lower row
     engine::Ref<EmbattleRoleHead> moving_;
     bool fromSlots_ = false;
 };

@@ -107,8 +107,10 @@ TEST_F(AllianceDice, TheRankingListsMembersInOrderAndRefreshesTheDice) {
     EXPECT_EQ(*other, (engine::Color3{255, 255, 255}));
     EXPECT_EQ(*colourOf("640"), (engine::Color3{234, 151, 0}));
     // The same reply refreshed the dice screen below.
-    host().setReply("faction_roll_cake_info", R"({ "remain_times": 0, "today_best_score": 7, "faction_member_score": [] })");
-    host().push("faction_roll_cake_info", R"({ "remain_times": 0, "today_best_score": 7, "faction_member_score": [] })");
+    host().setReply("faction_roll_cake_info",
+                    R"({ "remain_times": 0, "today_best_score": 7, "faction_member_score": [] })");
+    host().push("faction_roll_cake_info",
+                R"({ "remain_times": 0, "today_best_score": 7, "faction_member_score": [] })");
     player.wait(0.5);
     EXPECT_FALSE(player.sees("紫霞仙子"));  // an empty list leaves an empty table
     player.back();

@@ -53,8 +53,8 @@ TEST(DonationCoins, TheAllowanceAndTheDonatedCoinsReadAtTheirWireWidth) {
         const char* shown;
     };
     const Case cases[] = {
-        {0, "0"},          {9999, "9999"},          {10000, "1万"},          {99999999, "9999万"},
-        {100000000, "1亿"}, {2147483647, "21亿"},     {2147483648, "21亿"},    {4294967295, "42亿"},
+        {0, "0"},           {9999, "9999"},       {10000, "1万"},       {99999999, "9999万"},
+        {100000000, "1亿"}, {2147483647, "21亿"}, {2147483648, "21亿"}, {4294967295, "42亿"},
     };
     for (const Case& c : cases) EXPECT_EQ(coinsText(c.coins), c.shown) << c.coins;
 }

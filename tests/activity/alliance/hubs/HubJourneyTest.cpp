@@ -78,8 +78,7 @@ protected:
     }
     void openHub(int level) {
         setPlayer({.level = 100});
-        cross.host().setReply("get_player_st_union_info",
-                              R"({ "st_union_level": )" + std::to_string(level) + " }");
+        cross.host().setReply("get_player_st_union_info", R"({ "st_union_level": )" + std::to_string(level) + " }");
         reachCrossServer();
         player.wait(0.5);
         player.tap("仙盟活动");

@@ -12,11 +12,16 @@ TEST(AllianceHubGates, EachIconHasItsOwnLevelAndOnlySealTheDemonLooksAtToday) {
         Gate gate;
     };
     const Case cases[] = {
-        {kIncense, 0, true, Gate::NotInAlliance}, {kIncense, 1, false, Gate::Open},
-        {kIncense, -1, false, Gate::Open},        {kDice, 4, true, Gate::LevelTooLow},
-        {kDice, 5, false, Gate::Open},            {kDice, -7, true, Gate::LevelTooLow},
-        {kSealDemon, 2, true, Gate::LevelTooLow}, {kSealDemon, 3, false, Gate::NotToday},
-        {kSealDemon, 3, true, Gate::Open},        {kSealDemon, 0, false, Gate::LevelTooLow},
+        {kIncense, 0, true, Gate::NotInAlliance},
+        {kIncense, 1, false, Gate::Open},
+        {kIncense, -1, false, Gate::Open},
+        {kDice, 4, true, Gate::LevelTooLow},
+        {kDice, 5, false, Gate::Open},
+        {kDice, -7, true, Gate::LevelTooLow},
+        {kSealDemon, 2, true, Gate::LevelTooLow},
+        {kSealDemon, 3, false, Gate::NotToday},
+        {kSealDemon, 3, true, Gate::Open},
+        {kSealDemon, 0, false, Gate::LevelTooLow},
         {7, 10, true, Gate::Nothing},
     };
     for (const Case& c : cases)

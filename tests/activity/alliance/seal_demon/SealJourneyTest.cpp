@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr const char* kMe = R"({ "player_id": 10086, "player_name": "青云子", "role": 3, "join_time": 9, "is_joined": 1 })";
+constexpr const char* kMe =
+    R"({ "player_id": 10086, "player_name": "青云子", "role": 3, "join_time": 9, "is_joined": 1 })";
 
 class SealDemon : public journey::PhoneJourney {
 protected:
@@ -76,8 +77,9 @@ TEST_F(SealDemon, ARefusedCallShowsItsTextAndAFreeJoinTakesNoIngots) {
 
 TEST_F(SealDemon, AJoinNoticeFillsSeatsAndTooManyMembersCrashNothing) {
     openSeal();
-    host().push("seal_satan_join_notify",
-                R"({ "join_member_list": [ { "player_id": 555, "player_name": "紫霞仙子", "role": 2, "is_joined": 1 } ] })");
+    host().push(
+        "seal_satan_join_notify",
+        R"({ "join_member_list": [ { "player_id": 555, "player_name": "紫霞仙子", "role": 2, "is_joined": 1 } ] })");
     player.expectText("紫霞仙子");
     player.expectText("封魔人数 1/7");
     std::string crowd = R"({ "join_member_list": [ )";

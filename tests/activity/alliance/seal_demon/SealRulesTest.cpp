@@ -26,10 +26,12 @@ TEST(SealRules, AListWithThePlayerJoinsHimAndOffersCallsOnFreeSeats) {
     const auto seats = seal::seatsOfList(members, kMe, "青云子", joined);
     EXPECT_TRUE(joined);
     ASSERT_EQ(seats.size(), 7u);
-    EXPECT_EQ(seal::lookOfSeat(seats[1], true, kMe), (seal::SeatLook{"avator_QXFM_WS_1.png", "青云子", SeatButton::None}));
+    EXPECT_EQ(seal::lookOfSeat(seats[1], true, kMe),
+              (seal::SeatLook{"avator_QXFM_WS_1.png", "青云子", SeatButton::None}));
     EXPECT_EQ(seal::lookOfSeat(seats[2], true, kMe).title, "abc  (协助)");
     for (std::size_t i = 3; i < 7; ++i)
-        EXPECT_EQ(seal::lookOfSeat(seats[i], true, kMe), (seal::SeatLook{"avator_QXFM_none.png", "", SeatButton::Call}));
+        EXPECT_EQ(seal::lookOfSeat(seats[i], true, kMe),
+                  (seal::SeatLook{"avator_QXFM_none.png", "", SeatButton::Call}));
     // A list without him leaves him as he was.
     bool stays = true;
     seal::seatsOfList({}, kMe, "青云子", stays);
@@ -37,7 +39,11 @@ TEST(SealRules, AListWithThePlayerJoinsHimAndOffersCallsOnFreeSeats) {
 }
 
 TEST(SealRules, TitlesOfNamelessAndOtherMembers) {
-    struct Case { Seat seat; bool joined; std::string title; };
+    struct Case {
+        Seat seat;
+        bool joined;
+        std::string title;
+    };
     for (const Case& c : {Case{{1, "", 1, 0, 1}, true, "散仙"}, Case{{1, "", 1, 0, 1}, false, ""},
                           Case{{1, "路人", 1, 0, 1}, false, "路人"}, Case{{kMe, "青云子", 1, 0, 1}, true, "青云子"},
                           Case{{1, "abc", 1, 0, 4}, false, "abc  (协助)"}})
@@ -45,10 +51,14 @@ TEST(SealRules, TitlesOfNamelessAndOtherMembers) {
 }
 
 TEST(SealRules, AvatarsByRole) {
-    struct Case { std::int64_t role; const char* image; };
-    for (const Case c : {Case{1, "avator_QXFM_JL_1.png"}, Case{197, "avator_QXFM_JL_1.png"}, Case{102, "avator_QXFM_JL_2.png"},
-                         Case{200, "avator_QXFM_WS_1.png"}, Case{4, "avator_QXFM_WS_2.png"}, Case{108, "avator_QXFM_FY_1.png"},
-                         Case{207, "avator_QXFM_FY_2.png"}, Case{0, "avator_QXFM_SX.png"}, Case{8, "avator_QXFM_SX.png"}})
+    struct Case {
+        std::int64_t role;
+        const char* image;
+    };
+    for (const Case c :
+         {Case{1, "avator_QXFM_JL_1.png"}, Case{197, "avator_QXFM_JL_1.png"}, Case{102, "avator_QXFM_JL_2.png"},
+          Case{200, "avator_QXFM_WS_1.png"}, Case{4, "avator_QXFM_WS_2.png"}, Case{108, "avator_QXFM_FY_1.png"},
+          Case{207, "avator_QXFM_FY_2.png"}, Case{0, "avator_QXFM_SX.png"}, Case{8, "avator_QXFM_SX.png"}})
         EXPECT_STREQ(seal::avatarOfRole(c.role), c.image) << c.role;
 }
 
@@ -71,10 +81,16 @@ TEST(SealRules, AJoinNoticeFillsSeatsInPlaceAndDropsMembersWithoutOne) {
 TEST(SealRules, TheBarCountsTheMembersTheSeatsShow) {
     // Never more than the seven drawn: a list of ten seats seven and counts 7/7; the player's
     // own row before he joins is no member.
-    struct Case { int members; int mine; std::size_t rows; int counted; bool joined; };
-    for (const Case c : {Case{10, -1, 8, 7, false}, Case{7, -1, 8, 7, false}, Case{10, 2, 7, 7, true},
-                         Case{3, -1, 7, 3, false}, Case{3, 0, 7, 3, true}, Case{0, -1, 7, 0, false},
-                         Case{9, 8, 8, 7, false}}) {
+    struct Case {
+        int members;
+        int mine;
+        std::size_t rows;
+        int counted;
+        bool joined;
+    };
+    for (const Case c :
+         {Case{10, -1, 8, 7, false}, Case{7, -1, 8, 7, false}, Case{10, 2, 7, 7, true}, Case{3, -1, 7, 3, false},
+          Case{3, 0, 7, 3, true}, Case{0, -1, 7, 0, false}, Case{9, 8, 8, 7, false}}) {
         std::vector<Seat> members;
         for (int i = 0; i < c.members; ++i) members.push_back(Seat{1000 + i, "m", 1, 0, 1});
         if (c.mine >= 0) members[static_cast<std::size_t>(c.mine)].playerId = kMe;

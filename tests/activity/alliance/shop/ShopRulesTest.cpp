@@ -9,10 +9,8 @@ TEST(ShopPages, ArrowsStopAtTheFirstAndTheLastPage) {
         int page, arrow, pages, turned;
     };
     const Case cases[] = {
-        {1, 1, 3, 1}, {2, 1, 3, 1}, {3, 2, 3, 3}, {2, 2, 3, 3},
-        {2, 2, 2, 2},  // two qualities: no empty third page
-        {3, 2, 4, 4}, {4, 2, 4, 4}, {4, 1, 4, 3},
-        {1, 2, 0, 1},  // no goods at all
+        {1, 1, 3, 1}, {2, 1, 3, 1}, {3, 2, 3, 3}, {2, 2, 3, 3}, {2, 2, 2, 2},  // two qualities: no empty third page
+        {3, 2, 4, 4}, {4, 2, 4, 4}, {4, 1, 4, 3}, {1, 2, 0, 1},  // no goods at all
         {1, 7, 3, 1},
     };
     for (const Case& c : cases)

@@ -99,7 +99,7 @@ TEST_F(AllianceTree, ARefusedChoiceShowsItsTextAndFewItemsOrNoneCrashNothing) {
       { "wish_id": 21, "award_type": 0, "item_id": 999, "item_number": 1 } ] })");
     openTree();
     player.expectText("999X1");  // an item the template lacks shows its id
-    player.expectText("5/0");    // a level the template lacks needs nothing
+    player.expectText("5/0");  // a level the template lacks needs nothing
     // The third star has no item: it cannot be marked.
     const auto stars = app.probe().pictures("XMHD_star1.png");
     ASSERT_EQ(stars.size(), 3u);

@@ -34,7 +34,7 @@ TEST(TreeButton, FollowsTheGiftFlagAndTheBlessings) {
         int state;
     };
     const Case cases[] = {
-        {24, 0, 5, 24, "button_LQ", 1}, {0, 9, 5, 39, "button_LQ", 1},  {39, 1, 5, 24, "user_bless", 1},
+        {24, 0, 5, 24, "button_LQ", 1},  {0, 9, 5, 39, "button_LQ", 1},   {39, 1, 5, 24, "user_bless", 1},
         {39, 1, 5, 39, "user_bless", 3}, {39, 5, 5, 24, "YI_LING_QU", 3}, {39, 7, 5, 39, "YI_LING_QU", 3},
     };
     for (const Case& c : cases) {

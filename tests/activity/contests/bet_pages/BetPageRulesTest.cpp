@@ -56,11 +56,11 @@ TEST(BetPageRules, RowsOpenOneStepAheadAndOnTheTwinDragonsPageThreeAsWell) {
         {Contest::ImmortalWay, 50, 49, RowState::Open},
         {Contest::ImmortalWay, 52, 49, RowState::Later},
         {Contest::ImmortalWay, 50, 50, RowState::Started},
-        {Contest::ImmortalWay, 48, 45, RowState::Later},    // the knockouts: every row later
+        {Contest::ImmortalWay, 48, 45, RowState::Later},  // the knockouts: every row later
         {Contest::ImmortalWay, 48, 46, RowState::Later},
-        {Contest::TwinDragons, 50, 47, RowState::Open},     // its 8-strong opens from 47
-        {Contest::PeakDuel, 50, 47, RowState::Later},       // the peak duel's does not
-        {Contest::TwinDragons, 50, 49, RowState::Open},     // two rows open at 49, 51 and 53
+        {Contest::TwinDragons, 50, 47, RowState::Open},  // its 8-strong opens from 47
+        {Contest::PeakDuel, 50, 47, RowState::Later},  // the peak duel's does not
+        {Contest::TwinDragons, 50, 49, RowState::Open},  // two rows open at 49, 51 and 53
         {Contest::TwinDragons, 52, 49, RowState::Open},
         {Contest::TwinDragons, 54, 51, RowState::Open},
         {Contest::TwinDragons, 56, 53, RowState::Open},
@@ -160,7 +160,7 @@ TEST(BetPageRules, ContestantsGoStrongestFirstAndABetCarriesItsContestsId) {
     };
     Dictionary* weak = contestant("team_id", 1, 1000);
     Dictionary* strong = contestant("team_id", 2, 900000);
-    Dictionary* none = contestant("team_id", 3, -1);            // no power: 0
+    Dictionary* none = contestant("team_id", 3, -1);  // no power: 0
     Dictionary* wrapped = contestant("team_id", 4, 0xFFFFFFFFLL);  // reads as -1, signed
     Dictionary* tie = contestant("team_id", 5, 1000);
     const std::vector<Dictionary*> sorted = bet_pages::byPower({weak, none, wrapped, strong, nullptr, tie});
@@ -202,9 +202,15 @@ TEST(BetPageRules, MyBetsRowsAndWhatEachBetShows) {
     for (const Case& c : cases) EXPECT_EQ(bet_pages::outcomeOf(c.bet, c.current, c.stage), c.outcome);
 
     const std::pair<long long, const char*> amounts[] = {
-        {100000000, "1亿"}, {100000, "10万"}, {99999, "99999"}, {250000000, "2亿"}, {0, "0"},
+        {100000000, "1亿"},
+        {100000, "10万"},
+        {99999, "99999"},
+        {250000000, "2亿"},
+        {0, "0"},
         // unsigned 32-bit on the wire: near 2^31 and 2^32 still a win, never a negative amount
-        {2147483647, "21亿"}, {2147483648, "21亿"}, {4294967295, "42亿"}};
+        {2147483647, "21亿"},
+        {2147483648, "21亿"},
+        {4294967295, "42亿"}};
     for (auto [coins, text] : amounts) EXPECT_EQ(bet_pages::winningsText(bet(1, coins)), text) << coins;
 }
 

@@ -67,7 +67,8 @@ protected:
     }
 
     GoodActionBetItem* row(int index) const {
-        return page() && page()->getitemviewList() ? page()->getitemviewList()->atAs<GoodActionBetItem>(index) : nullptr;
+        return page() && page()->getitemviewList() ? page()->getitemviewList()->atAs<GoodActionBetItem>(index)
+                                                   : nullptr;
     }
 
     /// A finger on the drop button of a row's head.
@@ -216,8 +217,9 @@ TEST_F(BetPages, MyBetsBeforeTheStateCameShowsTheStagesWithoutBets) {
 }
 
 TEST_F(BetPages, MyBetsAtTheEndShowAWonALostAndAnUnbackedStage) {
-    server.host().setReply("get_new_top_war_sign_up_state",
-                           R"({ "time_list": [ { "race_step": 56, "time": 1767211200 } ], "race_type": 39, "race_step": 57 })");
+    server.host().setReply(
+        "get_new_top_war_sign_up_state",
+        R"({ "time_list": [ { "race_step": 56, "time": 1767211200 } ], "race_type": 39, "race_step": 57 })");
     openFromHub("icon_DFDJ.png", "比赛结束");
     EXPECT_TRUE(player.sees("剑无尘,寒江雪"));  // the backed rows name their teams
     player.tap("font_WDZC.png");
@@ -237,7 +239,8 @@ TEST_F(BetPages, MyBetsAtTheEndShowAWonALostAndAnUnbackedStage) {
 TEST_F(BetPages, AnImmortalWayPlayerWithoutAnIdBetsZeroAndOddRepliesBreakNothing) {
     server.host().setReply("get_server_war_bet", R"({ "cur_race_step": 49,
       "can_bet_player": [ { "bet_nickname": "无名", "attack_power": 1 } ], "result": [] })");
-    server.host().setReply("get_server_war_sign_up_state", R"({ "race_type": 39, "race_step": 49, "player_step": 40 })");
+    server.host().setReply("get_server_war_sign_up_state",
+                           R"({ "race_type": 39, "race_step": 49, "player_step": 40 })");
     openFromHub("icon_XDH_a.png", "16强赛");
     ASSERT_NE(dynamic_cast<XDHBetScene*>(page()), nullptr);
     EXPECT_TRUE(player.sees("仙道会跨服赛"));  // the title by the hub's race type

@@ -43,8 +43,9 @@ TEST(BetRules, AContestantsTitleAddsStageAndServerOnlyWithAStage) {
         const char* server;
         const char* title;
     };
-    for (const Case c : {Case{"云中鹤", "天榜", "青云一服", "云中鹤[天榜-青云一服]"}, Case{"云中鹤", "", "青云一服", "云中鹤"},
-                         Case{"", "地榜", "", "[地榜-]"}, Case{nullptr, nullptr, nullptr, ""}}) {
+    for (const Case c :
+         {Case{"云中鹤", "天榜", "青云一服", "云中鹤[天榜-青云一服]"}, Case{"云中鹤", "", "青云一服", "云中鹤"},
+          Case{"", "地榜", "", "[地榜-]"}, Case{nullptr, nullptr, nullptr, ""}}) {
         Dictionary* r = Dictionary::create();
         if (c.nickname) r->set("nickname", engine::box(c.nickname));
         if (c.stage) r->set("stage_name", engine::box(c.stage));

@@ -26,9 +26,10 @@ std::string state(int envoy, int left = 3, long long arrival = 0, int bless = 30
         { "protection": 5, "take_time": 25, "award_coin": 24000, "award_fame": 45, "award_st_exp": 12, "npc_level": 70 },
         { "protection": 6, "take_time": 30, "award_coin": 32000, "award_fame": 60, "award_st_exp": 16, "npc_level": 75 },
         { "protection": 7, "take_time": 41, "award_coin": 50000, "award_fame": 90, "award_st_exp": 25, "npc_level": 80 } ],
-      "remain_take_count": )" + std::to_string(left) + R"(, "refresh_price": 20, "can_protectioin": )" +
-           std::to_string(envoy) + R"(, "arrival_time": )" + std::to_string(arrival) + R"(, "bless": )" +
-           std::to_string(bless) + R"(, "buff": 10, "quick_time": )" + std::to_string(quick) + " }";
+      "remain_take_count": )" +
+           std::to_string(left) + R"(, "refresh_price": 20, "can_protectioin": )" + std::to_string(envoy) +
+           R"(, "arrival_time": )" + std::to_string(arrival) + R"(, "bless": )" + std::to_string(bless) +
+           R"(, "buff": 10, "quick_time": )" + std::to_string(quick) + " }";
 }
 
 class Escort : public journey::PhoneJourney {
@@ -213,7 +214,8 @@ TEST_F(Escort, ARefusedRefreshShowsItsTextAndCostsNothing) {
     player.expectText("1280");
     EXPECT_EQ(escortScreen()->envoy(), 4);
     // The next paid success takes its own price only.
-    cross.host().setReply("refresh_st_take_bible", R"({ "result": 0, "new_protection": 6, "next_price": 40, "buff": 0 })");
+    cross.host().setReply("refresh_st_take_bible",
+                          R"({ "result": 0, "new_protection": 6, "next_price": 40, "buff": 0 })");
     player.wait(1.2);
     player.tap("刷新使者");
     player.tap("继续");
@@ -395,7 +397,9 @@ TEST_F(Interception, ListsTheEnemiesAndRobsTheRowTapped) {
     player.expectText("铜钱+500  道缘+3");
     player.expectText("今日还可拦截2次");
     player.expectText("[碧瑶]  五区 青云山");  // the robbed row stays
-    waitFor([&] { return interception()->list()->buttonOf(robbed) && interception()->list()->buttonOf(robbed)->isEnabled(); });
+    waitFor([&] {
+        return interception()->list()->buttonOf(robbed) && interception()->list()->buttonOf(robbed)->isEnabled();
+    });
 
     // A defeat, with the server's count.
     player.wait(1.6);

@@ -23,23 +23,31 @@ TEST(EscortRules, SpeedUpPricesByTheSpeedUpsUsed) {
     const std::pair<int, int> one[] = {{-1, 0}, {0, 25}, {1, 50}, {2, 75}, {3, 100}, {4, 0}, {9, 0}};
     for (auto [used, price] : one) EXPECT_EQ(escort::getSpend(used), price) << used;
 
-    struct Case { std::int64_t seconds; int used; int cost; };
-    const Case full[] = {
-        {59, 0, 0},            // under a minute: no step
-        {41 * 60, 0, 250},     // five steps, the fifth free
-        {40 * 60 + 59, 0, 250},
-        {15 * 60, 2, 175},     // two steps from the third rank
-        {10 * 60, 0, 25},      // a whole ten minutes is one step
-        {11 * 60, 0, 75},      // a part counts whole
-        {30 * 60, 4, 0},       // past the fourth rank everything is free
-        {-120, 0, 0},          // arrived: nothing to speed up
+    struct Case {
+        std::int64_t seconds;
+        int used;
+        int cost;
     };
-    for (const Case& c : full) EXPECT_EQ(escort::fullSpeedUpCost(c.seconds, c.used), c.cost) << c.seconds << "/" << c.used;
+    const Case full[] = {
+        {59, 0, 0},  // under a minute: no step
+        {41 * 60, 0, 250},  // five steps, the fifth free
+        {40 * 60 + 59, 0, 250},
+        {15 * 60, 2, 175},  // two steps from the third rank
+        {10 * 60, 0, 25},  // a whole ten minutes is one step
+        {11 * 60, 0, 75},  // a part counts whole
+        {30 * 60, 4, 0},  // past the fourth rank everything is free
+        {-120, 0, 0},  // arrived: nothing to speed up
+    };
+    for (const Case& c : full)
+        EXPECT_EQ(escort::fullSpeedUpCost(c.seconds, c.used), c.cost) << c.seconds << "/" << c.used;
 }
 
 TEST(EscortRules, FameIsRaisedByTheBonusAndRoundedUp) {
-    struct Case { int fame, buff, shown; };
-    for (const Case c : {Case{33, 10, 37}, Case{30, 0, 30}, Case{20, 50, 30}, Case{0, 50, 0}, Case{1, 1, 2}, Case{65535, 255, 232650}})
+    struct Case {
+        int fame, buff, shown;
+    };
+    for (const Case c :
+         {Case{33, 10, 37}, Case{30, 0, 30}, Case{20, 50, 30}, Case{0, 50, 0}, Case{1, 1, 2}, Case{65535, 255, 232650}})
         EXPECT_EQ(escort::fameWithBonus(c.fame, c.buff), c.shown) << c.fame << " " << c.buff;
 }
 
@@ -47,23 +55,33 @@ TEST(EscortRules, TheSummonIsCheaperOnTheWeekendOfTheDevice) {
     for (int day = 0; day < 7; ++day) EXPECT_EQ(escort::summonPrice(day), day == 0 || day == 6 ? 160 : 200) << day;
     setenv("TZ", "UTC", 1);
     tzset();
-    EXPECT_EQ(escort::localWeekday(1767225600), 4);                 // 2026-01-01, a Thursday
-    EXPECT_EQ(escort::localWeekday(1767225600 + 2 * 86400), 6);     // Saturday
-    EXPECT_EQ(escort::localWeekday(1767225600 + 3 * 86400 - 1), 6); // its last second
-    EXPECT_EQ(escort::localWeekday(1767225600 + 3 * 86400), 0);     // Sunday
+    EXPECT_EQ(escort::localWeekday(1767225600), 4);  // 2026-01-01, a Thursday
+    EXPECT_EQ(escort::localWeekday(1767225600 + 2 * 86400), 6);  // Saturday
+    EXPECT_EQ(escort::localWeekday(1767225600 + 3 * 86400 - 1), 6);  // its last second
+    EXPECT_EQ(escort::localWeekday(1767225600 + 3 * 86400), 0);  // Sunday
 }
 
 TEST(EscortRules, EachChoosePanelButtonByTheEnvoyOnOffer) {
-    struct Case { int envoy, tag, left; Press press; };
+    struct Case {
+        int envoy, tag, left;
+        Press press;
+    };
     const Case cases[] = {
-        {2, escort::kStart, 3, Press::NoEnvoy},      {2, escort::kRefresh, 3, Press::RefreshFree},
-        {2, escort::kSummon, 3, Press::Summon},      {2, escort::kBless, 3, Press::NoEnvoy},
-        {4, escort::kStart, 3, Press::Start},        {4, escort::kStart, 0, Press::None},
-        {4, escort::kRefresh, 3, Press::RefreshPaid}, {4, escort::kSummon, 3, Press::Summon},
-        {4, escort::kBless, 3, Press::Bless},        {3, escort::kRefresh, 0, Press::RefreshPaid},
-        {6, escort::kStart, -1, Press::Start},       // only an exact 0 stops it
-        {7, escort::kStart, 1, Press::Start},        {7, escort::kRefresh, 1, Press::AlreadyTop},
-        {7, escort::kSummon, 1, Press::AlreadyTop},  {7, escort::kBless, 1, Press::Bless},
+        {2, escort::kStart, 3, Press::NoEnvoy},
+        {2, escort::kRefresh, 3, Press::RefreshFree},
+        {2, escort::kSummon, 3, Press::Summon},
+        {2, escort::kBless, 3, Press::NoEnvoy},
+        {4, escort::kStart, 3, Press::Start},
+        {4, escort::kStart, 0, Press::None},
+        {4, escort::kRefresh, 3, Press::RefreshPaid},
+        {4, escort::kSummon, 3, Press::Summon},
+        {4, escort::kBless, 3, Press::Bless},
+        {3, escort::kRefresh, 0, Press::RefreshPaid},
+        {6, escort::kStart, -1, Press::Start},  // only an exact 0 stops it
+        {7, escort::kStart, 1, Press::Start},
+        {7, escort::kRefresh, 1, Press::AlreadyTop},
+        {7, escort::kSummon, 1, Press::AlreadyTop},
+        {7, escort::kBless, 1, Press::Bless},
         {4, 9, 3, Press::None},
     };
     for (const Case& c : cases)
@@ -121,19 +139,25 @@ TEST(EscortRules, TimeLeftAndWhatASpeedUpAnswerDoes) {
     EXPECT_EQ(escort::secondsLeft(1000, 5000, 1000, 5030), -30);
 
     using escort::SpeedUpOutcome;
-    struct Case { std::int32_t arrival; int kind; std::int64_t left; SpeedUpOutcome outcome; };
+    struct Case {
+        std::int32_t arrival;
+        int kind;
+        std::int64_t left;
+        SpeedUpOutcome outcome;
+    };
     const Case cases[] = {
-        {5000, escort::kOneStep, 600, SpeedUpOutcome::Restart},
-        {5000, escort::kOneStep, 0, SpeedUpOutcome::Ended},
-        {5000, escort::kFull, 600, SpeedUpOutcome::Ended},
-        {0, escort::kOneStep, 600, SpeedUpOutcome::Ended},
+        {5000, escort::kOneStep, 600, SpeedUpOutcome::Restart}, {5000, escort::kOneStep, 0, SpeedUpOutcome::Ended},
+        {5000, escort::kFull, 600, SpeedUpOutcome::Ended},      {0, escort::kOneStep, 600, SpeedUpOutcome::Ended},
         {-5, escort::kOneStep, 600, SpeedUpOutcome::Ended},  // past 2^31 on the wire
     };
     for (const Case& c : cases) EXPECT_EQ(escort::speedUpOutcome(c.arrival, c.kind, c.left), c.outcome) << c.arrival;
 }
 
 TEST(EscortRules, ARobberysGainsNameTheNonZeroOnes) {
-    struct Case { std::uint32_t coins, fame, fellowship; const char* text; };
+    struct Case {
+        std::uint32_t coins, fame, fellowship;
+        const char* text;
+    };
     const Case cases[] = {
         {500, 0, 3, "铜钱+500  道缘+3"},
         {500, 20, 3, "铜钱+500  声望+20 道缘+3"},

@@ -24,7 +24,8 @@ constexpr const char* kStates[] = {"get_server_war_sign_up_state", "get_twin_dra
 std::string teamState(int type, int step, int canSignUp) {
     return R"({ "time_list": [ { "race_step": 43, "time": 1767211200 }, { "race_step": 44, "time": 1767384000 },
       { "race_step": 45, "time": 1767470400 }, { "race_step": 50, "time": 1767556800 } ],
-      "race_type": )" + std::to_string(type) + R"(, "race_step": )" + std::to_string(step) +
+      "race_type": )" +
+           std::to_string(type) + R"(, "race_step": )" + std::to_string(step) +
            R"(, "team_step": 40, "can_sign_up": )" + std::to_string(canSignUp) + " }";
 }
 

@@ -7,7 +7,11 @@ using namespace contest_hub;
 namespace {
 
 TEST(ContestHubRules, TheLevelComesBeforeTheStep) {
-    struct Case { int level, step; Gate gate; const char* message; };
+    struct Case {
+        int level, step;
+        Gate gate;
+        const char* message;
+    };
     const Case cases[] = {
         {69, 43, Gate::Refused, "JCHD_leve_not_enough"},
         {69, 40, Gate::Refused, "JCHD_leve_not_enough"},
@@ -29,7 +33,13 @@ TEST(ContestHubRules, TheLevelComesBeforeTheStep) {
 }
 
 TEST(ContestHubRules, EachIconOpensItsContestsPage) {
-    struct Case { int tag; Gate gate; int type; Page page; bool cross; };
+    struct Case {
+        int tag;
+        Gate gate;
+        int type;
+        Page page;
+        bool cross;
+    };
     const Case cases[] = {
         {kImmortalWay, Gate::ActivityPage, 36, Page::ImmortalActivity, false},
         {kImmortalWay, Gate::ActivityPage, 39, Page::ImmortalActivity, true},

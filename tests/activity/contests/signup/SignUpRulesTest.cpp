@@ -64,7 +64,10 @@ TEST(SignUpRules, StepsAndTypesReadNestedAndFlatAlike) {
 }
 
 TEST(SignUpRules, RaceTypes) {
-    struct Case { int type; bool home, cross; };
+    struct Case {
+        int type;
+        bool home, cross;
+    };
     for (const Case c : {Case{36, true, false}, Case{38, true, false}, Case{37, false, true}, Case{39, false, true},
                          Case{0, false, false}, Case{34, false, false}, Case{40, false, false}}) {
         EXPECT_EQ(isHomeServerRace(c.type), c.home) << c.type;
@@ -99,7 +102,12 @@ TEST(SignUpRules, WhatEachPageShowsByStep) {
         {Contest::TwinDragons, 43, 0, 4, true, {kKeep, false, true, true}},
         {Contest::TwinDragons, 43, 0, 5, true, {"BU_KE_YI_BAO_MING", true, false, true}},
         {Contest::TwinDragons, 43, 0, 30, true, {"DUI_WU_YI_BAO_MING_SHUANG_LONG_HUI", true, false, true}},
-        {Contest::TwinDragons, 43, 0, 218, true, {"NI_BU_SHI_DUI_ZHANG_BU_NENG_BAO_MING_SHUANG_LONG", true, false, true}},
+        {Contest::TwinDragons,
+         43,
+         0,
+         218,
+         true,
+         {"NI_BU_SHI_DUI_ZHANG_BU_NENG_BAO_MING_SHUANG_LONG", true, false, true}},
         {Contest::TwinDragons, 43, 0, 7, true, {kKeep, kKeep, kKeep, true}},
         {Contest::TwinDragons, 44, 0, 30, true, {"DUI_WU_YI_BAO_MING_SHUANG_LONG_HUI", true, false, true}},
         {Contest::TwinDragons, 44, 0, 4, true, {"SHUANG_LONG_BAO_MING_JIE_SU", true, false, true}},

@@ -36,13 +36,19 @@ TEST(ChaosVoidRules, NamesAndColoursComeFromTheLastRowElseUnknownInWhite) {
 }
 
 TEST(ChaosVoidRules, EachRefusalHasItsText) {
-    struct Case { int result; const char* search; const char* catching; const char* buy; };
-    for (const Case& c : {Case{1, "SOU_SUO_SHI_BAI", "ZHUA_BU_SHI_BAI", "GOU_MAI_SHI_BAI"},
-                          Case{24, "YI_JING_SOU_SUO", nullptr, nullptr},
-                          Case{62, "message_content_NOT_ENOUGH_VIP_LEVEL", nullptr, "message_content_NOT_ENOUGH_VIP_LEVEL"},
-                          Case{109, "lie_yao_NO_ENOUGH_TIMES", "lie_yao_NO_ENOUGH_TIMES", "lie_yao_NO_ENOUGH_TIMES"},
-                          Case{186, "message_content_INSUFFICIENT_INGOT", nullptr, "message_content_INSUFFICIENT_INGOT"},
-                          Case{19, nullptr, "BEI_BAO_YI_MANG", nullptr}, Case{77, nullptr, nullptr, nullptr}}) {
+    struct Case {
+        int result;
+        const char* search;
+        const char* catching;
+        const char* buy;
+    };
+    for (const Case& c :
+         {Case{1, "SOU_SUO_SHI_BAI", "ZHUA_BU_SHI_BAI", "GOU_MAI_SHI_BAI"},
+          Case{24, "YI_JING_SOU_SUO", nullptr, nullptr},
+          Case{62, "message_content_NOT_ENOUGH_VIP_LEVEL", nullptr, "message_content_NOT_ENOUGH_VIP_LEVEL"},
+          Case{109, "lie_yao_NO_ENOUGH_TIMES", "lie_yao_NO_ENOUGH_TIMES", "lie_yao_NO_ENOUGH_TIMES"},
+          Case{186, "message_content_INSUFFICIENT_INGOT", nullptr, "message_content_INSUFFICIENT_INGOT"},
+          Case{19, nullptr, "BEI_BAO_YI_MANG", nullptr}, Case{77, nullptr, nullptr, nullptr}}) {
         auto same = [](const char* a, const char* b) { return (!a && !b) || (a && b && std::string(a) == b); };
         EXPECT_TRUE(same(searchRefusal(c.result), c.search)) << c.result;
         EXPECT_TRUE(same(catchRefusal(c.result), c.catching)) << c.result;

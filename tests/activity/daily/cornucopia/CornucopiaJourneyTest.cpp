@@ -8,7 +8,6 @@ class Cornucopia : public journey::PhoneJourney {
 protected:
     sandbox::GameHost& host() { return server.host(); }
 
-
     void openCornucopia() {
         reachHub();
         player.tap("功能大厅");

@@ -15,15 +15,14 @@ constexpr const char* kAwards = R"("award_list": [
     { "hunt_demon.award_info": { "award_type": 2, "item_id": 0, "number": 300 } } ])";
 
 std::string hunted(int freeLeft, int coinLeft, int ingotLeft) {
-    return std::string(R"({ "result": 6, "is_lucky": 0, )") + kAwards + R"(, "free_times": )" + std::to_string(freeLeft) +
-           R"(, "coin_times": )" + std::to_string(coinLeft) + R"(, "ingot_times": )" + std::to_string(ingotLeft) +
-           R"(, "need_ingot_next": 25 })";
+    return std::string(R"({ "result": 6, "is_lucky": 0, )") + kAwards + R"(, "free_times": )" +
+           std::to_string(freeLeft) + R"(, "coin_times": )" + std::to_string(coinLeft) + R"(, "ingot_times": )" +
+           std::to_string(ingotLeft) + R"(, "need_ingot_next": 25 })";
 }
 
 class DemonHunt : public journey::PhoneJourney {
 protected:
     sandbox::GameHost& host() { return server.host(); }
-
 
     void openHunt() {
         reachHub();
@@ -96,7 +95,8 @@ TEST_F(DemonHunt, AHuntWithNoAwardToShowOpensNoMessageBox) {
     };
     host().setReply("open_hunt_demon", R"({ "free_times": 3, "coin_times": 5, "ingot_times": 3, "need_ingot": 20 })");
     openHunt();
-    for (const char* awards : {R"("award_list": [])", R"("award_list": [ { "hunt_demon.award_info": { "award_type": 7 } } ])"}) {
+    for (const char* awards :
+         {R"("award_list": [])", R"("award_list": [ { "hunt_demon.award_info": { "award_type": 7 } } ])"}) {
         for (const int lucky : {0, 1}) {
             host().setReply("hunt_demon", std::string(R"({ "result": 6, )") + awards + R"(, "is_lucky": )" +
                                               std::to_string(lucky) + R"(, "free_times": 2, "coin_times": 5 })");

@@ -5,9 +5,13 @@
 namespace {
 
 TEST(HuntRules, TheButtonsByWhatIsLeft) {
-    struct Case { int free, coin; hunt::LeftButton left; };
-    for (const Case& c : {Case{2, 5, {"lie_yao_free", hunt::kFree, 2, true}}, Case{0, 5, {"lie_yao_butn1", hunt::kCoins, 5, true}},
-                          Case{0, 0, {"lie_yao_butn1", hunt::kCoins, 0, false}}}) {
+    struct Case {
+        int free, coin;
+        hunt::LeftButton left;
+    };
+    for (const Case& c :
+         {Case{2, 5, {"lie_yao_free", hunt::kFree, 2, true}}, Case{0, 5, {"lie_yao_butn1", hunt::kCoins, 5, true}},
+          Case{0, 0, {"lie_yao_butn1", hunt::kCoins, 0, false}}}) {
         const hunt::LeftButton left = hunt::leftButton(c.free, c.coin);
         EXPECT_STREQ(left.titleKey, c.left.titleKey) << c.free << "/" << c.coin;
         EXPECT_EQ(left.tag, c.left.tag);

@@ -8,19 +8,24 @@ namespace {
 using namespace falling_sky;
 
 TEST(FallingSkyRules, ABlowIsPricedByItsStageAndOtherStagesKeepThePrice) {
-    struct Case { int stage, previous, price; };
+    struct Case {
+        int stage, previous, price;
+    };
     for (const Case c : {Case{1, 0, 50}, Case{2, 200, 50}, Case{3, 0, 100}, Case{4, 50, 200}, Case{5, 200, 200},
                          Case{0, 0, 0}, Case{9, 100, 100}})
         EXPECT_EQ(blowPrice(c.stage, c.previous), c.price) << c.stage;
 }
 
 TEST(FallingSkyRules, TitlesAndPicturesFollowStageAndColour) {
-    struct Case { int stage, image; const char* title; const char* picture; };
-    for (const Case& c : {Case{1, 1, "一阶绿色龙鱼", "shuiyin_XCTJ_green.png"},
-                          Case{5, 4, "五阶金色龙鱼", "shuiyin_XCTJ_gold.png"},
-                          Case{3, 3, "三阶紫色龙鱼", "shuiyin_XCTJ_purple.png"},
-                          Case{7, 2, "蓝色龙鱼", "shuiyin_XCTJ_blue.png"}, Case{2, 9, "二阶", "shuiyin_XCTJ_1.png"},
-                          Case{3, 0, "", "shuiyin_XCTJ_1.png"}}) {
+    struct Case {
+        int stage, image;
+        const char* title;
+        const char* picture;
+    };
+    for (const Case& c :
+         {Case{1, 1, "一阶绿色龙鱼", "shuiyin_XCTJ_green.png"}, Case{5, 4, "五阶金色龙鱼", "shuiyin_XCTJ_gold.png"},
+          Case{3, 3, "三阶紫色龙鱼", "shuiyin_XCTJ_purple.png"}, Case{7, 2, "蓝色龙鱼", "shuiyin_XCTJ_blue.png"},
+          Case{2, 9, "二阶", "shuiyin_XCTJ_1.png"}, Case{3, 0, "", "shuiyin_XCTJ_1.png"}}) {
         EXPECT_EQ(fishTitle(c.stage, c.image), c.title) << c.stage << "/" << c.image;
         EXPECT_STREQ(fishPicture(c.image), c.picture) << c.image;
     }
@@ -29,7 +34,11 @@ TEST(FallingSkyRules, TitlesAndPicturesFollowStageAndColour) {
 }
 
 TEST(FallingSkyRules, AFishOffersItsButtons) {
-    struct Case { int image, stage; bool award; Offer offer; };
+    struct Case {
+        int image, stage;
+        bool award;
+        Offer offer;
+    };
     for (const Case c : {Case{1, 1, true, Offer::BlowOrCollect}, Case{4, 5, true, Offer::FullHarvest},
                          Case{0, 2, true, Offer::Draw}, Case{0, 0, true, Offer::SmallHarvest},
                          Case{0, 0, false, Offer::Draw}, Case{3, 4, false, Offer::BlowOrCollect}})
@@ -37,7 +46,12 @@ TEST(FallingSkyRules, AFishOffersItsButtons) {
 }
 
 TEST(FallingSkyRules, AOneKeyRunBlowsOnlyGoldBelowTheLastStageWhileBlowsAndIngotsLast) {
-    struct Case { int image, stage, blows; long long ingots; int price; Step step; };
+    struct Case {
+        int image, stage, blows;
+        long long ingots;
+        int price;
+        Step step;
+    };
     for (const Case c : {Case{4, 1, 2, 1000, 50, Step::Blow}, Case{4, 4, 1, 200, 200, Step::Blow},
                          Case{4, 4, 1, 199, 200, Step::Collect},  // the blow that would overdraw
                          Case{4, 5, 4, 9999, 200, Step::Collect},  // a stage-5 fish is collected

@@ -10,7 +10,6 @@ class Fishing : public journey::PhoneJourney {
 protected:
     sandbox::GameHost& host() { return server.host(); }
 
-
     void openFishing() {
         reachHub();
         player.tap("功能大厅");

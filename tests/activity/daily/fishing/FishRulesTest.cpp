@@ -5,7 +5,10 @@
 namespace {
 
 TEST(FishRules, EachRefusedCastHasItsText) {
-    struct Case { int result; const char* key; };
+    struct Case {
+        int result;
+        const char* key;
+    };
     for (const Case c : {Case{19, "BEI_BAO_YI_MANG"}, Case{115, "YU_GOU_BU_ZU"}, Case{198, "lie_ming_FATE_PACK_FULL"},
                          Case{224, "WU_XING_BEI_BAO_MANG"}, Case{228, "CAN_JUAN_BEI_BAO_YI_MANG"},
                          Case{230, "LONG_ZHU_GE_ZI_BU_ZU"}, Case{6, nullptr}, Case{7, nullptr}, Case{0, nullptr}}) {

@@ -69,7 +69,8 @@ TEST_F(FiveElements, ARefusedPaidDrawChangesNothingAndLeavesNoSpendForTheNextDra
     EXPECT_FALSE(player.sees("金灵护符"));
     player.expectText("1280");
     // The next success (a free one, pushed) books nothing that the refusal left behind.
-    host().push("laba_draw", R"({ "result": 6, "free_count": 1, "ingot_count": 2, "ten_ingot_count": 1, "score": 10 })");
+    host().push("laba_draw",
+                R"({ "result": 6, "free_count": 1, "ingot_count": 2, "ten_ingot_count": 1, "score": 10 })");
     player.wait(0.5);
     player.expectText("1280");
 }

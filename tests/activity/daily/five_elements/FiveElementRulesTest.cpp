@@ -7,7 +7,12 @@ namespace {
 using namespace five_elements;
 
 TEST(FiveElementRules, TheOneTurnButtonFollowsTheDrawsLeft) {
-    struct Case { Counts counts; Look look; int badge; bool asks; };
+    struct Case {
+        Counts counts;
+        Look look;
+        int badge;
+        bool asks;
+    };
     for (const Case& c : {Case{{0, 0, 0, 0}, Look::Exhausted, 0, false},  // before any count came
                           Case{{0, 0, 2, 0}, Look::Paid, 2, true}, Case{{1, 0, 5, 0}, Look::Free, 1, false},
                           Case{{0, 3, 5, 0}, Look::Free, 3, false}, Case{{-1, -1, 4, 0}, Look::Paid, 4, true}})
@@ -28,8 +33,10 @@ TEST(FiveElementRules, ADrawsRowsGoOnTopEquipmentFirstAndScoreEntriesAreScoreRow
     std::vector<RewardRow> rows{{RewardRow::Scrap, 9, 1}};
     addDraw(rows, {entry({{"scrap_id", 2}, {"scrap_num", 3}}), entry({{"draw_score", 30}, {"scrap_id", 4}})},
             {entry({{"equip_id", 1}, {"equip_num", 1}}), entry({{"equip_id", 5}, {"equip_num", 2}})});
-    EXPECT_EQ(rows, (std::vector<RewardRow>{{RewardRow::Equipment, 5, 2}, {RewardRow::Equipment, 1, 1},
-                                            {RewardRow::Score, 4, 30}, {RewardRow::Scrap, 2, 3},
+    EXPECT_EQ(rows, (std::vector<RewardRow>{{RewardRow::Equipment, 5, 2},
+                                            {RewardRow::Equipment, 1, 1},
+                                            {RewardRow::Score, 4, 30},
+                                            {RewardRow::Scrap, 2, 3},
                                             {RewardRow::Scrap, 9, 1}}));
     std::vector<RewardRow> none;
     addDraw(none, {}, {});

@@ -97,7 +97,8 @@ TEST_F(Dice, AThrowWithoutDiceKeepsTheDiceAndAMissingPrizeRowShowsNoTitle) {
 
 TEST_F(Dice, FreeRerollsRunOutAndTheirButtonGoes) {
     host().setReply("roll", kPlainThrow);
-    host().setReply("reroll", R"({ "in_turn": [ )" + reroll(6, 2, 1) + ", " + reroll(6, 3, 0, "1, 1, 2, 3, 5, 6") + " ] }");
+    host().setReply("reroll",
+                    R"({ "in_turn": [ )" + reroll(6, 2, 1) + ", " + reroll(6, 3, 0, "1, 1, 2, 3, 5, 6") + " ] }");
     openDice();
     throwOnce();
     player.expectText("【一秀】");
@@ -224,9 +225,11 @@ TEST_F(Dice, ARefusalEndsABatch) {
 
 TEST_F(Dice, AOneKeyRunThrowsEveryThrowAndSumsThem) {
     counts(3, 2);
-    host().setReply("roll", R"({ "in_turn": [ )" + std::string(kPlainThrow) + ", " +
-                                R"({ "result": 6, "type": 2, "reroll_ingot": 10, "number_1": 1, "number_2": 2, "number_3": 6, "number_4": 3, "number_5": 1, "number_6": 5 }, )" +
-                                kPlainThrow + " ] }");
+    host().setReply(
+        "roll",
+        R"({ "in_turn": [ )" + std::string(kPlainThrow) + ", " +
+            R"({ "result": 6, "type": 2, "reroll_ingot": 10, "number_1": 1, "number_2": 2, "number_3": 6, "number_4": 3, "number_5": 1, "number_6": 5 }, )" +
+            kPlainThrow + " ] }");
     host().setReply("reroll", R"({ "in_turn": [ )" + reroll(6, 3, 1) + ", " + reroll(6, 4, 0) + " ] }");
     openDice();
     player.tap("radio_normal.png");
@@ -242,7 +245,7 @@ TEST_F(Dice, AOneKeyRunThrowsEveryThrowAndSumsThem) {
     player.expectText("【二举】");
     player.expectText("第3次投掷: ");
     player.expectText("【一秀】");
-    player.expectText("阅历+140");    // 80 + 40 + 20
+    player.expectText("阅历+140");  // 80 + 40 + 20
     player.expectText("铜钱＋14000");  // 8000 + 4000 + 2000
     EXPECT_FALSE(player.sees("收取成功"));
     // The summary's collect button stands under the list.

@@ -68,7 +68,7 @@ Json::Value cakeTemplate() {
     };
     row("2", "4000", "40", "2", "二举");
     row("13", "1000x", "10", "1", "四星拱月");  // trailing text after the digits is dropped
-    row("13", "9", "9", "9", "second");        // the first row of an id wins
+    row("13", "9", "9", "9", "second");  // the first row of an id wins
     return doc;
 }
 

@@ -8,7 +8,6 @@ class Rune : public journey::PhoneJourney {
 protected:
     sandbox::GameHost& host() { return server.host(); }
 
-
     void openRunes(int vip) {
         setPlayer({.vip = vip, .functions = {{5, hosts::kFunctionOpen}}});
         reachHub();

@@ -13,7 +13,6 @@ protected:
 
     sandbox::GameHost& host() { return server.host(); }
 
-
     void openLordGuan() {
         reachHub();
         player.tap("功能大厅");

@@ -28,7 +28,12 @@ TEST(IncenseRules, OfferingsAreReadInTemplateOrder) {
 }
 
 TEST(IncenseRules, PricesLooksAndConfirmations) {
-    struct Case { Offering offering; std::string text; bool paid; bool confirmed; };
+    struct Case {
+        Offering offering;
+        std::string text;
+        bool paid;
+        bool confirmed;
+    };
     for (const Case& c : {Case{{1, 0, 200}, " (需200阅历)", false, false}, Case{{1, 10, 0}, " (需10元宝)", true, true},
                           // Experience shown, ingots named: still confirmed first.
                           Case{{1, 10, 200}, " (需200阅历)", false, true}}) {
@@ -42,7 +47,8 @@ TEST(IncenseRules, PricesLooksAndConfirmations) {
 TEST(IncenseRules, TextsOfARowAndOfASuccess) {
     EXPECT_EQ(incense::rewardText(incense::blessingText("武神祝福", 10, "次"), "声望", "5"), "武神祝福10次  声望＋5");
     const Offering offering{1, 0, 200, 10, 0, "清香", "5", "20"};
-    EXPECT_EQ(incense::successText("武神祝福", offering, "次", "声望", "关帝像灵气"), "武神祝福＋10次 声望＋5 关帝像灵气＋20");
+    EXPECT_EQ(incense::successText("武神祝福", offering, "次", "声望", "关帝像灵气"),
+              "武神祝福＋10次 声望＋5 关帝像灵气＋20");
     EXPECT_TRUE(incense::isSuccess("关帝像灵气"));
     EXPECT_FALSE(incense::isSuccess(""));
     EXPECT_EQ(incense::allianceRemaining(3, 3), 0);

@@ -22,7 +22,6 @@ protected:
 
     sandbox::GameHost& host() { return server.host(); }
 
-
     void openAssistant() {
         reachHub();
         player.tap("功能大厅");
@@ -93,7 +92,8 @@ TEST_F(Assistant, TheInkBehindTheDigitsHasNoSquareEdge) {
     for (const auto& [dx, dy] : {std::pair{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
         const float cx = dx > 0 ? ink.maxX() : ink.minX(), cy = dy > 0 ? ink.maxY() : ink.minY();
         const int inside = brightness(cx - dx * 6.f, cy - dy * 6.f), outside = brightness(cx + dx * 6.f, cy + dy * 6.f);
-        EXPECT_LE(std::abs(inside - outside), 4) << "corner " << dx << "," << dy << ": " << inside << " against " << outside;
+        EXPECT_LE(std::abs(inside - outside), 4)
+            << "corner " << dx << "," << dy << ": " << inside << " against " << outside;
     }
     SDL_FreeSurface(frame);
 }

@@ -36,7 +36,15 @@ TEST(AssistantRules, StepsAreReadAfreshAndSortedByActivity) {
 
 TEST(AssistantRules, ReachedClaimableAndTheTips) {
     const auto three = steps({{20, 0}, {40, 0}, {60, 0}});
-    struct Case { std::vector<Step> steps; int activity; int vip; int claimed; int reached; bool claimable; Tips tips; };
+    struct Case {
+        std::vector<Step> steps;
+        int activity;
+        int vip;
+        int claimed;
+        int reached;
+        bool claimable;
+        Tips tips;
+    };
     const std::vector<Case> cases = {
         // 35 with steps at 20, 40, 60: the first can be claimed; after it 5 are missing.
         {three, 35, 0, 0, 0, true, {Tips::Claimable, 0}},

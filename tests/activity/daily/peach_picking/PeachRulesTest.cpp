@@ -5,7 +5,10 @@
 namespace {
 
 TEST(PeachRules, ThePeachesLeftAreTheLastRows) {
-    struct Case { int left; std::vector<bool> picked; };
+    struct Case {
+        int left;
+        std::vector<bool> picked;
+    };
     for (const Case& c : {Case{5, {false, false, false, false, false}}, Case{2, {true, true, true, false, false}},
                           Case{0, {true, true, true, true, true}}, Case{-1, {true, true, true, true, true}},
                           Case{9, {false, false, false, false, false}}})

@@ -9,16 +9,22 @@ namespace {
 using namespace sign_in;
 
 TEST(SignInRules, LeapYearsAndMonthLengths) {
-    struct Case { int year, month0, length; };
-    for (const Case c : {Case{2024, 1, 29}, Case{2100, 1, 28}, Case{2000, 1, 29}, Case{2026, 1, 28},
-                         Case{2026, 0, 31}, Case{2026, 3, 30}, Case{2026, 11, 31}, Case{2026, 12, 0}})
+    struct Case {
+        int year, month0, length;
+    };
+    for (const Case c : {Case{2024, 1, 29}, Case{2100, 1, 28}, Case{2000, 1, 29}, Case{2026, 1, 28}, Case{2026, 0, 31},
+                         Case{2026, 3, 30}, Case{2026, 11, 31}, Case{2026, 12, 0}})
         EXPECT_EQ(monthLength(c.year, c.month0), c.length) << c.year << "/" << c.month0;
     EXPECT_TRUE(isLeap(2000));
     EXPECT_FALSE(isLeap(1900));
 }
 
 TEST(SignInRules, TheGridStartsOnMondayWithTheNeighboursDays) {
-    struct Case { Month month; Day first, own1, last; int leading; };
+    struct Case {
+        Month month;
+        Day first, own1, last;
+        int leading;
+    };
     for (const Case& c : {
              // 1 January 2026 is a Thursday: three days of December 2025 lead.
              Case{{2026, 0}, {2025, 11, 29}, {2026, 0, 1}, {2026, 1, 8}, 3},
@@ -44,9 +50,14 @@ TEST(SignInRules, TheGridStartsOnMondayWithTheNeighboursDays) {
 }
 
 TEST(SignInRules, PagingMovesByWholeMonths) {
-    struct Case { Month from; int delta; Month to; };
-    for (const Case& c : {Case{{2026, 0}, 1, {2026, 1}}, Case{{2026, 0}, -1, {2025, 11}},
-                          Case{{2025, 11}, 1, {2026, 0}}, Case{{2026, 2}, -1, {2026, 1}}, Case{{2026, 5}, 13, {2027, 6}}})
+    struct Case {
+        Month from;
+        int delta;
+        Month to;
+    };
+    for (const Case& c :
+         {Case{{2026, 0}, 1, {2026, 1}}, Case{{2026, 0}, -1, {2025, 11}}, Case{{2025, 11}, 1, {2026, 0}},
+          Case{{2026, 2}, -1, {2026, 1}}, Case{{2026, 5}, 13, {2027, 6}}})
         EXPECT_EQ(page(c.from, c.delta), c.to) << c.from.year << "/" << c.from.month0 << " " << c.delta;
 }
 

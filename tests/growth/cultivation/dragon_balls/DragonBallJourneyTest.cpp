@@ -13,9 +13,7 @@ std::string ball(int id, int level, int cur, int max, int price) {
            ", \"price\": " + std::to_string(price) + " }";
 }
 
-std::string offered(const std::string& balls) {
-    return R"({ "result": 6, "dragon_ball_list": [ )" + balls + " ] }";
-}
+std::string offered(const std::string& balls) { return R"({ "result": 6, "dragon_ball_list": [ )" + balls + " ] }"; }
 
 /// The vertical position of a visible text, top of the screen first.
 float heightOf(journey::Journey& j, const std::string& text) {
@@ -93,7 +91,10 @@ TEST_F(DragonBalls, ASingleAdvancedOfferingNamesTheSinglePrices) {
 
 TEST_F(DragonBalls, RefusalsShowTheirTexts) {
     openOffering();
-    struct Case { int result; const char* text; };
+    struct Case {
+        int result;
+        const char* text;
+    };
     for (const Case c : {Case{19, "龙珠背包满"}, Case{195, "铜钱不足"}, Case{193, "神龙技巧等级不足"}}) {
         host().setReply("dragonball_sacrifice", "{ \"result\": " + std::to_string(c.result) + " }");
         player.tap("普通上供");
@@ -144,9 +145,9 @@ namespace {
 
 TEST_F(DragonBalls, OddAnswersChangeNothing) {
     openOffering();
-    host().push("dragonball_sacrifice", "{}");                              // cut short
-    host().push("dragonball_sacrifice", R"({ "result": 6 })");              // no balls
-    host().push("get_player_dragonball_pack", "{}");                        // not this screen's
+    host().push("dragonball_sacrifice", "{}");  // cut short
+    host().push("dragonball_sacrifice", R"({ "result": 6 })");  // no balls
+    host().push("get_player_dragonball_pack", "{}");  // not this screen's
     player.wait(1);
     EXPECT_TRUE(player.sees("普通上供"));
     EXPECT_FALSE(player.sees("Lv."));

@@ -16,17 +16,21 @@ bool same(engine::Color3 a, engine::Color3 b) { return a.r == b.r && a.g == b.g 
 Json::Value balls() {
     Json::Value v;
     json::parse(R"({ "4": { "name": "紫电龙珠", "quality_id": "4" }, "9": { "name": "怪珠", "quality_id": "9" },
-                     "6": { "name": "", "quality_id": "6" } })", v);
+                     "6": { "name": "", "quality_id": "6" } })",
+                v);
     return v;
 }
 
 }  // namespace
 
 TEST(DragonBallRules, ColoursByQuality) {
-    struct Case { int quality; engine::Color3 colour; };
-    for (const Case c : {Case{1, {165, 165, 165}}, Case{2, {0, 255, 0}}, Case{3, {0, 174, 239}},
-                         Case{4, {128, 0, 128}}, Case{5, {255, 241, 0}}, Case{6, {255, 0, 0}}, Case{7, {255, 0, 0}},
-                         Case{8, {247, 148, 29}}, Case{9, {255, 255, 255}}, Case{0, {255, 255, 255}}})
+    struct Case {
+        int quality;
+        engine::Color3 colour;
+    };
+    for (const Case c : {Case{1, {165, 165, 165}}, Case{2, {0, 255, 0}}, Case{3, {0, 174, 239}}, Case{4, {128, 0, 128}},
+                         Case{5, {255, 241, 0}}, Case{6, {255, 0, 0}}, Case{7, {255, 0, 0}}, Case{8, {247, 148, 29}},
+                         Case{9, {255, 255, 255}}, Case{0, {255, 255, 255}}})
         EXPECT_TRUE(same(getColorByDragonQuality(c.quality), c.colour)) << c.quality;
 }
 
@@ -50,8 +54,12 @@ TEST(DragonBallRules, RowDetails) {
 
 TEST(DragonBallRules, TheAdvancedQuestionNamesTheBatchOrTheSinglePrices) {
     auto* reply = engine::Dictionary::create();
-    for (auto [field, value] : {std::pair{"remain_normal_count", 8}, {"remain_high_count", 0}, {"coin_cost", 99999},
-                                {"ingot_cost", 10}, {"auto_coin_cost", 160000}, {"auto_ingot_cost", 80}})
+    for (auto [field, value] : {std::pair{"remain_normal_count", 8},
+                                {"remain_high_count", 0},
+                                {"coin_cost", 99999},
+                                {"ingot_cost", 10},
+                                {"auto_coin_cost", 160000},
+                                {"auto_ingot_cost", 80}})
         reply->set(field, engine::boxInt(value));
     const OfferingInfo info = offeringInfo(*reply);
     EXPECT_EQ(info.normalLeft, 8);
@@ -67,7 +75,10 @@ TEST(DragonBallRules, TheAdvancedQuestionNamesTheBatchOrTheSinglePrices) {
 }
 
 TEST(DragonBallRules, AnswersAndTheirTexts) {
-    struct Case { int result; const char* key; };
+    struct Case {
+        int result;
+        const char* key;
+    };
     for (const Case c : {Case{15, "message_content_FUN_NOT_OPEN"}, Case{19, "LONG_ZHU_BEI_BAO_MANG"},
                          Case{109, "lie_yao_NO_ENOUGH_TIMES"}, Case{186, "message_content_INSUFFICIENT_INGOT"},
                          Case{193, "SHEN_LONG_JI_QIAO_DENG_JI_BU_ZU"}, Case{195, "lie_yao_NO_ENOUGH_COIN"}})

@@ -24,7 +24,6 @@ std::vector<std::string> names(const HuntingLifeResultLayer* list) {
 
 class Fate : public journey::PhoneJourney {
 protected:
-
     // Fate hunting opens from level 90.
     Fate() { setPlayer({.level = 92, .coins = 3560000}); }
 
@@ -68,7 +67,9 @@ protected:
     std::size_t fetched(const std::string& type) {
         std::size_t n = 0;
         for (const auto& request : account.service().received())
-            if (request.path == "/v1/game/cdn_template" && request.fields.count("type") && request.fields.at("type") == type) ++n;
+            if (request.path == "/v1/game/cdn_template" && request.fields.count("type") &&
+                request.fields.at("type") == type)
+                ++n;
         return n;
     }
     HuntingLifeScene* hunting() const { return screen<HuntingLifeScene>(); }

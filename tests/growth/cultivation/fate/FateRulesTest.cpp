@@ -90,14 +90,20 @@ TEST(FateRules, AFateTheTemplateDoesNotKnowStaysByItsId) {
 }
 
 TEST(FateRules, WhatAFateAdds) {
-    struct Case { int type; int a; int b; const char* description; const char* text; };
+    struct Case {
+        int type;
+        int a;
+        int b;
+        const char* description;
+        const char* text;
+    };
     const Case cases[] = {
-        {2, 30, 20, "攻击+和防御+", "攻击+30和防御+20"},   // two parts, two values
-        {8, 3, 20, "暴击+和闪避+", "暴击+30和闪避+20"},   // types 8 to 16, 21, 22, 23, 25 count ten times
-        {25, 3, 0, "攻击+和防御+", "攻击+和防御+30"},      // no second value: the whole description
-        {1, 40, 5, "生命+", "生命+40"},                   // no separator
-        {1, 0, 5, "生命+", "生命+"},                      // a multiplied 0 is left out
-        {2, 10, 4, "甲和乙和丙", "甲10和乙4"},            // only the first two parts
+        {2, 30, 20, "攻击+和防御+", "攻击+30和防御+20"},  // two parts, two values
+        {8, 3, 20, "暴击+和闪避+", "暴击+30和闪避+20"},  // types 8 to 16, 21, 22, 23, 25 count ten times
+        {25, 3, 0, "攻击+和防御+", "攻击+和防御+30"},  // no second value: the whole description
+        {1, 40, 5, "生命+", "生命+40"},  // no separator
+        {1, 0, 5, "生命+", "生命+"},  // a multiplied 0 is left out
+        {2, 10, 4, "甲和乙和丙", "甲10和乙4"},  // only the first two parts
     };
     for (const Case& c : cases) {
         Fate f;

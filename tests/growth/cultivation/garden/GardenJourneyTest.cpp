@@ -33,16 +33,17 @@ std::string harvested(int type, int cd) {
 }
 
 std::string planted(int farmland, int type, int role = 0) {
-    return "{ \"result\": 6, \"farmland_id\": " + std::to_string(farmland) + ", \"player_role_id\": " +
-           std::to_string(role) + ", \"is_plant\": 121, \"farmland_level\": 1, \"type\": " + std::to_string(type) + " }";
+    return "{ \"result\": 6, \"farmland_id\": " + std::to_string(farmland) +
+           ", \"player_role_id\": " + std::to_string(role) +
+           ", \"is_plant\": 121, \"farmland_level\": 1, \"type\": " + std::to_string(type) + " }";
 }
 
 class Garden : public journey::PhoneJourney {
 protected:
     Garden() {
         // Plot 1 planted, plot 2 cooling for 30 s, plot 3 free.
-        host().setReply("get_farmlandinfo_list", plots(plot(1, 121, 0, 123) + "," + plot(2, 122, 30, 123, 2) + "," +
-                                                       plot(3, 122, 0, 0, 3)));
+        host().setReply("get_farmlandinfo_list",
+                        plots(plot(1, 121, 0, 123) + "," + plot(2, 122, 30, 123, 2) + "," + plot(3, 122, 0, 0, 3)));
         functions(true);
     }
 
@@ -64,7 +65,8 @@ protected:
         engine::ControlButton* button = nullptr;
         list->getTable()->walk([&](engine::Node& n) {
             auto* cell = dynamic_cast<HerbalGardenGrowCell*>(&n);
-            if (cell && cell->number() == plotNumber && cell->getTimeButn()->parent() == cell) button = cell->getTimeButn();
+            if (cell && cell->number() == plotNumber && cell->getTimeButn()->parent() == cell)
+                button = cell->getTimeButn();
             return true;
         });
         ASSERT_NE(button, nullptr) << "no clear button on plot " << plotNumber;
@@ -443,8 +445,8 @@ TEST_F(Garden, ATokenTreeIsPlantedAtOnce) {
     EXPECT_TRUE(player.sees("药园仙露x2"));
 
     // Without token seeds the server refuses.
-    host().push("get_farmlandinfo_list", plots(plot(1, 121, 0, 123) + "," + plot(2, 122, 30, 123, 2) + "," +
-                                               plot(3, 122, 0, 0, 3)));
+    host().push("get_farmlandinfo_list",
+                plots(plot(1, 121, 0, 123) + "," + plot(2, 122, 30, 123, 2) + "," + plot(3, 122, 0, 0, 3)));
     player.expectText("仙令树");
     host().setReply("plant_herbs_new", R"({ "result": 132 })");
     player.tapInRow("地块3", "仙令树");

@@ -30,14 +30,25 @@ Json::Value seeds() {
 }  // namespace
 
 TEST(GardenRules, ClearingCostsFiveIngotsForEveryStartedQuarterHour) {
-    struct Case { std::int64_t left; int price; };
-    for (const Case c : {Case{1, 5}, {899, 5}, {900, 5}, {901, 10}, {1800, 10}, {3600, 20}, {3601, 25}, {0, 0}, {-30, 0}})
+    struct Case {
+        std::int64_t left;
+        int price;
+    };
+    for (const Case c :
+         {Case{1, 5}, {899, 5}, {900, 5}, {901, 10}, {1800, 10}, {3600, 20}, {3601, 25}, {0, 0}, {-30, 0}})
         EXPECT_EQ(clearCooldownPrice(c.left), c.price) << c.left;
 }
 
 TEST(GardenRules, APlotShowsTheButtonsOfItsState) {
     using S = PlotLook::State;
-    struct Case { int isPlant; std::int64_t left; bool token; S state; bool harvest, clear, exp, fortune, tokenButton; float expX, fortuneX; };
+    struct Case {
+        int isPlant;
+        std::int64_t left;
+        bool token;
+        S state;
+        bool harvest, clear, exp, fortune, tokenButton;
+        float expX, fortuneX;
+    };
     for (const Case c : {
              Case{kPlanted, 0, true, S::Planted, true, false, false, false, false, kExperienceX, kFortuneX},
              Case{kPlanted, 300, true, S::Planted, true, false, false, false, false, kExperienceX, kFortuneX},
@@ -104,11 +115,19 @@ TEST(GardenRules, AHarvestCoolsThePlotExceptAfterAFortuneTree) {
 
 TEST(GardenRules, YieldsFollowTheSeedTheRoleAndTheFarmland) {
     const Json::Value list = seeds();
-    struct Case { int mode; std::int64_t seed, roleLevel, farmland, yield; };
+    struct Case {
+        int mode;
+        std::int64_t seed, roleLevel, farmland, yield;
+    };
     for (const Case c : {
-             Case{kExperienceMode, 201, 30, 1, 1000}, {kExperienceMode, 201, 30, 2, 1200}, {kExperienceMode, 201, 30, 3, 1400},
-             {kExperienceMode, 202, 30, 3, 466}, {kExperienceMode, 201, 80, 1, 1000},
-             {kFortuneMode, 201, 30, 2, 72600}, {kFortuneMode, 201, 31, 2, 75000}, {kFortuneMode, 201, 30, 0, 60500},
+             Case{kExperienceMode, 201, 30, 1, 1000},
+             {kExperienceMode, 201, 30, 2, 1200},
+             {kExperienceMode, 201, 30, 3, 1400},
+             {kExperienceMode, 202, 30, 3, 466},
+             {kExperienceMode, 201, 80, 1, 1000},
+             {kFortuneMode, 201, 30, 2, 72600},
+             {kFortuneMode, 201, 31, 2, 75000},
+             {kFortuneMode, 201, 30, 0, 60500},
          }) {
         const auto yield = plantingYield(c.mode, seedRow(c.seed, list), c.roleLevel, c.farmland);
         ASSERT_TRUE(yield) << c.seed;
@@ -138,9 +157,16 @@ TEST(GardenRules, SeedsAreFoundByIdAndOnlyKnownQualitiesAreChosen) {
 }
 
 TEST(GardenRules, OnlyRolesBelowThePlayerTakeAnExperienceTree) {
-    struct Case { int mode; std::int64_t role, player; bool may; };
-    for (const Case c : {Case{kExperienceMode, 87, 88, true}, {kExperienceMode, 88, 88, false},
-                         {kExperienceMode, 90, 88, false}, {kFortuneMode, 88, 88, true}, {kFortuneMode, 95, 88, true}})
+    struct Case {
+        int mode;
+        std::int64_t role, player;
+        bool may;
+    };
+    for (const Case c : {Case{kExperienceMode, 87, 88, true},
+                         {kExperienceMode, 88, 88, false},
+                         {kExperienceMode, 90, 88, false},
+                         {kFortuneMode, 88, 88, true},
+                         {kFortuneMode, 95, 88, true}})
         EXPECT_EQ(mayPlant(c.mode, c.role, c.player), c.may) << c.mode << " " << c.role;
     EXPECT_EQ(experienceLine("经验", 72, 88, 3400, 90000), "经验: 3400/90000");
     EXPECT_EQ(experienceLine("经验", 88, 88, 3400, 90000), "经验: 0/-1(0%)");
@@ -150,14 +176,24 @@ TEST(GardenRules, OnlyRolesBelowThePlayerTakeAnExperienceTree) {
 }
 
 TEST(GardenRules, ArrowsTurnThePagesWithinTheRoles) {
-    struct Case { int page, arrow, pages, next; };
-    for (const Case c : {Case{1, kLeftArrow, 3, 2}, {3, kLeftArrow, 3, 3}, {2, kRightArrow, 3, 1}, {1, kRightArrow, 3, 1},
-                         {1, kLeftArrow, 1, 1}, {1, kLeftArrow, 0, 1}})
+    struct Case {
+        int page, arrow, pages, next;
+    };
+    for (const Case c : {Case{1, kLeftArrow, 3, 2},
+                         {3, kLeftArrow, 3, 3},
+                         {2, kRightArrow, 3, 1},
+                         {1, kRightArrow, 3, 1},
+                         {1, kLeftArrow, 1, 1},
+                         {1, kLeftArrow, 0, 1}})
         EXPECT_EQ(pageAfterArrow(c.page, c.arrow, c.pages), c.next) << c.page << " " << c.arrow << " " << c.pages;
 }
 
 TEST(GardenRules, TheTopSeedWantsVipFiveAndNeitherButtonWorksAtFiveStars) {
-    struct Case { int star; std::int64_t vip; SeedUpgrade top, refresh; };
+    struct Case {
+        int star;
+        std::int64_t vip;
+        SeedUpgrade top, refresh;
+    };
     for (const Case c : {Case{5, 9, SeedUpgrade::AlreadyTop, SeedUpgrade::AlreadyTop},
                          {3, 4, SeedUpgrade::VipTooLow, SeedUpgrade::Confirm},
                          {3, 5, SeedUpgrade::Confirm, SeedUpgrade::Confirm},

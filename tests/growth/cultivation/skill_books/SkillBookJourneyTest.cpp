@@ -22,7 +22,8 @@ std::string found(std::initializer_list<int> items) {
     std::string list;
     for (int id : items) {
         if (!list.empty()) list += ",";
-        list += R"({ "awake_info": { "item_id": )" + std::to_string(id) + R"(, "grid_id": 1, "level": 1, "number": 1 } })";
+        list +=
+            R"({ "awake_info": { "item_id": )" + std::to_string(id) + R"(, "grid_id": 1, "level": 1, "number": 1 } })";
     }
     return R"({ "result": 6, "change_can_juan_info": [ )" + list + " ] }";
 }
@@ -35,7 +36,6 @@ std::vector<int> itemIds(const SkillBookRewardList* list) {
 
 class SkillBooks : public journey::PhoneJourney {
 protected:
-
     sandbox::GameHost& host() { return server.host(); }
 
     template <class T>
@@ -192,9 +192,14 @@ TEST_F(SkillBooks, ARefusedSearchShowsItsTextOnly) {
     SkillBookScene* scene = openSkillBooks();
     ASSERT_NE(scene, nullptr);
     chooseLand(scene, 0);
-    struct Case { int code; const char* key; };
-    const Case cases[] = {{229, "JI_NENG_SHU_BEI_BAO_MANG"}, {228, "CAN_JUAN_BEI_BAO_MANG"},
-                          {186, "message_content_INSUFFICIENT_INGOT"}, {195, "lie_yao_NO_ENOUGH_COIN"},
+    struct Case {
+        int code;
+        const char* key;
+    };
+    const Case cases[] = {{229, "JI_NENG_SHU_BEI_BAO_MANG"},
+                          {228, "CAN_JUAN_BEI_BAO_MANG"},
+                          {186, "message_content_INSUFFICIENT_INGOT"},
+                          {195, "lie_yao_NO_ENOUGH_COIN"},
                           {109, "lie_yao_NO_ENOUGH_TIMES"}};
     for (const Case& c : cases) {
         host().setReply("explore_forbidden_book", R"({ "result": )" + std::to_string(c.code) + " }");

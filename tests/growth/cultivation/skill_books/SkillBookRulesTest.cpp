@@ -68,7 +68,12 @@ TEST_F(SkillBookRules, ALandsSearchesReadNestedOrFlat) {
 }
 
 TEST_F(SkillBookRules, TheSearchButtonsLooks) {
-    struct Case { std::optional<Search> search; Look look; bool enabled; int badge; };
+    struct Case {
+        std::optional<Search> search;
+        Look look;
+        bool enabled;
+        int badge;
+    };
     const Case cases[] = {
         {Search{3, 0, 0}, Look::Free, true, 3},
         {Search{2, 1000, 0}, Look::Free, true, 2},  // coins only: the free look
@@ -78,7 +83,8 @@ TEST_F(SkillBookRules, TheSearchButtonsLooks) {
         {std::nullopt, Look::Spent, false, 0},  // the land has no such search, or no information yet
     };
     for (const Case& c : cases) {
-        for (const ButtonState state : {normalButton(c.search ? &*c.search : nullptr), batchButton(c.search ? &*c.search : nullptr)}) {
+        for (const ButtonState state :
+             {normalButton(c.search ? &*c.search : nullptr), batchButton(c.search ? &*c.search : nullptr)}) {
             EXPECT_EQ(state.look, c.look);
             EXPECT_EQ(state.enabled, c.enabled);
             EXPECT_EQ(state.badge, c.badge);
@@ -92,7 +98,10 @@ TEST_F(SkillBookRules, ASearchThatCostsAsksFirst) {
     EXPECT_EQ(batchSearchQuestion({1, 0, 0}, "批量搜索"), "");
     EXPECT_EQ(batchSearchQuestion({1, 0, 20}, "批量搜索"), "您确认花费20元宝\n批量搜索？");
 
-    struct Case { int code; const char* key; };
+    struct Case {
+        int code;
+        const char* key;
+    };
     for (const Case c : {Case{109, "lie_yao_NO_ENOUGH_TIMES"}, Case{186, "message_content_INSUFFICIENT_INGOT"},
                          Case{195, "lie_yao_NO_ENOUGH_COIN"}, Case{228, "CAN_JUAN_BEI_BAO_MANG"},
                          Case{229, "JI_NENG_SHU_BEI_BAO_MANG"}, Case{6, nullptr}, Case{7, nullptr}}) {

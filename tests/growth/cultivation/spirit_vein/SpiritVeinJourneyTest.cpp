@@ -9,18 +9,20 @@ using journey::HasField;
 namespace {
 
 std::string gathered(int result, int award, int buff, int lucky, int wooden = 4, int golden = 2) {
-    return "{ \"result\": " + std::to_string(result) + ", \"nimbus_num\": 13040, \"award_nimbus\": " +
-           std::to_string(award) + ", \"is_lucky\": " + std::to_string(lucky) + ", \"buff_time\": " +
-           std::to_string(buff) + ", \"p_gather_num\": " + std::to_string(wooden) + ", \"y_gather_num\": " +
-           std::to_string(golden) + ", \"need_ingot_next\": 20 }";
+    return "{ \"result\": " + std::to_string(result) +
+           ", \"nimbus_num\": 13040, \"award_nimbus\": " + std::to_string(award) +
+           ", \"is_lucky\": " + std::to_string(lucky) + ", \"buff_time\": " + std::to_string(buff) +
+           ", \"p_gather_num\": " + std::to_string(wooden) + ", \"y_gather_num\": " + std::to_string(golden) +
+           ", \"need_ingot_next\": 20 }";
 }
 
 class SpiritVein : public hall::HallJourney {
 protected:
     SpiritVein() {
         playerIs(3, 1280);
-        host().setReply("nimbus_info",
-                        R"({ "nimbus_num": 12800, "p_gather_num": 5, "y_gather_num": 2, "buff_time": 1, "need_ingot": 20 })");
+        host().setReply(
+            "nimbus_info",
+            R"({ "nimbus_num": 12800, "p_gather_num": 5, "y_gather_num": 2, "buff_time": 1, "need_ingot": 20 })");
     }
 
     void openVein() {
@@ -153,8 +155,9 @@ TEST_F(SpiritVein, AWoodenGatherAfterARefusedGoldenOneTakesNoIngots) {
 }
 
 TEST_F(SpiritVein, ASpentGourdIsGreyAndCannotBePressed) {
-    host().setReply("nimbus_info",
-                    R"({ "nimbus_num": 12800, "p_gather_num": 0, "y_gather_num": 2, "buff_time": 2, "need_ingot": 20 })");
+    host().setReply(
+        "nimbus_info",
+        R"({ "nimbus_num": 12800, "p_gather_num": 0, "y_gather_num": 2, "buff_time": 2, "need_ingot": 20 })");
     openVein();
     player.expectText("X2");
     EXPECT_EQ(pictures("btn_none_2.png"), 1u);
@@ -162,7 +165,7 @@ TEST_F(SpiritVein, ASpentGourdIsGreyAndCannotBePressed) {
     player.wait(1);
     EXPECT_EQ(server.count("gather_nimbus"), 0u);
     player.tap("金葫芦");
-    player.expectText("继续") ;
+    player.expectText("继续");
 }
 
 }  // namespace

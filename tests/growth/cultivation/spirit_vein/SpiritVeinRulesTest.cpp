@@ -8,13 +8,17 @@
 using namespace vein;
 
 TEST(SpiritVeinRules, AGathersMessage) {
-    struct Case { long long award; int gourd; int lucky; const char* text; bool vein; };
-    for (const Case c : {Case{240, kWoodenGourd, 0, "获得灵气 +240", false},
-                         Case{240, kGoldenGourd, 1, "获得灵气 +240", false},
-                         Case{0, kGoldenGourd, 1, "发现灵脉芦\n金葫芦次数加1", true},
-                         Case{0, kGoldenGourd, 0, "发现灵脉芦", true},
-                         Case{0, kWoodenGourd, 1, "发现灵脉芦", true},
-                         Case{0, kNoGourd, 1, "发现灵脉芦", true}}) {
+    struct Case {
+        long long award;
+        int gourd;
+        int lucky;
+        const char* text;
+        bool vein;
+    };
+    for (const Case c :
+         {Case{240, kWoodenGourd, 0, "获得灵气 +240", false}, Case{240, kGoldenGourd, 1, "获得灵气 +240", false},
+          Case{0, kGoldenGourd, 1, "发现灵脉芦\n金葫芦次数加1", true}, Case{0, kGoldenGourd, 0, "发现灵脉芦", true},
+          Case{0, kWoodenGourd, 1, "发现灵脉芦", true}, Case{0, kNoGourd, 1, "发现灵脉芦", true}}) {
         const GatherMessage m = gatherMessage(c.award, c.gourd, c.lucky);
         EXPECT_EQ(m.text, c.text) << c.award << " " << c.gourd << " " << c.lucky;
         EXPECT_EQ(m.foundVein, c.vein);

@@ -19,8 +19,8 @@ std::string info(int timeLeft, const std::string& seats, int rob = 3) {
 }
 
 std::string seat(int seq, int playerId, const char* name) {
-    return "{ \"st_practice_player_info\": { \"seat_seq\": " + std::to_string(seq) + ", \"role_id\": 1, \"st_player_id\": " +
-           std::to_string(playerId) + ", \"nickname\": \"" + name + "\" } }";
+    return "{ \"st_practice_player_info\": { \"seat_seq\": " + std::to_string(seq) +
+           ", \"role_id\": 1, \"st_player_id\": " + std::to_string(playerId) + ", \"nickname\": \"" + name + "\" } }";
 }
 
 const std::string kOthers = seat(1, 9100, "碧瑶") + "," + seat(2, 9101, "张小凡") + "," + seat(3, 9102, "陆雪琪");

@@ -7,9 +7,18 @@
 using namespace training;
 
 TEST(TrainingRules, RoomsAreNamedAndSeatedByTheirQuality) {
-    struct Case { int wire, index; const char* title; int seats; };
-    for (const Case c : {Case{100, 0, "普通练功房", 0}, {0, 0, "普通练功房", 0}, {1, 1, "一星练功房", 6},
-                         {3, 3, "三星练功房", 8}, {5, 5, "五星练功房", 12}, {6, -1, "练功房", 0}, {255, -1, "练功房", 0}}) {
+    struct Case {
+        int wire, index;
+        const char* title;
+        int seats;
+    };
+    for (const Case c : {Case{100, 0, "普通练功房", 0},
+                         {0, 0, "普通练功房", 0},
+                         {1, 1, "一星练功房", 6},
+                         {3, 3, "三星练功房", 8},
+                         {5, 5, "五星练功房", 12},
+                         {6, -1, "练功房", 0},
+                         {255, -1, "练功房", 0}}) {
         EXPECT_EQ(roomIndex(c.wire), c.index) << c.wire;
         EXPECT_EQ(roomTitle(roomIndex(c.wire)), c.title) << c.wire;
         EXPECT_EQ(roomSeats(roomIndex(c.wire)), c.seats) << c.wire;
@@ -58,8 +67,11 @@ TEST(TrainingRules, SeatRowsOfferWhatThePlayerCanDo) {
 }
 
 TEST(TrainingRules, ExperienceRisesByItsPercentageInWholeNumbers) {
-    struct Case { std::int64_t total, percent, shown; };
-    for (const Case c : {Case{500, 0, 500}, {500, 50, 750}, {500, 150, 1250}, {3, 50, 4}, {4000000000, 100, 8000000000}})
+    struct Case {
+        std::int64_t total, percent, shown;
+    };
+    for (const Case c :
+         {Case{500, 0, 500}, {500, 50, 750}, {500, 150, 1250}, {3, 50, 4}, {4000000000, 100, 8000000000}})
         EXPECT_EQ(experienceShown(c.total, c.percent), c.shown) << c.total << " " << c.percent;
 }
 

@@ -215,7 +215,8 @@ TEST_F(Stores, TheInvitedGoodAndAnEmptyOneCannotBeBought) {
     player.tapInRow("灵珠", "购买");  // no stock
     player.wait(0.5);
     EXPECT_EQ(cross.count("buy_daoyuan_shop_item"), 0u);
-    cross.host().push("daoyuan_shop_item_list", R"({ "is_invite_zq": 1, "item_list": [ { "item_id": 10, "item_num": 1 } ] })");
+    cross.host().push("daoyuan_shop_item_list",
+                      R"({ "is_invite_zq": 1, "item_list": [ { "item_id": 10, "item_num": 1 } ] })");
     player.wait(0.5);
     tapQuantity("求仕之书", XianJieStoreCell::kPlus);
     server.host().push("get_player_resource", R"({ "resource_type": 1, "resource_value": 300 })");

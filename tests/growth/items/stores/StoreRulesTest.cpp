@@ -19,11 +19,20 @@ TEST(StoreRules, OffersArePricedByTheirTemplatesOrNotAtAll) {
     const Json::Value plain = entry({{"name", "还魂丹"}, {"price", "800"}, {"type_id", "1"}});
     const Json::Value ingots = entry({{"item_count", "5"}, {"ingot_price", "20"}, {"coin_price", "0"}});
     const Json::Value coins = entry({{"item_count", "1"}, {"ingot_price", "0"}, {"coin_price", "800"}});
-    struct Case { std::int64_t store; const Json::Value* storeEntry; const Json::Value* itemEntry; bool known; int count, price, fee; };
-    for (const Case c : {Case{0, nullptr, &bundle, true, 60, 300, 0}, {0, nullptr, &plain, true, 1, 800, 0},
-                         {11, &ingots, &plain, true, 5, 20, 20}, {12, &coins, &plain, true, 1, 800, 0},
+    struct Case {
+        std::int64_t store;
+        const Json::Value* storeEntry;
+        const Json::Value* itemEntry;
+        bool known;
+        int count, price, fee;
+    };
+    for (const Case c : {Case{0, nullptr, &bundle, true, 60, 300, 0},
+                         {0, nullptr, &plain, true, 1, 800, 0},
+                         {11, &ingots, &plain, true, 5, 20, 20},
+                         {12, &coins, &plain, true, 1, 800, 0},
                          // a store offer the store template lacks is not priced from the item's own price
-                         {13, nullptr, &plain, false, 1, 0, 0}, {0, nullptr, nullptr, false, 1, 0, 0}}) {
+                         {13, nullptr, &plain, false, 1, 0, 0},
+                         {0, nullptr, nullptr, false, 1, 0, 0}}) {
         const OfferPrice p = offerPrice(c.store, c.storeEntry, c.itemEntry);
         EXPECT_EQ(p.known, c.known) << c.store;
         if (!c.known) continue;
@@ -51,9 +60,15 @@ TEST(StoreRules, GoodsSellForDaoyuanOrIngotsWithinTheirStock) {
     EXPECT_EQ(d.daoyuan, 50);
     EXPECT_EQ(g.ingots, 20);
     EXPECT_FALSE(none.known);
-    struct Case { GoodPrice price; int quantity, held; GoodPurchase what; };
-    for (const Case c : {Case{d, 3, 120, GoodPurchase::TooLittleDaoyuan}, {d, 3, 150, GoodPurchase::SendNow},
-                         {g, 2, 0, GoodPurchase::ConfirmIngots}, {d, 0, 999, GoodPurchase::Nothing},
+    struct Case {
+        GoodPrice price;
+        int quantity, held;
+        GoodPurchase what;
+    };
+    for (const Case c : {Case{d, 3, 120, GoodPurchase::TooLittleDaoyuan},
+                         {d, 3, 150, GoodPurchase::SendNow},
+                         {g, 2, 0, GoodPurchase::ConfirmIngots},
+                         {d, 0, 999, GoodPurchase::Nothing},
                          {none, 2, 999, GoodPurchase::Nothing}})
         EXPECT_EQ(goodPurchase(c.price, c.quantity, c.held), c.what) << c.quantity << " " << c.held;
     EXPECT_EQ(daoyuanAfter(150, d, 3), 0);

@@ -28,16 +28,17 @@ TEST_F(PetBeastReplies, ResultCodes) {
 TEST_F(PetBeastReplies, OnlyAnIngotFeedingsSuccessBooksItsPrice) {
     // The feedings go out in the order of `sent` ('c' a coin feeding, 'i' an ingot feeding of
     // 13 the player confirmed); the replies (result, type) answer them in that order.
-    struct Case { const char* sent; std::vector<std::pair<int, int>> replies; int ingots; };
+    struct Case {
+        const char* sent;
+        std::vector<std::pair<int, int>> replies;
+        int ingots;
+    };
     const Case cases[] = {
-        {"i", {{6, 1}}, 487},
-        {"i", {{59, 1}}, 500},
-        {"ci", {{6, 0}, {6, 1}}, 487},   // the coin reply leaves the ingot feeding's spend alone
-        {"ci", {{6, 0}}, 500},           // the ingot feeding is still out
-        {"ci", {{60, 0}, {6, 1}}, 487},
-        {"ci", {{6, 0}, {59, 1}}, 500},
-        {"ic", {{6, 1}, {6, 0}}, 487},
-        {"ic", {{59, 1}, {6, 0}}, 500},  // a refused ingot feeding, then a coin one
+        {"i", {{6, 1}}, 487},           {"i", {{59, 1}}, 500},
+        {"ci", {{6, 0}, {6, 1}}, 487},  // the coin reply leaves the ingot feeding's spend alone
+        {"ci", {{6, 0}}, 500},  // the ingot feeding is still out
+        {"ci", {{60, 0}, {6, 1}}, 487}, {"ci", {{6, 0}, {59, 1}}, 500},
+        {"ic", {{6, 1}, {6, 0}}, 487},  {"ic", {{59, 1}, {6, 0}}, 500},  // a refused ingot feeding, then a coin one
     };
     for (const Case& c : cases) {
         PINetwork::getInstance()->_purgeRelease();

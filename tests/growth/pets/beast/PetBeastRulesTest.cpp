@@ -26,7 +26,8 @@ const Json::Value& stages() {
           },
           "award": { "coin": { "50": { "coin": "3500" }, "80": { "coin": "5000" } },
                      "ingot": { "50": { "ingot": "10" } } }
-        })", out);
+        })",
+                    out);
         return out;
     }();
     return v;
@@ -59,7 +60,11 @@ TEST(PetBeastRules, BonusesLeaveOutZeroLines) {
 }
 
 TEST(PetBeastRules, PricesFollowThePlayerLevelRoundedDownToTens) {
-    struct Case { int level; int coin; int ingot; };
+    struct Case {
+        int level;
+        int coin;
+        int ingot;
+    };
     for (const Case c : {Case{57, 3500, 10}, Case{50, 3500, 10}, Case{88, 5000, 0}, Case{49, 0, 0}, Case{0, 0, 0}}) {
         const Prices p = feedPrices(stages(), c.level);
         EXPECT_EQ(p.coin, c.coin) << c.level;
@@ -89,15 +94,17 @@ TEST(PetBeastRules, TheExperienceBar) {
 }
 
 TEST(PetBeastRules, WhichButtonsShow) {
-    struct Case { Beast beast; std::optional<std::int64_t> need; int left; Buttons shown; };
-    for (const Case& c : {Case{{3, 4, 800}, 1000, 5, Buttons::Feeding},
-                          Case{{3, 4, 800}, 1000, 0, Buttons::None},
-                          Case{{4, 10, 4000}, 4000, 5, Buttons::Evolve},
-                          Case{{4, 10, 4000}, 4000, 0, Buttons::Evolve},
-                          Case{{4, 10, 3999}, 4000, 5, Buttons::Feeding},
-                          Case{{10, 10, 10000}, 10000, 5, Buttons::None},
-                          Case{{10, 9, 9000}, 9000, 5, Buttons::Feeding},
-                          Case{{4, 10, 4000}, std::nullopt, 5, Buttons::Feeding}})
+    struct Case {
+        Beast beast;
+        std::optional<std::int64_t> need;
+        int left;
+        Buttons shown;
+    };
+    for (const Case& c :
+         {Case{{3, 4, 800}, 1000, 5, Buttons::Feeding}, Case{{3, 4, 800}, 1000, 0, Buttons::None},
+          Case{{4, 10, 4000}, 4000, 5, Buttons::Evolve}, Case{{4, 10, 4000}, 4000, 0, Buttons::Evolve},
+          Case{{4, 10, 3999}, 4000, 5, Buttons::Feeding}, Case{{10, 10, 10000}, 10000, 5, Buttons::None},
+          Case{{10, 9, 9000}, 9000, 5, Buttons::Feeding}, Case{{4, 10, 4000}, std::nullopt, 5, Buttons::Feeding}})
         EXPECT_EQ(beastButtons(c.beast, c.need, c.left), c.shown)
             << c.beast.form << "/" << c.beast.rank << " exp " << c.beast.exp << " left " << c.left;
 }

@@ -25,9 +25,15 @@ protected:
     /// The player of these journeys: level 88, `vip`, `ingots`, 356000 coins, with the pet
     /// house (25), the pet beast (12), the spirit vein (2) and the dragon offering (20) open.
     void playerIs(int vip, int ingots) {
-        setPlayer({.level = 88, .vip = vip, .coins = 356000, .ingots = ingots, .functionLock = std::nullopt,
-                   .functions = {{25, hosts::kFunctionOpen}, {12, hosts::kFunctionOpen},
-                                 {2, hosts::kFunctionOpen}, {20, hosts::kFunctionOpen}}});
+        setPlayer({.level = 88,
+                   .vip = vip,
+                   .coins = 356000,
+                   .ingots = ingots,
+                   .functionLock = std::nullopt,
+                   .functions = {{25, hosts::kFunctionOpen},
+                                 {12, hosts::kFunctionOpen},
+                                 {2, hosts::kFunctionOpen},
+                                 {20, hosts::kFunctionOpen}}});
     }
 
     std::size_t pictures(const std::string& file) { return picturesOf(*this, file).size(); }

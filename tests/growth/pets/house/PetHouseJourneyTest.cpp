@@ -80,7 +80,10 @@ TEST_F(PetHouse, ADoubleTapSummonsOnce) {
 
 TEST_F(PetHouse, RefusedSummonsKeepTheButtons) {
     openHouse();
-    struct Case { int result; const char* text; };
+    struct Case {
+        int result;
+        const char* text;
+    };
     for (const Case c : {Case{109, "宠物符不足"}, Case{15, "功能未开启"}, Case{186, "元宝不足"}}) {
         host().setReply("courtyard_pet_call", "{ \"result\": " + std::to_string(c.result) + " }");
         player.tap("灵符召唤");
@@ -152,9 +155,9 @@ namespace {
 
 TEST_F(PetHouse, OddRepliesChangeNothingTheyDoNotName) {
     openHouse();
-    host().push("courtyard_pet_call", "{}");             // cut short: no result
-    host().push("get_player_pet_call_info", "{}");       // cut short: counts of 0
-    host().push("get_courtyard_pet_list", "{}");         // the house ignores the list
+    host().push("courtyard_pet_call", "{}");  // cut short: no result
+    host().push("get_player_pet_call_info", "{}");  // cut short: counts of 0
+    host().push("get_courtyard_pet_list", "{}");  // the house ignores the list
     player.wait(1);
     EXPECT_TRUE(player.sees("灵符召唤"));
     EXPECT_FALSE(player.sees("确定"));

@@ -23,7 +23,11 @@ bool same(engine::Color3 a, engine::Color3 b) { return a.r == b.r && a.g == b.g 
 }  // namespace
 
 TEST(PetHouseRules, QualitiesFiveToSevenLookLikeOneToThree) {
-    struct Case { int quality; engine::Color3 colour; int frame; };
+    struct Case {
+        int quality;
+        engine::Color3 colour;
+        int frame;
+    };
     for (const Case c : {Case{1, {0, 255, 0}, 1}, Case{5, {0, 255, 0}, 1}, Case{2, {0, 174, 239}, 2},
                          Case{6, {0, 174, 239}, 2}, Case{3, {255, 0, 255}, 3}, Case{7, {255, 0, 255}, 3},
                          Case{4, {255, 255, 0}, 4}, Case{0, {255, 255, 255}, 0}, Case{9, {255, 255, 255}, 9}}) {
@@ -63,10 +67,14 @@ TEST(PetHouseRules, TheLevelIsTheLastRowTheExperienceReachesTheTopRowIncluded) {
         "2": { "level": "2", "green_exp": "100", "blue_exp": "150", "purple_exp": "200", "golden_exp": "300" },
         "3": { "level": "3", "green_exp": "400", "blue_exp": "600", "purple_exp": "800", "golden_exp": "1200" }
     })");
-    struct Case { long long exp; int quality; int level; };
-    for (const Case c : {Case{150, 1, 2}, Case{99, 1, 1}, Case{400, 1, 3}, Case{5000, 1, 3}, Case{599, 2, 2},
-                         Case{800, 3, 3}, Case{1199, 4, 2}, Case{1200, 4, 3}, Case{5000, 5, 1}, Case{0, 7, 1},
-                         Case{0, 0, 1}})
+    struct Case {
+        long long exp;
+        int quality;
+        int level;
+    };
+    for (const Case c :
+         {Case{150, 1, 2}, Case{99, 1, 1}, Case{400, 1, 3}, Case{5000, 1, 3}, Case{599, 2, 2}, Case{800, 3, 3},
+          Case{1199, 4, 2}, Case{1200, 4, 3}, Case{5000, 5, 1}, Case{0, 7, 1}, Case{0, 0, 1}})
         EXPECT_EQ(lvFromeExp(levels, c.exp, c.quality), c.level) << c.exp << " quality " << c.quality;
 
     // A missing row, or one that is a bare 0, is skipped.

@@ -28,8 +28,8 @@ std::string quest(int id, int hours, int seconds, int accept, int complete, int 
            std::to_string(accept) + R"(, "complete_flag": )" + std::to_string(complete) + R"(, "award_flag": )" +
            std::to_string(award) + R"(, "monster_list": [ )" + monsters + R"( ], "award_list": [
              { "award_item_id": 301, "award_count": 2, "buff_plus": 0 },
-             { "award_item_id": 305, "award_count": 12000, "buff_plus": 500 } ], "pet_list": [ )" + pets +
-           R"( ], "victory_rate": )" + std::to_string(rate) + " } }";
+             { "award_item_id": 305, "award_count": 12000, "buff_plus": 500 } ], "pet_list": [ )" +
+           pets + R"( ], "victory_rate": )" + std::to_string(rate) + " } }";
 }
 
 std::string monster(int id, int level) {
@@ -48,10 +48,10 @@ class PetQuests : public journey::PhoneJourney {
 protected:
     PetQuests() {
         setPlayer({.functions = {{kPetQuestFunction, hosts::kFunctionOpen}}});
-        host().setReply("get_courtyard_pet_quest_list",
-                        list(quest(101, 2, 0, 5, 0, 0, monster(201, 32) + "," + monster(202, 35), R"({ "pet_id": 22 })") +
-                             "," + quest(102, 4, 5, 0, 231, 0, monster(203, 40)) + "," +
-                             quest(104, 8, 0, 0, 0, 5, monster(203, 50))));
+        host().setReply(
+            "get_courtyard_pet_quest_list",
+            list(quest(101, 2, 0, 5, 0, 0, monster(201, 32) + "," + monster(202, 35), R"({ "pet_id": 22 })") + "," +
+                 quest(102, 4, 5, 0, 231, 0, monster(203, 40)) + "," + quest(104, 8, 0, 0, 0, 5, monster(203, 50))));
         host().setReply("get_courtyard_pet_list", R"({ "pet_list": [ )" + pet(21, 1) + "," + pet(22, 2) + "," +
                                                       pet(23, 3) + "," + pet(24, 2, 4) + "," + pet(26, 6) + " ] }");
         host().setReply("courtyard_pet_reload", R"({ "result": 6, "victory_rate": 80 })");
@@ -247,7 +247,8 @@ TEST_F(PetQuests, PetsArePlacedSwappedAndRemovedEachReloadShowingTheRate) {
 
     // A further free-pet list offers nothing that stands in a slot, and keeps the pets
     // that went back.
-    host().push("get_courtyard_pet_list", R"({ "pet_list": [ )" + pet(21, 1) + "," + pet(22, 2) + "," + pet(23, 3) + " ] }");
+    host().push("get_courtyard_pet_list",
+                R"({ "pet_list": [ )" + pet(21, 1) + "," + pet(22, 2) + "," + pet(23, 3) + " ] }");
     player.wait(0.5);
     EXPECT_EQ(stripPets(), (std::vector<std::uint32_t>{22, 21}));
 
@@ -258,8 +259,9 @@ TEST_F(PetQuests, PetsArePlacedSwappedAndRemovedEachReloadShowingTheRate) {
 }
 
 TEST_F(PetQuests, EachMonstersCaptionStaysWithinItsOwnMonster) {
-    host().setReply("get_courtyard_pet_quest_list",
-                    list(quest(101, 2, 0, 5, 0, 0, monster(205, 65) + "," + monster(204, 52) + "," + monster(203, 50))));
+    host().setReply(
+        "get_courtyard_pet_quest_list",
+        list(quest(101, 2, 0, 5, 0, 0, monster(205, 65) + "," + monster(204, 52) + "," + monster(203, 50))));
     openAssignment();
     std::vector<engine::VisibleText> bases = app.probe().pictures("guaiwudi.png");
     ASSERT_EQ(bases.size(), 3u);
@@ -343,9 +345,9 @@ TEST_F(PetQuests, LateTemplatesAreUsedWhenTheyCome) {
 }
 
 TEST_F(PetQuests, IdsTheTemplatesDoNotKnowShowAsIds) {
-    host().setReply("get_courtyard_pet_quest_list",
-                    list(quest(999, 3, 0, 5, 0, 0, monster(777, 5) + "," + monster(201, 6) + "," + monster(202, 7) + "," +
-                                                       monster(203, 8))));
+    host().setReply("get_courtyard_pet_quest_list", list(quest(999, 3, 0, 5, 0, 0,
+                                                               monster(777, 5) + "," + monster(201, 6) + "," +
+                                                                   monster(202, 7) + "," + monster(203, 8))));
     openListShowing("999 (3小时)");
     player.tapInRow("999 (3小时)", "进入");
     player.expectText("999\n用时3小时");

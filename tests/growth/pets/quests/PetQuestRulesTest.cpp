@@ -20,7 +20,10 @@ Json::Value parsed(const char* text) {
 }  // namespace
 
 TEST(PetQuestRules, TheFirstMatchingConditionGivesTheRowState) {
-    struct Case { int accept, award, complete; RowState state; };
+    struct Case {
+        int accept, award, complete;
+        RowState state;
+    };
     for (const Case c : {Case{5, 0, 0, kEnter}, Case{5, 4, 231, kEnter}, Case{0, 4, 231, kCollect},
                          Case{0, 0, 231, kRunning}, Case{0, 5, 0, kCollected}, Case{0, 5, 231, kRunning},
                          Case{0, 5, 1, kError}, Case{0, 0, 0, kError}, Case{1, 3, 2, kError}})
@@ -33,7 +36,10 @@ TEST(PetQuestRules, OnlyARunningRowCountsAndNeverBelowZero) {
     EXPECT_EQ(shownState(kRunning, -5), kCollect);
     for (RowState s : {kEnter, kCollect, kCollected, kError}) EXPECT_EQ(shownState(s, 0), s);
 
-    struct Case { std::int64_t left; const char* text; };
+    struct Case {
+        std::int64_t left;
+        const char* text;
+    };
     for (const Case c : {Case{3724, "剩于\n01:02:04"}, Case{59, "剩于\n00:00:59"}, Case{0, "剩于\n00:00:00"},
                          Case{-3, "剩于\n00:00:00"}, Case{360000, "剩于\n100:00:00"}})
         EXPECT_EQ(countdownText(c.left), c.text) << c.left;
@@ -43,17 +49,20 @@ TEST(PetQuestRules, MonsterFiguresSpreadFromTheMiddle) {
     // Figures 20 wide: odd counts left-anchored at +-(2 + g * 23), even ones around the middle.
     EXPECT_EQ(figurePlaces(1, 20), (std::vector<FigurePlace>{{2, false}}));
     EXPECT_EQ(figurePlaces(3, 20), (std::vector<FigurePlace>{{2, false}, {-25, false}, {25, false}}));
-    EXPECT_EQ(figurePlaces(5, 20), (std::vector<FigurePlace>{{2, false}, {-25, false}, {25, false}, {-48, false},
-                                                             {48, false}}));
+    EXPECT_EQ(figurePlaces(5, 20),
+              (std::vector<FigurePlace>{{2, false}, {-25, false}, {25, false}, {-48, false}, {48, false}}));
     EXPECT_EQ(figurePlaces(2, 20), (std::vector<FigurePlace>{{21, true}, {-21, false}}));
     EXPECT_EQ(figurePlaces(4, 20), (std::vector<FigurePlace>{{21, true}, {-21, false}, {44, true}, {-44, false}}));
     EXPECT_TRUE(figurePlaces(0, 20).empty());
 }
 
 TEST(PetQuestRules, AwardCountsAboveTenThousandAreShownInWan) {
-    struct Case { std::int64_t count, bonus; const char* text; };
-    for (const Case c : {Case{2, 0, "X2"}, Case{9000, 1000, "X10000"}, Case{10000, 1, "X1万"},
-                         Case{12000, 500, "X1万"}, Case{25000, 0, "X2万"}, Case{0, 0, "X0"}})
+    struct Case {
+        std::int64_t count, bonus;
+        const char* text;
+    };
+    for (const Case c : {Case{2, 0, "X2"}, Case{9000, 1000, "X10000"}, Case{10000, 1, "X1万"}, Case{12000, 500, "X1万"},
+                         Case{25000, 0, "X2万"}, Case{0, 0, "X0"}})
         EXPECT_EQ(awardCountText(c.count, c.bonus, "万"), c.text) << c.count << "+" << c.bonus;
 }
 

@@ -43,10 +43,10 @@ void markCooldownRow(engine::Array* elements, std::optional<std::int64_t> target
 /// How a row shows its opponent.
 enum class RowLook {
     Challenged,  // "已挑战", no button
-    Free,        // the 挑战 button on the free picture, taking touches
-    Countdown,   // the cooldown's button and its countdown
-    Waiting,     // the 挑战 button greyed while the cooldown runs on another row
-    Unknown,     // a flag the page does not know: the button as a fresh row has it
+    Free,  // the 挑战 button on the free picture, taking touches
+    Countdown,  // the cooldown's button and its countdown
+    Waiting,  // the 挑战 button greyed while the cooldown runs on another row
+    Unknown,  // a flag the page does not know: the button as a fresh row has it
 };
 RowLook rowLook(int isChallenge, bool cooldownRuns, bool carriesCooldown);
 

@@ -10,7 +10,7 @@ const bool kArenaEntry [[maybe_unused]] =
     registerActivityScene(ActivityScene::SMJJScene, []() -> BasicScene* { return SMJJScene::create(); });
 }  // namespace
 
-#define ARENA_ROAD                                                                             \
+#define ARENA_ROAD                                                                               \
     "player function.15=open function.16=open\nreach hub\nswipe up\nwait 1s\ntap 仙界活动\n" \
     "tap icon_SMJJ.png\nexpect 今日还可以挑战\nexpect 碧瑶\n"
 

@@ -47,11 +47,11 @@ public:
 private:
     void scheduleTick();
 
-    engine::Node* timesNode_ = nullptr;   // a child
+    engine::Node* timesNode_ = nullptr;  // a child
     engine::Label* timeLabel_ = nullptr;  // a child
-    engine::ControlButton* addButn_ = nullptr;      // a child
+    engine::ControlButton* addButn_ = nullptr;  // a child
     engine::ControlButton* refreshButn_ = nullptr;  // a child
-    int total_ = 0;    // the countdown's seconds when it was given
+    int total_ = 0;  // the countdown's seconds when it was given
     int elapsed_ = 0;  // seconds gone since
     Deadline end_;
     bool ended_ = true;  // the end was reported for this deadline (or there is none)

@@ -91,7 +91,8 @@ void SMJJCell::showRecord(engine::Dictionary* record, arena::RowLook look, const
 }
 
 void SMJJCell::endTimer() {
-    if (CCTableCellBasicDelegate* delegate = getActionDelegate()) delegate->cellActionL(arena::kCountdownEnded, getData());
+    if (CCTableCellBasicDelegate* delegate = getActionDelegate())
+        delegate->cellActionL(arena::kCountdownEnded, getData());
 }
 
 std::string SMJJCell::setTimer(int seconds) {

@@ -43,10 +43,10 @@ public:
 private:
     void setChallengeLook(const char* image, bool takesTouches);
 
-    engine::Label* tishi_ = nullptr;         // a child
+    engine::Label* tishi_ = nullptr;  // a child
     engine::Label* platformName_ = nullptr;  // never made
-    engine::Label* zhanLiName_ = nullptr;    // a child
-    engine::Label* timeText_ = nullptr;      // a child
+    engine::Label* zhanLiName_ = nullptr;  // a child
+    engine::Label* timeText_ = nullptr;  // a child
     engine::Ref<engine::ControlButton> tiaozhan_, timeButn_;
     std::string powerWord_;
 };

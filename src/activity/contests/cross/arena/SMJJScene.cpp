@@ -54,9 +54,7 @@ bool SMJJScene::init() {
 
 SMJJScene::~SMJJScene() { engine::Scheduler::shared().unschedule(this, kCooldownTick); }
 
-void SMJJScene::setRightTitel(const std::string& title) {
-    retitleRightButton(title, kRightButtonX, kRightButtonSize);
-}
+void SMJJScene::setRightTitel(const std::string& title) { retitleRightButton(title, kRightButtonX, kRightButtonSize); }
 
 void SMJJScene::rightAction(engine::Object*) {
     if (BasicScene* ranking = createActivityScene(ActivityScene::SMJJRankingScene)) pushSenc(ranking, true);
@@ -131,8 +129,9 @@ void SMJJScene::scheduleCooldownEnd() {
     scheduler.unschedule(this, kCooldownTick);
     if (cdTime_ < 1) return;
     const std::int64_t left = cdEnd_.secondsLeft();
-    const float delay = left <= 0 ? 0.0f
-                                  : static_cast<float>(left - 1) + static_cast<float>(cdEnd_.millisecondsToNextSecond()) / 1000.0f;
+    const float delay =
+        left <= 0 ? 0.0f
+                  : static_cast<float>(left - 1) + static_cast<float>(cdEnd_.millisecondsToNextSecond()) / 1000.0f;
     scheduler.scheduleOnce(this, kCooldownTick, delay, [this] {
         if (cdEnd_.passed()) endCooldown();
         else scheduleCooldownEnd();
@@ -177,7 +176,8 @@ void SMJJScene::cellActionL(int tag, engine::Object* data) {
             showSpendMesg(
                 arena::clearCooldownPrice(left),
                 [](engine::Object*) {
-                    oneRequest(nullptr, [] { Module_St_mobile::getInstance()->sendClear_stss_cd_time(); }, kClearKey);
+                    oneRequest(
+                        nullptr, [] { Module_St_mobile::getInstance()->sendClear_stss_cd_time(); }, kClearKey);
                 },
                 nullptr);
             break;
@@ -195,8 +195,9 @@ void SMJJScene::layerActionDelegate(int, int type, engine::Object*) {
             showSpendMesg(
                 nextBuyIngot_,
                 [this](engine::Object*) {
-                    oneRequest(bottomLayer_ ? bottomLayer_->getaddButn() : nullptr,
-                               [] { Module_St_mobile::getInstance()->sendBuy_stss_challenge_times(); }, kBuyKey);
+                    oneRequest(
+                        bottomLayer_ ? bottomLayer_->getaddButn() : nullptr,
+                        [] { Module_St_mobile::getInstance()->sendBuy_stss_challenge_times(); }, kBuyKey);
                 },
                 nullptr);
             break;
@@ -204,8 +205,9 @@ void SMJJScene::layerActionDelegate(int, int type, engine::Object*) {
             showSpendMesg(
                 refreshIngot_,
                 [this](engine::Object*) {
-                    oneRequest(bottomLayer_ ? bottomLayer_->getrefreshButn() : nullptr,
-                               [] { Module_St_mobile::getInstance()->sendRefresh_stss_challenge_list(); }, kRefreshKey);
+                    oneRequest(
+                        bottomLayer_ ? bottomLayer_->getrefreshButn() : nullptr,
+                        [] { Module_St_mobile::getInstance()->sendRefresh_stss_challenge_list(); }, kRefreshKey);
                 },
                 nullptr);
             break;

@@ -73,6 +73,6 @@ private:
     int refreshRemainTime_ = 0;
     std::int64_t cdBegin_ = 0;  // the application's clock (seconds) when the cooldown was last set
     engine::Ref<engine::Array> challengeList_;
-    Deadline cdEnd_;       // the cooldown's end, taken when its "cd_time" came
+    Deadline cdEnd_;  // the cooldown's end, taken when its "cd_time" came
     Deadline refreshEnd_;  // the free refresh, taken when its "refresh_remian_time" came
 };

@@ -68,9 +68,8 @@ bool shortItem(const engine::Dictionary* a, const engine::Dictionary* b) {
 }
 
 void sortingRoleList(std::vector<engine::Dictionary*>& players) {
-    std::stable_sort(players.begin(), players.end(), [](const engine::Dictionary* a, const engine::Dictionary* b) {
-        return shortItem(a, b);
-    });
+    std::stable_sort(players.begin(), players.end(),
+                     [](const engine::Dictionary* a, const engine::Dictionary* b) { return shortItem(a, b); });
 }
 
 std::string hourMinute(std::int64_t secondsSince1970) {

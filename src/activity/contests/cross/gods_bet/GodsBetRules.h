@@ -24,11 +24,11 @@ inline constexpr int kEndedStep = 57;
 
 /// How a step's status line reads.
 enum class StatusKind {
-    None,       // an unknown step: an empty line
-    Closed,     // 未开启
+    None,  // an unknown step: an empty line
+    Closed,  // 未开启
     Countdown,  // 今天 HH:MM 将进行 <stage>: a betting interval
-    InGame,     // 当前正在进行…
-    Ended,      // 神魔大战已结束, then the result
+    InGame,  // 当前正在进行…
+    Ended,  // 神魔大战已结束, then the result
 };
 
 struct StepStatus {
@@ -46,11 +46,11 @@ int raceStep(const engine::Dictionary* reply);
 /// What a race-bet reply does to the page.
 struct RaceBetPlan {
     StepStatus status;
-    bool ended;      // the result line and its bar (step 57); the support button hidden
-    bool prepare;    // the list may be opened: a betting interval with the bet still possible
-    bool askList;    // "is_bet" 60: the contestants are asked for, the row's buttons take touches
-    bool showBacked; // "is_bet" 59: the row shows the backed contestant and 已支持
-    bool closeRow;   // "is_bet" 59 or 61: the row's buttons take no touches
+    bool ended;  // the result line and its bar (step 57); the support button hidden
+    bool prepare;  // the list may be opened: a betting interval with the bet still possible
+    bool askList;  // "is_bet" 60: the contestants are asked for, the row's buttons take touches
+    bool showBacked;  // "is_bet" 59: the row shows the backed contestant and 已支持
+    bool closeRow;  // "is_bet" 59 or 61: the row's buttons take no touches
     bool askResult;  // step 57: the player's bet results are asked for
     bool operator==(const RaceBetPlan&) const = default;
 };

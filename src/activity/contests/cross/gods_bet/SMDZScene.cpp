@@ -49,7 +49,8 @@ void SMDZScene::initView() {
 
     betItem_ = BetItem::create();
     betItem_->setLayerDelegate(this);
-    const float rowY = static_cast<float>(static_cast<int>(visible.height - NavigationScene::kBarHeight - kBetRowHeight));
+    const float rowY =
+        static_cast<float>(static_cast<int>(visible.height - NavigationScene::kBarHeight - kBetRowHeight));
     betItem_->setPosition(0, rowY);
     if (engine::Label* stage = betItem_->gettext()) stage->setString(language_->getString("ZONG_GUANG_JUN"));
     addChild(betItem_, 1);
@@ -65,9 +66,7 @@ void SMDZScene::initView() {
     betItem_->canBet(false);
 }
 
-void SMDZScene::setRightTitel(const std::string& title) {
-    retitleRightButton(title, kRightButtonX, kRightButtonSize);
-}
+void SMDZScene::setRightTitel(const std::string& title) { retitleRightButton(title, kRightButtonX, kRightButtonSize); }
 
 void SMDZScene::rightAction(engine::Object*) {
     if (BasicScene* ranking = createActivityScene(ActivityScene::SMJJRankingScene)) pushSenc(ranking, true);
@@ -101,8 +100,8 @@ gods_bet::RaceBetPlan SMDZScene::showRaceBet(Dictionary* reply) {
         if (engine::ControlButton* support = betItem_->getbetButn()) support->setVisible(false);
     }
     initBottomView(plan.ended);
-    const std::string text = plan.status.key.empty() ? std::string()
-                                                     : language_->getString(std::string(plan.status.key).c_str());
+    const std::string text =
+        plan.status.key.empty() ? std::string() : language_->getString(std::string(plan.status.key).c_str());
     if (plan.status.kind == gods_bet::StatusKind::Countdown) upTime(static_cast<int>(next), text);
     else inTheGame(text);
 
@@ -178,9 +177,9 @@ void SMDZScene::upEndSuccess(std::int64_t coins) {
 void SMDZScene::upEndFaile() {
     if (!resultNode_) return;
     resultNode_->removeAllChildren();
-    engine::Node* row = labelRow({{language_->getString("ZHI_CHI_SHI_BAI"), kRed},
-                                  {language_->getString("WU_JIANG_LI"), kWhite}},
-                                 kLineSize, RowAlign::Centre);
+    engine::Node* row =
+        labelRow({{language_->getString("ZHI_CHI_SHI_BAI"), kRed}, {language_->getString("WU_JIANG_LI"), kWhite}},
+                 kLineSize, RowAlign::Centre);
     row->setPosition(360, 0);
     resultNode_->addChild(row);
 }

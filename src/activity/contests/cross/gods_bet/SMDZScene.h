@@ -63,14 +63,14 @@ private:
     /// The row once the bet is made: the contestant and 已支持, nothing more to press.
     void showBacked();
 
-    BetItem* betItem_ = nullptr;          // a child
-    SMDZBetTable* betTable_ = nullptr;    // a child
+    BetItem* betItem_ = nullptr;  // a child
+    SMDZBetTable* betTable_ = nullptr;  // a child
     engine::Node* bottomView_ = nullptr;  // a child, made with the first race-bet reply
-    engine::Node* shade_ = nullptr;       // on the bottom view, under its lines
-    engine::Node* stateNode_ = nullptr;   // on the bottom view
+    engine::Node* shade_ = nullptr;  // on the bottom view, under its lines
+    engine::Node* stateNode_ = nullptr;  // on the bottom view
     engine::Node* resultNode_ = nullptr;  // on the bottom view, once the championship is over
-    engine::Node* topLine_ = nullptr;     // the bottom view's upper edge
-    engine::Node* splitLine_ = nullptr;   // between the two lines, once over
+    engine::Node* topLine_ = nullptr;  // the bottom view's upper edge
+    engine::Node* splitLine_ = nullptr;  // between the two lines, once over
     // Kept: a new contestant list must not free the record a confirmation will send.
     engine::Ref<engine::Dictionary> chosenPlayer_;
     engine::Ref<BetMessageLayer> confirmLayer_;

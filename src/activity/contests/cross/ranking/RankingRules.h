@@ -58,8 +58,8 @@ AwardBar awardBar(int isGetAward, std::int64_t remaining);
 /// The words of the head of a pager page, from the text tables.
 struct RankingWords {
     std::string myRanking;  // "我的排名:"
-    std::string group;      // the player's group, "C组"
-    std::string score;      // "积分:"
+    std::string group;  // the player's group, "C组"
+    std::string score;  // "积分:"
 };
 /// "我的排名:C组5名 积分:1260".
 std::string myRankingLine(const RankingWords& words, std::int64_t rank, std::int64_t score);

@@ -6,8 +6,8 @@
 #include "engine/runtime/Screens.h"
 
 namespace {
-const bool kRankingEntry [[maybe_unused]] = registerActivityScene(
-    ActivityScene::SMJJRankingScene, []() -> BasicScene* { return SMJJRankingScene::create(); });
+const bool kRankingEntry [[maybe_unused]] =
+    registerActivityScene(ActivityScene::SMJJRankingScene, []() -> BasicScene* { return SMJJRankingScene::create(); });
 }  // namespace
 
 COMPANION_SCREEN_JOURNEY("arena_ranking",

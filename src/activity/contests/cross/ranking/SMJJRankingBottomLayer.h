@@ -44,7 +44,7 @@ public:
 private:
     void scheduleTick();
 
-    engine::Label* timeLabel_ = nullptr;      // a child
+    engine::Label* timeLabel_ = nullptr;  // a child
     engine::ControlButton* butn_ = nullptr;  // a child
     Deadline end_;
     int total_ = 0;

@@ -161,7 +161,8 @@ void SMJJRankingScene::layerActionDelegate(int, int senderTag, engine::Object*) 
     if (senderTag != SMJJRankingBottomLayer::kClaim || !bottomLayer_) return;
     const std::uint16_t level = ranking::claimLevel(userModel_->getGameUserInfo());
     oneRequest(bottomLayer_->getbutn(), [level] {
-        Module_St_mobile::getInstance()->sendGet_stss_rank_award(engine::CocoData<short>::create(static_cast<short>(level)));
+        Module_St_mobile::getInstance()->sendGet_stss_rank_award(
+            engine::CocoData<short>::create(static_cast<short>(level)));
     });
 }
 

@@ -26,8 +26,8 @@ public:
     void show(const engine::Dictionary* record, const std::string& scoreWord);
 
 private:
-    engine::Label* rankText_ = nullptr;      // a child
-    engine::Label* leveText_ = nullptr;      // a child
+    engine::Label* rankText_ = nullptr;  // a child
+    engine::Label* leveText_ = nullptr;  // a child
     engine::Label* integralText_ = nullptr;  // a child
 };
 
@@ -70,7 +70,7 @@ private:
     /// The award bar as the group-score reply sets it.
     void showAward(engine::Dictionary* reply);
 
-    SMJJRankingTop* rankingTop_ = nullptr;          // a child, made with the first group-score reply
+    SMJJRankingTop* rankingTop_ = nullptr;  // a child, made with the first group-score reply
     SMJJRankingBottomLayer* bottomLayer_ = nullptr;  // a child, the same
-    engine::Label* startLine_ = nullptr;            // a child, the same
+    engine::Label* startLine_ = nullptr;  // a child, the same
 };

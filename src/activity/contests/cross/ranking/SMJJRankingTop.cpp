@@ -107,8 +107,8 @@ void SMJJRankingTop::gotoPage(int page) {
     if (engine::ScrollView* view = getScrollView())
         view->setContentOffset({kPageSize.width * static_cast<float>(1 - getPage()), 0}, true);
     if (GuideLayerDelegate* delegate = getGuideDelegate()) {
-        engine::Ref<engine::Object> group(engine::CocoData<unsigned char>::create(
-            static_cast<unsigned char>(showGrop(getPage() - 1))));
+        engine::Ref<engine::Object> group(
+            engine::CocoData<unsigned char>::create(static_cast<unsigned char>(showGrop(getPage() - 1))));
         delegate->showPage(group);
     }
 }

@@ -113,8 +113,9 @@ TEST_F(Arena, AChallengeShowsItsAwardAndTheRowsCooldownRunsOutOnTheClock) {
 }
 
 TEST_F(Arena, EndingACooldownAsksItsStartedMinutesAndACancelSendsNothing) {
-    cross.host().setReply("clear_stss_cd_time",
-                          R"([ { "fields": { "result": 0 } }, { "message": "get_player_ingot", "fields": { "cur_ingot": 1276 } } ])");
+    cross.host().setReply(
+        "clear_stss_cd_time",
+        R"([ { "fields": { "result": 0 } }, { "message": "get_player_ingot", "fields": { "cur_ingot": 1276 } } ])");
     openArena();
     ASSERT_EQ(ingots(), 1280);
     challengeBiyao();
@@ -242,7 +243,8 @@ TEST_F(Arena, TheFreeRefreshCountdownTicksAndGoesOnAfterTheRanking) {
 }
 
 TEST_F(Arena, OpenedInACooldownNoRowCarriesItAndItEndsOnTheClock) {
-    cross.host().setReply("get_player_st_super_sport", R"({ "remain_challenge_times": 3, "next_buy_ingot": 20, "cd_time": 5,
+    cross.host().setReply("get_player_st_super_sport",
+                          R"({ "remain_challenge_times": 3, "next_buy_ingot": 20, "cd_time": 5,
         "refresh_remian_time": 600, "refresh_ingot": 10 })");
     openArena();
     EXPECT_FALSE(challengeable("碧瑶"));
@@ -306,7 +308,8 @@ TEST_F(Arena, EmptyShortLateAndRepeatedRepliesLeaveThePageStanding) {
     player.wait(0.5);
     EXPECT_EQ(arena()->remainTimes(), 0);
     cross.host().push("clear_stss_cd_time", R"({ "result": 0 })");
-    cross.host().push("buy_stss_challenge_times", R"({ "result": 0, "remain_challenge_times": 2, "next_buy_ingot": 20 })");
+    cross.host().push("buy_stss_challenge_times",
+                      R"({ "result": 0, "remain_challenge_times": 2, "next_buy_ingot": 20 })");
     cross.host().push("refresh_stss_challenge_list", R"({ "result": 0, "refresh_ingot": 10 })");
     cross.host().push("stss_challenge", R"({ "result": 0 })");
     cross.host().push("stss_challenge", R"({ "result": 0 })");

@@ -31,7 +31,10 @@ int mark(engine::Array* list, std::size_t i) {
 }  // namespace
 
 TEST(ArenaRules, EndingTheCooldownCostsAnIngotForEveryStartedMinute) {
-    struct Case { std::int64_t left; int price; };
+    struct Case {
+        std::int64_t left;
+        int price;
+    };
     for (const Case c : {Case{-3, 0}, Case{0, 0}, Case{1, 1}, Case{59, 1}, Case{60, 1}, Case{61, 2}, Case{119, 2},
                          Case{120, 2}, Case{121, 3}, Case{300, 5}, Case{3601, 61}})
         EXPECT_EQ(clearCooldownPrice(c.left), c.price) << c.left;
@@ -49,9 +52,9 @@ TEST(ArenaRules, AnElementIsReadNestedOrFlatAlike) {
 
 TEST(ArenaRules, OnlyTheFirstChallengeableRowOfTheOpponentCarriesTheCooldown) {
     auto* list = engine::Array::create();
-    list->add(opponent(1, 7, 0));           // the same opponent, already challenged
+    list->add(opponent(1, 7, 0));  // the same opponent, already challenged
     list->add(nested(opponent(2, 9, 24)));  // someone else
-    list->add(opponent(3, 7, 24));          // the first of 7 that may be challenged
+    list->add(opponent(3, 7, 24));  // the first of 7 that may be challenged
     list->add(nested(opponent(4, 7, 24)));  // listed again
     challengeRecord(list->atAs<Dictionary>(1))->set(kCarriesCooldown, engine::boxInt(1));
     markCooldownRow(list, 7);
@@ -69,7 +72,11 @@ TEST(ArenaRules, OnlyTheFirstChallengeableRowOfTheOpponentCarriesTheCooldown) {
 }
 
 TEST(ArenaRules, ARowLooksAsItsFlagAndTheCooldownSay) {
-    struct Case { int flag; bool runs, carries; RowLook look; };
+    struct Case {
+        int flag;
+        bool runs, carries;
+        RowLook look;
+    };
     for (const Case c : {Case{0, false, false, RowLook::Challenged}, Case{0, true, true, RowLook::Challenged},
                          Case{24, false, false, RowLook::Free}, Case{24, false, true, RowLook::Free},
                          Case{24, true, true, RowLook::Countdown}, Case{24, true, false, RowLook::Waiting},

@@ -135,13 +135,15 @@ TEST_F(GodsBet, AtStep57TheResultShowsTheWinningsOrTheLoss) {
     player.expectText("已支持");
     EXPECT_FALSE(page()->betItem()->getbetButn()->isVisible());
 
-    cross.host().push("get_stss_player_bet", R"({ "result": [ { "race_step": 57, "bet_result": 0, "win_coin": 0 } ] })");
+    cross.host().push("get_stss_player_bet",
+                      R"({ "result": [ { "race_step": 57, "bet_result": 0, "win_coin": 0 } ] })");
     player.expectText("支持失败");
     player.expectText("，无奖励");
     EXPECT_FALSE(player.sees("获利"));
 
     // Amounts past the signed 32-bit range, and a sum past 2^32, are still a win.
-    cross.host().push("get_stss_player_bet", R"({ "result": [ { "race_step": 57, "bet_result": 1, "win_coin": 3000000000 },
+    cross.host().push("get_stss_player_bet",
+                      R"({ "result": [ { "race_step": 57, "bet_result": 1, "win_coin": 3000000000 },
       { "race_step": 57, "bet_result": 1, "win_coin": 2000000000 } ] })");
     player.expectText("50亿铜钱");
     EXPECT_FALSE(player.sees("支持失败"));

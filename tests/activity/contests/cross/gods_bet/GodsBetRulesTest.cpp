@@ -18,22 +18,24 @@ engine::Dictionary* record(std::initializer_list<std::pair<const char*, engine::
 }  // namespace
 
 TEST(GodsBetRules, EveryStepHasItsStatusLine) {
-    struct Case { int step; StatusKind kind; std::string_view key; };
-    for (const Case c : {Case{43, StatusKind::None, ""}, Case{44, StatusKind::Closed, "wei_kai_qi"},
-                         Case{45, StatusKind::Countdown, "SHI_LIU_QIANG_SAI"},
-                         Case{46, StatusKind::InGame, "DANG_QIAN_JIN_XING_SHI_QIANG"},
-                         Case{47, StatusKind::Countdown, "BA_QIANG_SAI"},
-                         Case{48, StatusKind::InGame, "DANG_QIAN_JIN_XING_BA_QIANG"},
-                         Case{49, StatusKind::Countdown, "SI_QIANG_SAI"},
-                         Case{50, StatusKind::InGame, "DANG_QIAN_JIN_XING_SI_QIANG_SAI"},
-                         Case{51, StatusKind::Countdown, "BAN_JUE_SAI"},
-                         Case{52, StatusKind::InGame, "DANG_QIAN_JIN_XING_BAN_JUE_SAI"},
-                         Case{53, StatusKind::Countdown, "JUE_SAI"},
-                         Case{54, StatusKind::InGame, "DANG_QIAN_ZHENG_ZAI_JIN_XING_JUE_SAI"},
-                         Case{55, StatusKind::Countdown, "ZHONG_JI_ZHI_ZHAN"},
-                         Case{56, StatusKind::InGame, "DANG_QIAN__ZHONG_JI_JUE_SAI"},
-                         Case{57, StatusKind::Ended, "SHEN_MO_DA_ZHAN_JIE_SU"}, Case{58, StatusKind::None, ""},
-                         Case{0, StatusKind::None, ""}})
+    struct Case {
+        int step;
+        StatusKind kind;
+        std::string_view key;
+    };
+    for (const Case c :
+         {Case{43, StatusKind::None, ""}, Case{44, StatusKind::Closed, "wei_kai_qi"},
+          Case{45, StatusKind::Countdown, "SHI_LIU_QIANG_SAI"},
+          Case{46, StatusKind::InGame, "DANG_QIAN_JIN_XING_SHI_QIANG"}, Case{47, StatusKind::Countdown, "BA_QIANG_SAI"},
+          Case{48, StatusKind::InGame, "DANG_QIAN_JIN_XING_BA_QIANG"}, Case{49, StatusKind::Countdown, "SI_QIANG_SAI"},
+          Case{50, StatusKind::InGame, "DANG_QIAN_JIN_XING_SI_QIANG_SAI"},
+          Case{51, StatusKind::Countdown, "BAN_JUE_SAI"},
+          Case{52, StatusKind::InGame, "DANG_QIAN_JIN_XING_BAN_JUE_SAI"}, Case{53, StatusKind::Countdown, "JUE_SAI"},
+          Case{54, StatusKind::InGame, "DANG_QIAN_ZHENG_ZAI_JIN_XING_JUE_SAI"},
+          Case{55, StatusKind::Countdown, "ZHONG_JI_ZHI_ZHAN"},
+          Case{56, StatusKind::InGame, "DANG_QIAN__ZHONG_JI_JUE_SAI"},
+          Case{57, StatusKind::Ended, "SHEN_MO_DA_ZHAN_JIE_SU"}, Case{58, StatusKind::None, ""},
+          Case{0, StatusKind::None, ""}})
         EXPECT_EQ(stepStatus(c.step), (StepStatus{c.kind, c.key})) << c.step;
 }
 
@@ -48,13 +50,21 @@ TEST(GodsBetRules, TheStepReadsNestedOrFlat) {
 }
 
 TEST(GodsBetRules, ARaceBetReplyOpensTheListOnlyInABettingIntervalWithTheBetStillPossible) {
-    struct Case { int step; int isBet; bool prepare; bool askList; bool showBacked; bool closeRow; bool ended; };
+    struct Case {
+        int step;
+        int isBet;
+        bool prepare;
+        bool askList;
+        bool showBacked;
+        bool closeRow;
+        bool ended;
+    };
     for (const Case c : {
              Case{45, kMayBet, true, true, false, false, false},
              Case{46, kMayBet, false, true, false, false, false},  // a match under way: asked, but it cannot open
              Case{45, kHasBet, false, false, true, true, false},
              Case{45, kMayNotBet, false, false, false, true, false},
-             Case{45, 0, true, false, false, false, false},        // another value changes nothing else
+             Case{45, 0, true, false, false, false, false},  // another value changes nothing else
              Case{44, kMayBet, false, true, false, false, false},
              Case{57, kHasBet, false, false, true, true, true},
              Case{99, kMayBet, false, true, false, false, false},
@@ -75,14 +85,17 @@ TEST(GodsBetRules, TheListAndTheConfirmation) {
     EXPECT_FALSE(listVisible(false, true));
     EXPECT_TRUE(supportOpensConfirmation(true, false));
     EXPECT_FALSE(supportOpensConfirmation(false, false));  // nobody chosen
-    EXPECT_FALSE(supportOpensConfirmation(true, true));    // one is open already
+    EXPECT_FALSE(supportOpensConfirmation(true, true));  // one is open already
     EXPECT_EQ(confirmationText("是否支持 ", "紫霞仙子", " 进行总冠军竞猜?"), "是否支持 紫霞仙子 进行总冠军竞猜?");
 }
 
 TEST(GodsBetRules, ContestantsStrongestFirstWithTheirStageAndServer) {
-    engine::Ref<engine::Dictionary> a(record({{"nickname", engine::box("紫霞仙子")}, {"stage_name", engine::box("三区")},
-                                              {"server_name", engine::box("紫霞洞")}, {"war_power", engine::boxInt(500)}}));
-    engine::Ref<engine::Dictionary> b(record({{"nickname", engine::box("剑无尘")}, {"war_power", engine::boxInt(900)}}));
+    engine::Ref<engine::Dictionary> a(record({{"nickname", engine::box("紫霞仙子")},
+                                              {"stage_name", engine::box("三区")},
+                                              {"server_name", engine::box("紫霞洞")},
+                                              {"war_power", engine::boxInt(500)}}));
+    engine::Ref<engine::Dictionary> b(
+        record({{"nickname", engine::box("剑无尘")}, {"war_power", engine::boxInt(900)}}));
     engine::Ref<engine::Dictionary> c(record({{"war_power", engine::boxInt(-1)}}));  // past 2^31 reads negative
     std::vector<engine::Dictionary*> players{a.get(), c.get(), b.get()};
     sortingRoleList(players);
@@ -100,7 +113,9 @@ TEST(GodsBetRules, WinningsAreTheSumOverTheResults) {
     EXPECT_EQ(winnings({won.get(), lost.get(), more.get()}), 100000);
 
     // Each amount is unsigned 32-bit on the wire, and the sum never wraps: a large win is a win.
-    auto coins = [](long long n) { return engine::Ref<engine::Dictionary>(record({{"win_coin", engine::CocoData<long long>::create(n)}})); };
+    auto coins = [](long long n) {
+        return engine::Ref<engine::Dictionary>(record({{"win_coin", engine::CocoData<long long>::create(n)}}));
+    };
     struct Case {
         std::vector<long long> amounts;
         std::int64_t sum;

@@ -116,8 +116,9 @@ TEST_F(ArenaRanking, TheClaimWaitsForTheCountdownThenClaimsOnceAndGreys) {
 }
 
 TEST_F(ArenaRanking, ARefusedClaimKeepsTheButtonForAnotherTry) {
-    cross.host().setReply("get_player_stss_group_score",
-                          R"({ "self_group": 36, "self_score": 900, "st_super_sport_rank": 2, "race_start_time": 1767340800,
+    cross.host().setReply(
+        "get_player_stss_group_score",
+        R"({ "self_group": 36, "self_score": 900, "st_super_sport_rank": 2, "race_start_time": 1767340800,
                                "is_get_award": 24, "award_rank_remian_time": 3600 })");
     cross.host().setReply("get_stss_rank_award", R"({ "result": 25 })");
     openRanking();
@@ -140,8 +141,9 @@ TEST_F(ArenaRanking, ARefusedClaimKeepsTheButtonForAnotherTry) {
 TEST_F(ArenaRanking, RepeatedShortAndEmptyRepliesBuildThePagerOnceAndCrashNothing) {
     openRanking();
     player.expectText("紫霞仙子");
-    cross.host().push("get_player_stss_group_score",
-                      R"({ "self_group": 33, "self_score": 1300, "st_super_sport_rank": 4, "race_start_time": 1767340800,
+    cross.host().push(
+        "get_player_stss_group_score",
+        R"({ "self_group": 33, "self_score": 1300, "st_super_sport_rank": 4, "race_start_time": 1767340800,
                            "is_get_award": 24 })");
     player.expectText("我的排名:C组4名 积分:1300");
     EXPECT_EQ(childrenOf<SMJJRankingTop>(), 1u);
